@@ -1,0 +1,17 @@
+#pragma once
+// CalcularIncrementos: reads and checks the eight parameter fields, fits the
+// blocks into the duration and fills Incremento with the block depths.
+
+#include "configuracion_regional.h"
+#include "servicios_ventana.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+// Returns true when the storm was accepted (HayError = 0). A rejected storm
+// shows one message through the window services, sets HayError = 1 and
+// leaves NumIntervalos, Cociente, Incremento, Hietograma and Maximo as they were.
+bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
+                         const ConfiguracionRegional& regional);
+
+}  // namespace pluvenco

@@ -1,0 +1,14 @@
+#pragma once
+// Writes a whole file or nothing: the bytes go to a temporary file in the
+// same folder, which replaces the target only once every byte is on disk.
+
+#include <string>
+#include <string_view>
+
+#include "error_archivo.h"
+
+namespace pluvenco {
+
+ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes);
+
+}  // namespace pluvenco

@@ -1,0 +1,21 @@
+#pragma once
+// The results report: a text file for people (Windows-1252, CR LF).
+
+#include <string>
+
+#include "configuracion_regional.h"
+#include "distribucion.h"
+#include "error_archivo.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+// The report's bytes for a storm and the parameter texts of a, b, c, d.
+std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
+                             const ConfiguracionRegional& regional);
+
+ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
+                                   const TextosParametros& textos,
+                                   const ConfiguracionRegional& regional);
+
+}  // namespace pluvenco

@@ -1,0 +1,17 @@
+#pragma once
+// The SWMM rainfall time series (Windows-1252, CR LF). SWMM reads its numbers
+// as plain C numbers, so this file always uses a full stop and ':' whatever
+// the regional settings, and elapsed hours past 23 so times never go back.
+
+#include <string>
+
+#include "error_archivo.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+std::string ContenidoSerieSWMM(const Tormenta& tormenta);
+
+ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta);
+
+}  // namespace pluvenco
