@@ -1,0 +1,105 @@
+#include "informe.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "archivo_seguro.h"
+#include "conversiones.h"
+#include "formato_numero.h"
+#include "lineas.h"
+
+namespace pluvenco {
+
+namespace {
+
+// Rows of the table: entries 1..NumIntervalos, never past the arrays.
+int Filas(const Tormenta& tormenta) {
+    return std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+}
+
+// A parameter text as a number with the pattern, or unchanged when it does
+// not read as a number under the regional settings (the empty text included).
+std::string TextoParametro(const std::string& texto, int decimales,
+                           const ConfiguracionRegional& regional, std::string_view separador) {
+    const std::optional<double> valor = LeerNumeroRegional(texto, regional);
+    return valor ? FormatoDecimales(*valor, decimales, separador) : texto;
+}
+
+}  // namespace
+
+std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
+                             const ConfiguracionRegional& regional) {
+    const std::string_view sep =
+        regional.separadorDecimal.empty() ? std::string_view(".") : regional.separadorDecimal;
+    auto numero = [sep](double valor, int decimales) {
+        return FormatoDecimales(valor, decimales, sep);
+    };
+
+    EscritorLineas f;
+    f.Linea(" Programa de distribución de lluvia por Pluvenco Alternados");
+    if (tormenta.CurvaDGC) {
+        f.Linea("    Curva IDF según la Dirección General de Carreteras");
+        f.Linea();
+        f.Escribir(" Precipitación Máx 24 hr. =");
+        f.AvanzarZona();
+        f.Escribir(numero(tormenta.P24, 2));
+        f.Linea(" mm");
+        f.Escribir("          Factor Regional =");
+        f.AvanzarZona();
+        f.Linea(numero(tormenta.FR, 0));
+    } else {
+        f.Linea("        Curva de IDF según la ecuación típica");
+        f.Linea();
+        const struct {
+            const char* etiqueta;
+            const std::string& texto;
+            int decimales;
+        } parametros[] = {
+            {"Parametro c =", textos.c, 2},
+            {"Parametro b =", textos.b, 3},
+            {"Parametro a =", textos.a, 3},
+            {"Parametro d =", textos.d, 3},
+        };
+        for (const auto& p : parametros) {
+            f.AvanzarZona();
+            f.Escribir(p.etiqueta);
+            f.AvanzarZona();
+            f.Linea(TextoParametro(p.texto, p.decimales, regional, sep));
+        }
+        f.Linea();
+    }
+    f.Escribir("    Duración de la lluvia =");
+    f.AvanzarZona();
+    f.Escribir(numero(tormenta.Duracion, 0));
+    f.Linea(" min");
+    f.Escribir("      Intervalo de tiempo =");
+    f.AvanzarZona();
+    f.Escribir(numero(tormenta.DeltaT, 0));
+    f.Linea(" min");
+    f.Linea();
+    f.Linea();
+    f.Linea("        Delta Tiempo    Precipitación  Intensidad");
+    f.Linea("          (minutos)         (mm)        (mm/hr)");
+    f.Linea("        ------------    -------------   ---------");
+
+    for (int k = 1; k <= Filas(tormenta); ++k) {
+        const double lluvia = tormenta.Hietograma[static_cast<std::size_t>(k)];
+        f.Escribir(" ");
+        f.AvanzarZona();
+        f.Escribir(numero(k * tormenta.DeltaT, 0));
+        f.AvanzarZona();
+        f.Escribir(numero(lluvia, 2));
+        f.AvanzarZona();
+        f.Linea(numero((60 * lluvia) / tormenta.DeltaT, 2));
+    }
+    return f.Tomar();
+}
+
+ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
+                                   const TextosParametros& textos,
+                                   const ConfiguracionRegional& regional) {
+    return EscribirArchivoCompleto(ruta, ContenidoInforme(tormenta, textos, regional));
+}
+
+}  // namespace pluvenco

@@ -1,0 +1,38 @@
+#pragma once
+// The line rules shared by both result files: Windows-1252 bytes, print zones
+// of 14 columns, CR LF after every line.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace pluvenco {
+
+// UTF-8 text as Windows-1252 bytes, one byte per character. A character that
+// Windows-1252 cannot hold, and every byte of a broken UTF-8 sequence, becomes '?'.
+std::string ACodigo1252(std::string_view utf8);
+
+// Builds a file line by line. Columns count characters from 1 at the start of
+// each line; print zones start at columns 1, 15, 29, 43, ...
+class EscritorLineas {
+public:
+    // Writes a text (UTF-8) at the current column.
+    void Escribir(std::string_view utf8);
+    // Writes blanks up to the first zone start strictly after the current column.
+    void AvanzarZona();
+    // Ends the line with CR LF; the next item starts at column 1.
+    void TerminarLinea();
+    // Writes a text and ends the line.
+    void Linea(std::string_view utf8 = {});
+
+    std::size_t Columna() const { return columna_; }
+    const std::string& Bytes() const { return bytes_; }
+    std::string Tomar() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+    std::size_t columna_ = 1;
+};
+
+}  // namespace pluvenco

@@ -1,0 +1,37 @@
+#include "serie_swmm.h"
+
+#include <algorithm>
+
+#include "archivo_seguro.h"
+#include "formato_numero.h"
+#include "lineas.h"
+
+#ifndef PLUVENCO_WEB
+#error "PLUVENCO_WEB must name the web address written in the SWMM file"
+#endif
+
+namespace pluvenco {
+
+std::string ContenidoSerieSWMM(const Tormenta& tormenta) {
+    EscritorLineas f;
+    f.Linea(";Fichero de serie temporal de precipitación para SWMM 5.0.015");
+    f.Linea(";generado por Pluvenco Alternados - Rivexa (" PLUVENCO_WEB ")");
+
+    // Each line: the start of block k as elapsed h:mm, then its depth. SWMM
+    // reads the depth as a plain C number and wants times that only go
+    // forward, hence '.', ':' and hours past 23 whatever the regional settings.
+    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+    for (int k = 1; k <= filas; ++k) {
+        f.AvanzarZona();
+        f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));
+        f.AvanzarZona();
+        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, "."));
+    }
+    return f.Tomar();
+}
+
+ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta) {
+    return EscribirArchivoCompleto(ruta, ContenidoSerieSWMM(tormenta));
+}
+
+}  // namespace pluvenco
