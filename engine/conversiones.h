@@ -22,7 +22,7 @@ double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& re
 
 // The general number format: 15 significant digits, no trailing zeros, the
 // regional decimal separator, no grouping; exponent form ("1.5E+20",
-// "1E-05") below 1E-05 and from 1E+15 on.
+// "1E-05") below 1E-04 and from 1E+15 on.
 std::string FormatoGeneral(double valor, const ConfiguracionRegional& regional);
 
 // Reads a whole text as a number under the regional settings (decimal and

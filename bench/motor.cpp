@@ -1,0 +1,69 @@
+// One full computation and arrangement of a 150-block storm, with and
+// without drawing the chart into a recorded surface.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "calculo.h"
+#include "comando_distribucion.h"
+#include "grafico_grabado.h"
+
+namespace {
+
+using namespace pluvenco;
+
+// A window on plain strings, kept minimal so the figure is the engine's own.
+class VentanaMinima : public ServiciosVentana {
+public:
+    std::map<Campo, std::string> campos;
+    std::string LeerCampo(Campo campo) const override {
+        auto it = campos.find(campo);
+        return it == campos.end() ? std::string{} : it->second;
+    }
+    void ReemplazarCampo(Campo campo, std::string_view texto) override { campos[campo] = texto; }
+    void MostrarMensaje(std::string_view) override {}
+    void LiberarOpcion(Opcion) override {}
+    void PonerEtiqueta(Etiqueta, std::string_view) override {}
+};
+
+VentanaMinima Tormenta150() {
+    VentanaMinima v;
+    v.campos = {{Campo::DTd, "750"}, {Campo::ATd, "5"}, {Campo::PDd, "100"}, {Campo::FRd, "10"},
+                {Campo::a, "1"},     {Campo::b, "10"},  {Campo::c, "1000"},  {Campo::d, "0.8"}};
+    return v;
+}
+
+void BM_CalculoYOrden(benchmark::State& state) {
+    const bool dgc = state.range(0) != 0;
+    const ConfiguracionRegional regional;
+    for (auto _ : state) {
+        VentanaMinima v = Tormenta150();
+        Tormenta t;
+        t.CurvaDGC = dgc;
+        benchmark::DoNotOptimize(Distribuir(t, Orden::General, Opcion::Option1, v, regional));
+        benchmark::DoNotOptimize(t.Hietograma);
+    }
+    state.SetLabel(dgc ? "5.2-IC, 150 bloques" : "ecuacion tipica, 150 bloques");
+}
+BENCHMARK(BM_CalculoYOrden)->Arg(1)->Arg(0);
+
+void BM_ComandoCompleto(benchmark::State& state) {
+    const ConfiguracionRegional regional;
+    for (auto _ : state) {
+        VentanaMinima v = Tormenta150();
+        Tormenta t;
+        t.CurvaDGC = true;
+        TormentaAceptada aceptada;
+        GraficoGrabado grafico;
+        benchmark::DoNotOptimize(
+            ComandoDistribucion(t, aceptada, Orden::General, Opcion::Option1, v, grafico, regional));
+    }
+    state.SetLabel("calculo, orden, grafico y copia aceptada");
+}
+BENCHMARK(BM_ComandoCompleto);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#include "curvas.h"
+
+#include <cmath>
+
+namespace pluvenco {
+
+double ProfundidadDGC(double th, double P24, double FR) {
+    // K = 28^0.1 is taken afresh on every pass, in the order the relation is written.
+    const double K = std::pow(28.0, 0.1);
+    const double base = (th * P24) / 24.0;
+    const double exponente = (K - std::pow(th, 0.1)) / (K - 1.0);
+    return base * std::pow(FR, exponente);
+}
+
+double ProfundidadTipica(double t, double a, double b, double c, double d) {
+    // t in minutes inside the equation; the depth factor in hours.
+    const double th = t / 60.0;
+    return th * (c / std::pow(std::pow(t, a) + b, d));
+}
+
+}  // namespace pluvenco

@@ -1,0 +1,26 @@
+#include "comando_distribucion.h"
+
+#include "dibujar_hietograma.h"
+
+namespace pluvenco {
+
+Orden OrdenDeOpcion(Opcion opcion) {
+    switch (opcion) {
+        case Opcion::Option1: return Orden::General;
+        case Opcion::Option2: return Orden::Centrada;
+        case Opcion::Option3: return Orden::GeneralMedia;
+    }
+    return Orden::General;
+}
+
+bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
+                         ServiciosVentana& ventana, SuperficieDibujo& grafico,
+                         const ConfiguracionRegional& regional) {
+    if (!Distribuir(tormenta, orden, pulsada, ventana, regional)) return false;
+    DibujarHietograma(tormenta, ventana, grafico, regional);
+    // The saves write this storm, with the texts a..d as this computation left them.
+    aceptada = {tormenta, LeerTextosParametros(ventana)};
+    return true;
+}
+
+}  // namespace pluvenco

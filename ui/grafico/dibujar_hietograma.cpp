@@ -1,0 +1,59 @@
+#include "dibujar_hietograma.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "conversiones.h"
+
+namespace pluvenco {
+namespace {
+
+std::string TextoEntero(int valor) {
+    std::array<char, 16> buffer{};
+    const auto resultado = std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor);
+    return std::string(buffer.data(), resultado.ptr);
+}
+
+}  // namespace
+
+double TopeProfundidad(double maximo) { return 5 * (std::trunc(maximo / 5) + 1); }
+
+void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
+                       const ConfiguracionRegional& regional) {
+    auto texto = [&](double valor) { return FormatoGeneral(valor, regional); };
+
+    grafico.Limpiar();
+    ventana.PonerEtiqueta(Etiqueta::xx, TextoEntero(tormenta.Duracion));
+    tormenta.Maximo = TopeProfundidad(tormenta.Maximo);
+    const double maximo = tormenta.Maximo;
+    ventana.PonerEtiqueta(Etiqueta::yy, texto(maximo));
+    const double topeIntensidad = (maximo * 60) / tormenta.DeltaT;
+    ventana.PonerEtiqueta(Etiqueta::yint, texto(topeIntensidad));
+
+    // Time in minutes left to right, depth in mm from the top down to 0.
+    grafico.Escala(0, maximo, tormenta.Duracion, 0);
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
+        grafico.ColorRelleno(kAzulPuro);
+        grafico.Relleno(EstiloRelleno::Solido);
+        grafico.Caja((k - 1) * tormenta.DeltaT, 0, k * tormenta.DeltaT, tormenta.Hietograma[k], kNegro);
+    }
+    grafico.Linea(EstiloLinea::Punteada);
+    for (double y : {maximo / 4, maximo / 2, (3 * maximo) / 4}) {
+        grafico.Trazo(0, y, tormenta.Duracion, y);
+    }
+    grafico.Linea(EstiloLinea::Solida);
+
+    ventana.PonerEtiqueta(Etiqueta::y1, texto(maximo / 4));
+    ventana.PonerEtiqueta(Etiqueta::y3, texto((3 * maximo) / 4));
+    ventana.PonerEtiqueta(Etiqueta::y2, texto(maximo / 2));
+    ventana.PonerEtiqueta(Etiqueta::y1i, texto(topeIntensidad / 4));
+    ventana.PonerEtiqueta(Etiqueta::y2i, texto(topeIntensidad / 2));
+    ventana.PonerEtiqueta(Etiqueta::y3i, texto((3 * topeIntensidad) / 4));
+
+    for (Opcion opcion : {Opcion::Option1, Opcion::Option2, Opcion::Option3}) ventana.LiberarOpcion(opcion);
+    grafico.RetenerImagen();
+}
+
+}  // namespace pluvenco
