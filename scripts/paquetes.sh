@@ -1,0 +1,28 @@
+# Debian packages the program and its tests need, and a function that
+# installs the missing ones. Sourced by run.sh and test.sh.
+
+PAQUETES_PROGRAMA=(
+  g++ cmake ninja-build
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  fonts-dejavu-core fonts-liberation2
+)
+PAQUETES_PRUEBAS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+instalar_faltantes() {
+  local faltan=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      faltan+=("$p")
+    fi
+  done
+  [ ${#faltan[@]} -eq 0 ] && return 0
+  echo "Instalando: ${faltan[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${faltan[@]}"
+}
