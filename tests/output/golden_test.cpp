@@ -1,0 +1,152 @@
+// Both result files compared byte for byte with hand-written expected files
+// (Windows-1252, CR LF) kept in golden/.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+#include "carpeta_temporal.h"
+#include "informe.h"
+#include "serie_swmm.h"
+
+namespace pluvenco {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::LeerBytes;
+
+// A storm with the given blocks; the entries past them hold what an earlier,
+// longer storm would have left, which no writer may read.
+Tormenta ConBloques(std::int16_t duracion, double deltaT, std::initializer_list<double> bloques) {
+    Tormenta t;
+    t.Duracion = duracion;
+    t.DeltaT = deltaT;
+    t.Hietograma.fill(99.99);
+    std::size_t k = 1;
+    for (double b : bloques) t.Hietograma[k++] = b;
+    t.NumIntervalos = static_cast<std::int16_t>(bloques.size());
+    return t;
+}
+
+// The worked example: 30 min in steps of 10 with the road-drainage relation.
+Tormenta Ejemplo() {
+    Tormenta t = ConBloques(30, 10, {2.5, 7.25, 1.125});
+    t.CurvaDGC = true;
+    t.P24 = 100;
+    t.FR = 10;
+    return t;
+}
+
+Tormenta Tipica() {
+    Tormenta t = Ejemplo();
+    t.CurvaDGC = false;
+    return t;
+}
+
+// 100 min with the step shortened to 100/7; a regional factor of 9.5.
+Tormenta Fraccion() {
+    Tormenta t = ConBloques(100, 100.0 / 7, {1, 2, 3, 4, 3, 2, 1});
+    t.CurvaDGC = true;
+    t.P24 = 100;
+    t.FR = 9.5;
+    return t;
+}
+
+// 1500 min in 25 steps of an hour, blocks of 0.1 .. 2.5 mm.
+Tormenta Dia() {
+    Tormenta t = ConBloques(1500, 60, {});
+    for (int k = 1; k <= 25; ++k) t.Hietograma[static_cast<std::size_t>(k)] = k * 0.1;
+    t.NumIntervalos = 25;
+    return t;
+}
+
+ConfiguracionRegional Coma() { return {",", ".", ":"}; }
+
+std::string Esperado(const std::string& nombre) {
+    std::string bytes = LeerBytes(std::string(PLUVENCO_GOLDEN) + "/" + nombre);
+    // The SWMM files name the web address configured for this build.
+    const std::string web = "(https://pluvenco.org)";
+    if (auto p = bytes.find(web); p != std::string::npos)
+        bytes.replace(p, web.size(), "(" PLUVENCO_WEB ")");
+    return bytes;
+}
+
+struct CasoInforme {
+    const char* archivo;
+    std::function<Tormenta()> tormenta;
+    TextosParametros textos;
+    ConfiguracionRegional regional;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoInforme& c) { return os << c.archivo; }
+
+class InformeGolden : public testing::TestWithParam<CasoInforme> {};
+
+TEST_P(InformeGolden, ElArchivoEscritoEsIgualByteAByte) {
+    const CasoInforme& c = GetParam();
+    const std::string esperado = Esperado(c.archivo);
+    ASSERT_FALSE(esperado.empty()) << "falta golden/" << c.archivo;
+
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "informe.txt";
+    const ResultadoEscritura r = EscribirInforme(ruta, c.tormenta(), c.textos, c.regional);
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+    EXPECT_EQ(LeerBytes(ruta), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InformeGolden,
+    testing::Values(
+        CasoInforme{"informe_dgc.txt", Ejemplo, {}, {}},
+        CasoInforme{"informe_tipica.txt", Tipica, {"1200", "10", "0.5", "0.75"}, {}},
+        // Comma settings: 2,50 and 1,13; a text that is no number is copied,
+        // an empty field leaves the label and one blank.
+        CasoInforme{"informe_coma.txt", Tipica, {"1200", "", "abc", "0,75"}, Coma()},
+        // The empty storm, before any distribution: zeros and no rows.
+        CasoInforme{"informe_vacio.txt", [] { return Tormenta{}; }, {}, {}},
+        // Block ends rounded: 14 29 43 57 71 86 100; FR 9.5 shows as 10.
+        CasoInforme{"informe_100_7.txt", Fraccion, {}, {}}),
+    [](const testing::TestParamInfo<CasoInforme>& i) {
+        std::string n = i.param.archivo;
+        return n.substr(0, n.find('.'));
+    });
+
+struct CasoSwmm {
+    const char* archivo;
+    std::function<Tormenta()> tormenta;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSwmm& c) { return os << c.archivo; }
+
+class SwmmGolden : public testing::TestWithParam<CasoSwmm> {};
+
+TEST_P(SwmmGolden, ElArchivoEscritoEsIgualByteAByte) {
+    const CasoSwmm& c = GetParam();
+    const std::string esperado = Esperado(c.archivo);
+    ASSERT_FALSE(esperado.empty()) << "falta golden/" << c.archivo;
+
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "serie.dat";
+    const ResultadoEscritura r = EscribirSerieSWMM(ruta, c.tormenta());
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+    EXPECT_EQ(LeerBytes(ruta), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SwmmGolden,
+    testing::Values(CasoSwmm{"swmm_ejemplo.dat", Ejemplo},
+                    CasoSwmm{"swmm_vacio.dat", [] { return Tormenta{}; }},
+                    // Block starts with the minutes cut: 00:42 for 42 min 51 s.
+                    CasoSwmm{"swmm_100_7.dat", Fraccion},
+                    // Past a day the hours go on: 23:00, 24:00.
+                    CasoSwmm{"swmm_dia.dat", Dia}),
+    [](const testing::TestParamInfo<CasoSwmm>& i) {
+        std::string n = i.param.archivo;
+        return n.substr(0, n.find('.'));
+    });
+
+}  // namespace
+}  // namespace pluvenco

@@ -1,0 +1,168 @@
+// Reads written SWMM files back the way SWMM 5 reads an external rainfall
+// time series: ';' starts a comment, tokens are split on blanks, a data line
+// is a time token and a value token, the value must parse completely as a C
+// number, the time is h:m, and times must strictly increase.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "carpeta_temporal.h"
+#include "serie_swmm.h"
+
+namespace pluvenco {
+namespace {
+
+struct Dato {
+    int minutos;
+    double valor;
+};
+
+std::vector<std::string> Tokens(const std::string& linea) {
+    std::vector<std::string> tokens;
+    std::string actual;
+    for (char ch : linea) {
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+            if (!actual.empty()) tokens.push_back(actual);
+            actual.clear();
+        } else {
+            actual.push_back(ch);
+        }
+    }
+    if (!actual.empty()) tokens.push_back(actual);
+    return tokens;
+}
+
+// "h:m" with any number of hour digits and minutes below 60.
+std::optional<int> LeerHora(const std::string& t) {
+    const auto dos = t.find(':');
+    if (dos == std::string::npos || dos == 0 || dos + 1 == t.size()) return std::nullopt;
+    int horas = 0;
+    int minutos = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i == dos) continue;
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        int& campo = i < dos ? horas : minutos;
+        campo = campo * 10 + (t[i] - '0');
+    }
+    if (minutos > 59) return std::nullopt;
+    return horas * 60 + minutos;
+}
+
+// The data of a file, or a failure naming the line SWMM would stop at.
+testing::AssertionResult LeerComoSwmm(const std::string& bytes, std::vector<Dato>& datos) {
+    std::istringstream f(bytes);
+    std::string linea;
+    int numero = 0;
+    std::optional<int> anterior;
+    while (std::getline(f, linea)) {
+        ++numero;
+        if (auto p = linea.find(';'); p != std::string::npos) linea.erase(p);
+        const auto tokens = Tokens(linea);
+        if (tokens.empty()) continue;
+        if (tokens.size() != 2)
+            return testing::AssertionFailure() << "line " << numero << ": invalid data";
+        const auto hora = LeerHora(tokens[0]);
+        // SWMM's getDouble: strtod in the C locale must use the whole token.
+        char* fin = nullptr;
+        const double valor = std::strtod(tokens[1].c_str(), &fin);
+        if (!hora || *fin != '\0')
+            return testing::AssertionFailure()
+                   << "line " << numero << ": invalid data in external file: " << linea;
+        if (anterior && *hora <= *anterior)
+            return testing::AssertionFailure() << "line " << numero << ": data out of sequence";
+        anterior = hora;
+        datos.push_back({*hora, valor});
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(LectorSwmm, RechazaLoQueSwmmRechaza) {
+    // The reader above is only worth its checks if it stops where SWMM stops.
+    const char* malos[] = {
+        "              00:00         2,50\r\n",                      // decimal comma
+        "              23:00         1.00\r\n              00:00         1.00\r\n",
+        "              00.10         1.00\r\n",                      // no h:m time
+        "              00:10         1.00 mm\r\n",
+    };
+    for (const char* bytes : malos) {
+        std::vector<Dato> datos;
+        EXPECT_FALSE(LeerComoSwmm(bytes, datos)) << bytes;
+    }
+    std::vector<Dato> datos;
+    EXPECT_TRUE(LeerComoSwmm(";comentario\r\n              24:00         2.50\r\n", datos));
+    ASSERT_EQ(datos.size(), 1u);
+    EXPECT_EQ(datos[0].minutos, 1440);
+}
+
+struct CasoLectura {
+    std::int16_t duracion;
+    double deltaT;
+    int bloques;
+    const char* ultimaHora;  // start of the last block
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoLectura& c) {
+    return os << c.duracion << " min en pasos de " << c.deltaT;
+}
+
+class LecturaSwmm : public testing::TestWithParam<CasoLectura> {};
+
+TEST_P(LecturaSwmm, SwmmLeeTodosLosBloquesEnOrdenYSumanLaLluvia) {
+    const CasoLectura& c = GetParam();
+    Tormenta t;
+    t.Duracion = c.duracion;
+    t.DeltaT = c.deltaT;
+    t.NumIntervalos = static_cast<std::int16_t>(c.bloques);
+    double total = 0;
+    for (int k = 1; k <= c.bloques; ++k) {
+        // Any positive depths, with thousandths so that rounding shows.
+        const double lluvia = 0.125 + std::fmod(k * 3.737, 9.0);
+        t.Hietograma[static_cast<std::size_t>(k)] = lluvia;
+        total += lluvia;
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "serie.dat";
+    const ResultadoEscritura r = EscribirSerieSWMM(ruta, t);
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+
+    std::vector<Dato> datos;
+    ASSERT_TRUE(LeerComoSwmm(prueba::LeerBytes(ruta), datos));
+    ASSERT_EQ(datos.size(), static_cast<std::size_t>(c.bloques));
+    double suma = 0;
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        // Each time is the block's start with the seconds cut.
+        const double inicio = static_cast<double>(i) * c.deltaT;
+        EXPECT_LE(datos[i].minutos, inicio + 1.0 / 120) << "block " << i + 1;
+        EXPECT_GT(datos[i].minutos, inicio - 1) << "block " << i + 1;
+        suma += datos[i].valor;
+    }
+    // Each value is its block to two decimals.
+    EXPECT_NEAR(suma, total, 0.005 * c.bloques + 1e-9);
+    const int ultimo = datos.back().minutos;
+    EXPECT_EQ(std::to_string(ultimo / 60) + ":" + (ultimo % 60 < 10 ? "0" : "") +
+                  std::to_string(ultimo % 60),
+              c.ultimaHora);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tormentas, LecturaSwmm,
+    testing::Values(CasoLectura{30, 10, 3, "0:20"},
+                    CasoLectura{100, 100.0 / 7, 7, "1:25"},
+                    // Longer than a day: the clock must not start again at 00:00.
+                    CasoLectura{1500, 60, 25, "24:00"},
+                    CasoLectura{5000, 50, 100, "82:30"},
+                    // The longest storm in the most blocks, and in the widest step.
+                    CasoLectura{5000, 5000.0 / 150, 150, "82:46"},
+                    CasoLectura{5000, 1250, 4, "62:30"},
+                    CasoLectura{2, 1, 2, "0:01"}));
+
+}  // namespace
+}  // namespace pluvenco
