@@ -9,6 +9,7 @@ PAQUETES_PROGRAMA=(
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev valgrind
 )
 
 instalar_faltantes() {

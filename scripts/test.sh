@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then runs
 # the engine, chart and file tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer and under Valgrind's memcheck, and each fuzz
+# target for a bounded time (FUZZ_SECONDS, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquetes.sh
@@ -19,3 +20,26 @@ cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
+
+# Memcheck on the standard-library suites of the main build.
+for suite in build/tests/engine/pruebas_motor build/tests/grafico/pruebas_grafico build/tests/output/pruebas_archivos; do
+  [ -x "$suite" ] || continue
+  valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite "$suite" --gtest_brief=1
+done
+
+# Bounded fuzzing with libFuzzer under both sanitizers.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF
+cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo
+for objetivo in lectura formato calculo; do
+  corpus="build-fuzz/corpus/$objetivo"
+  mkdir -p "$corpus"
+  registro="build-fuzz/fuzz_$objetivo.log"
+  if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+      "$corpus" "tests/fuzz/corpus/$objetivo" > "$registro" 2>&1; then
+    tail -n 40 "$registro"
+    echo "fuzz_$objetivo found a fault; the input is in the current folder (crash-*)"
+    exit 1
+  fi
+  echo "fuzz_$objetivo: $(grep -E 'stat::number_of_executed_units' "$registro")"
+done

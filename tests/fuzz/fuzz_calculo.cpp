@@ -1,0 +1,87 @@
+// The whole distribution command from eight arbitrary field texts, through
+// the three orders and both writers into memory: either one known rejection
+// message, or 2..150 finite blocks whose arranged total is the computed one.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "comando_distribucion.h"
+#include "grafico_grabado.h"
+#include "informe.h"
+#include "mensajes.h"
+#include "serie_swmm.h"
+#include "ventana_falsa.h"
+
+namespace {
+
+using namespace pluvenco;
+
+void Fallo(const char* que) {
+    std::fprintf(stderr, "%s\n", que);
+    std::abort();
+}
+
+bool MensajeConocido(std::string_view m) {
+    using namespace mensajes;
+    for (auto conocido : {kFaltanValores, kDuracionMenorQueDelta, kDeltaIncorrecto, kFactorRegionalIncorrecto,
+                          kDuracionIncorrecta, kLluviaIncorrecta, kDemasiadosIntervalos, kCurvaNoEvaluable})
+        if (m == conocido) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    if (tamano < 1) return 0;
+    const uint8_t control = datos[0];
+    // The rest is eight field texts separated by '|'.
+    std::string resto(reinterpret_cast<const char*>(datos + 1), tamano - 1);
+    prueba::VentanaFalsa v;
+    const Campo campos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
+                            Campo::a,   Campo::b,   Campo::c,   Campo::d};
+    size_t inicio = 0;
+    for (Campo campo : campos) {
+        const size_t fin = std::min(resto.find('|', inicio), resto.size());
+        v.campos[campo] = inicio < resto.size() ? resto.substr(inicio, fin - inicio) : std::string{};
+        inicio = fin + 1;
+    }
+
+    const ConfiguracionRegional regional = (control & 4) ? ConfiguracionRegional{",", ".", ":"}
+                                                         : ConfiguracionRegional{};
+    const Orden orden = static_cast<Orden>((control >> 1) % 3);
+    Tormenta t;
+    t.CurvaDGC = control & 1;
+    TormentaAceptada aceptada;
+    GraficoGrabado grafico;
+    const bool ok = ComandoDistribucion(t, aceptada, orden, Opcion::Option1, v, grafico, regional);
+
+    if (!ok) {
+        if (v.mensajes.size() != 1 || !MensajeConocido(v.mensajes[0])) Fallo("rechazo sin mensaje conocido");
+        if (t.NumIntervalos != 0 || t.HayError != 1) Fallo("un rechazo cambio la tormenta");
+    } else {
+        const int n = t.NumIntervalos;
+        if (!v.mensajes.empty() || n < 2 || n > kMaxIntervalos) Fallo("numero de bloques fuera de 2..150");
+        if (std::fabs(n * t.DeltaT - t.Duracion) > 1e-9 * t.Duracion) Fallo("N x DeltaT distinto de la duracion");
+        double bloques = 0, arreglados = 0, escala = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (!std::isfinite(t.Incremento[k]) || !std::isfinite(t.Hietograma[k])) Fallo("bloque no finito");
+            bloques += t.Incremento[k];
+            arreglados += t.Hietograma[k];
+            escala = std::max(escala, std::fabs(t.Incremento[k]));
+        }
+        if (std::fabs(bloques - arreglados) > 1e-12 * escala * n) Fallo("el orden cambio el total");
+    }
+
+    // Both files of whatever storm was last accepted, into memory.
+    const std::string informe = ContenidoInforme(aceptada.tormenta, aceptada.textos, regional);
+    const std::string serie = ContenidoSerieSWMM(aceptada.tormenta);
+    const auto lineas = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+    if (lineas(serie) != 2 + aceptada.tormenta.NumIntervalos) Fallo("serie SWMM incompleta");
+    if (informe.size() < 2 || informe.substr(informe.size() - 2) != "\r\n") Fallo("informe sin CR LF final");
+    return 0;
+}
