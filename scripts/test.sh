@@ -35,10 +35,10 @@ for objetivo in lectura formato calculo; do
   corpus="build-fuzz/corpus/$objetivo"
   mkdir -p "$corpus"
   registro="build-fuzz/fuzz_$objetivo.log"
-  if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+  if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 -artifact_prefix=build-fuzz/ \
       "$corpus" "tests/fuzz/corpus/$objetivo" > "$registro" 2>&1; then
     tail -n 40 "$registro"
-    echo "fuzz_$objetivo found a fault; the input is in the current folder (crash-*)"
+    echo "fuzz_$objetivo found a fault; the input is in build-fuzz/ (crash-*)"
     exit 1
   fi
   echo "fuzz_$objetivo: $(grep -E 'stat::number_of_executed_units' "$registro")"
