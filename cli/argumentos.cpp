@@ -1,0 +1,180 @@
+#include "argumentos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace pluvenco::cli {
+namespace {
+
+struct OpcionCampo {
+    std::string_view nombre;
+    Campo campo;
+};
+constexpr OpcionCampo kCampos[] = {
+    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+    {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
+};
+
+struct OpcionSalida {
+    std::string_view nombre;
+    Salida salida;
+};
+constexpr OpcionSalida kSalidas[] = {
+    {"report", Salida::Informe}, {"swmm", Salida::Swmm},     {"csv", Salida::Csv},
+    {"json", Salida::Json},      {"chart", Salida::Grafico},
+};
+
+std::string Minusculas(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return texto;
+}
+
+bool TerminaEn(const std::string& texto, std::string_view fin) {
+    return texto.size() >= fin.size() &&
+           Minusculas(texto.substr(texto.size() - fin.size())) == fin;
+}
+
+}  // namespace
+
+std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta) {
+    if (ruta == "-" || TerminaEn(ruta, ".svg")) return FormatoGrafico::Svg;
+    if (TerminaEn(ruta, ".png")) return FormatoGrafico::Png;
+    return std::nullopt;
+}
+
+std::string_view ExtensionDe(Salida salida, FormatoGrafico formato) {
+    switch (salida) {
+        case Salida::Informe: return ".txt";
+        case Salida::Swmm: return ".dat";
+        case Salida::Csv: return ".csv";
+        case Salida::Json: return ".json";
+        case Salida::Grafico: return formato == FormatoGrafico::Png ? ".png" : ".svg";
+    }
+    return "";
+}
+
+std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>& args) {
+    Argumentos r;
+
+    // A batch changes what the output switches mean, wherever --batch stands.
+    const bool enLote = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--batch" || a.rfind("--batch=", 0) == 0;
+    });
+
+    std::map<std::string, bool> vistas;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            r.ayuda = true;
+            continue;
+        }
+        if (arg == "--version") {
+            r.version = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+            return ErrorUso{"argumento inesperado: '" + arg + "'"};
+        }
+
+        const auto igual = arg.find('=');
+        const std::string nombre = arg.substr(2, igual == std::string::npos ? std::string::npos
+                                                                             : igual - 2);
+        std::optional<std::string> valor;
+        if (igual != std::string::npos) valor = arg.substr(igual + 1);
+
+        static constexpr std::string_view kOtras[] = {
+            "curve", "order", "decimal-separator", "time-separator", "batch", "out-dir"};
+        const bool conocida =
+            std::any_of(std::begin(kCampos), std::end(kCampos),
+                        [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
+            std::any_of(std::begin(kSalidas), std::end(kSalidas),
+                        [&](const OpcionSalida& o) { return o.nombre == nombre; }) ||
+            std::find(std::begin(kOtras), std::end(kOtras), nombre) != std::end(kOtras);
+        if (!conocida) return ErrorUso{"opción desconocida: --" + nombre};
+        if (vistas[nombre]) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
+        vistas[nombre] = true;
+
+        // The output switches of a batch name kinds of output and take no separate value.
+        const auto salida = std::find_if(std::begin(kSalidas), std::end(kSalidas),
+                                         [&](const OpcionSalida& o) { return o.nombre == nombre; });
+        if (enLote && salida != std::end(kSalidas)) {
+            if (valor) {
+                if (salida->salida == Salida::Grafico && (*valor == "svg" || *valor == "png")) {
+                    r.formatoLote = *valor == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
+                } else if (salida->salida == Salida::Json && *valor == "-") {
+                    r.jsonLineas = true;
+                    continue;
+                } else {
+                    return ErrorUso{"en un lote --" + nombre +
+                                    " no lleva archivo (los nombres salen de la columna name);"
+                                    " solo se admiten --chart=svg, --chart=png y --json=-"};
+                }
+            }
+            r.tipos.push_back(salida->salida);
+            continue;
+        }
+
+        // Every other option takes a value: --option=TEXT, or the next argument
+        // unless that one looks like an option itself.
+        if (!valor) {
+            if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1][0] == '-')) {
+                return ErrorUso{"falta el valor de --" + nombre +
+                                " (si empieza por guion, escriba --" + nombre + "=TEXTO)"};
+            }
+            valor = args[++i];
+        }
+
+        if (const auto campo = std::find_if(std::begin(kCampos), std::end(kCampos),
+                                            [&](const OpcionCampo& o) { return o.nombre == nombre; });
+            campo != std::end(kCampos)) {
+            r.campos[campo->campo] = *valor;
+        } else if (salida != std::end(kSalidas)) {
+            if (valor->empty()) return ErrorUso{"--" + nombre + " necesita un nombre de archivo"};
+            if (salida->salida == Salida::Grafico && !FormatoDeArchivo(*valor)) {
+                return ErrorUso{"--chart necesita un archivo .svg o .png: '" + *valor + "'"};
+            }
+            r.archivos[salida->salida] = *valor;
+        } else if (nombre == "curve") {
+            r.curva = *valor;
+        } else if (nombre == "order") {
+            r.orden = *valor;
+        } else if (nombre == "decimal-separator") {
+            r.separadorDecimal = *valor;
+        } else if (nombre == "time-separator") {
+            r.separadorHora = *valor;
+        } else if (nombre == "batch") {
+            r.lote = *valor;
+        } else if (nombre == "out-dir") {
+            r.dirSalida = *valor;
+        } else {
+            return ErrorUso{"opción desconocida: --" + nombre};
+        }
+    }
+
+    if (r.ayuda || r.version) return r;
+
+    if (r.lote) {
+        if (r.lote->empty()) return ErrorUso{"--batch necesita un archivo de tormentas"};
+        if (!r.tipos.empty() && !r.dirSalida) {
+            return ErrorUso{"un lote con salidas a archivo necesita --out-dir DIR"};
+        }
+        if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
+    } else {
+        if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
+        int aEstandar = 0;
+        std::map<std::string, int> rutas;
+        for (const auto& [tipo, ruta] : r.archivos) {
+            if (ruta == "-") {
+                ++aEstandar;
+            } else if (++rutas[ruta] > 1) {
+                return ErrorUso{"dos salidas van al mismo archivo: '" + ruta + "'"};
+            }
+        }
+        if (aEstandar > 1) return ErrorUso{"solo una salida puede ir a la salida estándar (-)"};
+    }
+    return r;
+}
+
+}  // namespace pluvenco::cli

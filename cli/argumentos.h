@@ -1,0 +1,52 @@
+#pragma once
+// The command line of pluvenco-cli: what it asks for, or why it cannot be read.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "servicios_ventana.h"
+
+namespace pluvenco::cli {
+
+enum class FormatoGrafico { Svg, Png };
+
+// The five outputs, in the order they are written.
+enum class Salida { Informe, Swmm, Csv, Json, Grafico };
+
+struct Argumentos {
+    bool ayuda = false;
+    bool version = false;
+
+    std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
+    std::optional<std::string> orden;    // "general" | "centrada" | "general-media"
+    std::map<Campo, std::string> campos;
+    std::optional<std::string> separadorDecimal;
+    std::optional<std::string> separadorHora;
+
+    // One storm: the file (or "-") each output goes to.
+    std::map<Salida, std::string> archivos;
+
+    // A batch: the storms file, the output folder and the kinds of output.
+    std::optional<std::string> lote;
+    std::optional<std::string> dirSalida;
+    std::vector<Salida> tipos;
+    FormatoGrafico formatoLote = FormatoGrafico::Svg;
+    bool jsonLineas = false;   // --json=- in a batch: JSON lines on standard output
+};
+
+// A usage error, in Spanish, without the hint line.
+struct ErrorUso {
+    std::string mensaje;
+};
+
+std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>& args);
+
+// The chart format a file name asks for by its extension.
+std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta);
+
+std::string_view ExtensionDe(Salida salida, FormatoGrafico formato);
+
+}  // namespace pluvenco::cli

@@ -1,0 +1,20 @@
+#pragma once
+// The chart of a storm as an SVG or PNG page, painted from the recorded
+// chart with the same painter as the window. Needs a QGuiApplication.
+
+#include <optional>
+#include <string>
+
+#include "argumentos.h"
+#include "tormenta_cli.h"
+
+namespace pluvenco::cli {
+
+// Creates the Qt application on the "offscreen" platform the first time a
+// chart is asked for, so the tool runs without a display.
+void PrepararQt();
+
+std::optional<std::string> ExportarGrafico(const ResultadoTormenta& resultado,
+                                           FormatoGrafico formato);
+
+}  // namespace pluvenco::cli

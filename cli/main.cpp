@@ -1,0 +1,268 @@
+// pluvenco-cli: the storms of the window from scripts, one at a time or in
+// batches, with the window's report and SWMM files, JSON, CSV and the chart.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "argumentos.h"
+#include "exportar_grafico.h"
+#include "informe.h"
+#include "lote.h"
+#include "regional_proceso.h"
+#include "salidas.h"
+#include "serie_swmm.h"
+#include "tormenta_cli.h"
+
+#ifndef PLUVENCO_VERSION_TEXTO
+#define PLUVENCO_VERSION_TEXTO "2.015"
+#endif
+
+namespace {
+
+using namespace pluvenco;
+using namespace pluvenco::cli;
+
+// Exit codes.
+constexpr int kExito = 0;
+constexpr int kErrorArchivo = 1;
+constexpr int kRechazada = 2;
+constexpr int kErrorUso = 64;
+
+// A batch of at least this many rows shows a progress bar on a terminal.
+constexpr int kLoteLargo = 100;
+
+constexpr const char* kAyuda =
+    R"(Uso:
+  pluvenco-cli [--curve idf|dgc] [--order general|centrada|general-media]
+               [--duration TEXTO] [--step TEXTO] [--p24 TEXTO] [--fr TEXTO]
+               [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
+               [--decimal-separator CAR] [--time-separator CAR]
+               [--report ARCHIVO] [--swmm ARCHIVO] [--csv ARCHIVO]
+               [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
+  pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
+               [--report] [--swmm] [--csv] [--json] [--chart[=svg|png]] [--json=-]
+  pluvenco-cli --help | --version
+
+Calcula el hietograma de una tormenta de diseño por el método de los bloques
+alternados, igual que la ventana de Pluvenco.
+
+Curva y distribución:
+  --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d (por defecto);
+                         dgc: curva IDF de la Instrucción 5.2-IC (P24 y FR)
+  --order ORDEN          general (por defecto), centrada o general-media
+
+Parámetros (los mismos textos que se escriben en los campos de la ventana;
+se lee el número con que empieza el texto, así que "10 min" vale 10):
+  --duration TEXTO       duración de la lluvia (min)
+  --step TEXTO           intervalo de tiempo (min)
+  --p24 TEXTO            precipitación máxima en 24 horas (mm)
+  --fr TEXTO             factor regional
+  --a, --b, --c, --d     parámetros de la ecuación típica
+Un campo que no se da queda vacío, como en una ventana nueva.
+
+Configuración regional (por defecto, la del entorno: LC_NUMERIC y LC_TIME):
+  --decimal-separator CAR   separador decimal, p. ej. "," o "."
+  --time-separator CAR      separador de la hora
+
+Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
+puede ir a ella):
+  --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
+  --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
+  --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
+                         intensity_mm_h; punto decimal y comas, o coma decimal y
+                         punto y coma si el separador decimal es la coma
+  --json ARCHIVO         un objeto JSON con los bloques, los topes y las etiquetas
+  --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
+
+Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
+cualquier orden, todas opcionales): curve, order, duration, step, p24, fr,
+a, b, c, d, name. El separador es ";" si la cabecera lo lleva y si no ",";
+los campos pueden ir entre comillas dobles. Lo que falta en el archivo lo
+dan las opciones de la línea de órdenes; una celda vacía es un campo vacío.
+En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
+fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
+(--swmm), NOMBRE.csv (--csv), NOMBRE.json (--json) y NOMBRE.svg o NOMBRE.png
+(--chart, --chart=svg, --chart=png). NOMBRE es la columna name o, sin ella,
+el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
+fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
+una línea JSON por tormenta aceptada en la salida estándar. Una fila
+rechazada se informa con su número y no detiene las demás.
+
+Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
+empieza por un guion (--duration=-5).
+
+Códigos de salida:
+  0   todo bien
+  1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
+  2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
+      lote rechazada, o cabecera del lote no válida
+  64  error en la línea de órdenes
+)";
+
+int ErrorDeUso(const std::string& mensaje) {
+    std::fprintf(stderr, "pluvenco-cli: %s\nUse 'pluvenco-cli --help' para ver las opciones.\n",
+                 mensaje.c_str());
+    return kErrorUso;
+}
+
+void InformarError(const ErrorArchivo& error) {
+    std::fprintf(stderr, "%s\n", error.Mensaje().c_str());
+}
+
+int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
+                const ConfiguracionRegional& regional) {
+    const ResultadoTormenta resultado = CalcularTormenta(parametros, regional);
+    if (!resultado.aceptada) {
+        for (const auto& mensaje : resultado.mensajes) {
+            const auto texto = SinBlancos(mensaje);
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
+        }
+        return kRechazada;
+    }
+
+    const TormentaAceptada& t = resultado.tormenta;
+    int codigo = kExito;
+    for (const auto& [tipo, ruta] : args.archivos) {
+        ResultadoEscritura error;
+        switch (tipo) {
+            case Salida::Informe:
+                error = ruta == "-" ? EscribirSalida(ruta, ContenidoInforme(t.tormenta, t.textos, regional))
+                                    : EscribirInforme(ruta, t.tormenta, t.textos, regional);
+                break;
+            case Salida::Swmm:
+                error = ruta == "-" ? EscribirSalida(ruta, ContenidoSerieSWMM(t.tormenta))
+                                    : EscribirSerieSWMM(ruta, t.tormenta);
+                break;
+            case Salida::Csv:
+                error = EscribirSalida(ruta, TextoCsv(resultado, regional));
+                break;
+            case Salida::Json:
+                error = EscribirSalida(ruta, TextoJson(resultado));
+                break;
+            case Salida::Grafico: {
+                const auto bytes = ExportarGrafico(resultado, *FormatoDeArchivo(ruta));
+                error = bytes ? EscribirSalida(ruta, *bytes)
+                              : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
+                break;
+            }
+        }
+        if (error) {
+            InformarError(*error);
+            codigo = kErrorArchivo;
+        }
+    }
+    return codigo;
+}
+
+int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
+         const ConfiguracionRegional& regional) {
+    const std::string& ruta = *args.lote;
+    std::string texto;
+    {
+        std::ifstream archivo(ruta, std::ios::binary);
+        if (!archivo) {
+            std::error_code ec(errno, std::generic_category());
+            InformarError(ErrorArchivo{ruta, "no se puede leer: " + ec.message()});
+            return kErrorArchivo;
+        }
+        texto.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
+        if (archivo.bad()) {
+            InformarError(ErrorArchivo{ruta, "error al leer el archivo"});
+            return kErrorArchivo;
+        }
+    }
+
+    ConfigLote config;
+    config.porDefecto = porDefecto;
+    config.tipos = args.tipos;
+    config.formatoGrafico = args.formatoLote;
+    config.jsonLineas = args.jsonLineas;
+    config.regional = regional;
+    config.exportarGrafico = ExportarGrafico;
+    if (args.dirSalida) {
+        config.dirSalida = *args.dirSalida;
+        if (!config.tipos.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(config.dirSalida, ec);
+            if (ec || !std::filesystem::is_directory(config.dirSalida)) {
+                InformarError(ErrorArchivo{*args.dirSalida,
+                                           ec ? ec.message() : "no es una carpeta"});
+                return kErrorArchivo;
+            }
+        }
+    }
+    const auto filas = LeerRegistrosCsv(texto, SeparadorDeCabecera(texto)).size();
+    config.progreso = isatty(STDERR_FILENO) != 0 && filas > kLoteLargo;
+
+    const auto resultado = EjecutarLote(config, texto);
+    if (const auto* error = std::get_if<ErrorLote>(&resultado)) {
+        std::fprintf(stderr, "pluvenco-cli: %s: %s\n", ruta.c_str(), error->mensaje.c_str());
+        return kRechazada;
+    }
+    const auto& resumen = std::get<ResumenLote>(resultado);
+    if (resumen.fallosEscritura > 0) return kErrorArchivo;
+    if (resumen.rechazadas > 0) return kRechazada;
+    return kExito;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> lista(argv + 1, argv + argc);
+    const auto leidos = LeerArgumentos(lista);
+    if (const auto* error = std::get_if<ErrorUso>(&leidos)) return ErrorDeUso(error->mensaje);
+    const Argumentos& args = std::get<Argumentos>(leidos);
+
+    if (args.ayuda) {
+        std::fputs(kAyuda, stdout);
+        return kExito;
+    }
+    if (args.version) {
+        std::puts("pluvenco-cli " PLUVENCO_VERSION_TEXTO);
+        return kExito;
+    }
+
+    ParametrosTormenta parametros;
+    parametros.campos = args.campos;
+    if (args.curva) {
+        const auto curva = CurvaDeNombre(*args.curva);
+        if (!curva) return ErrorDeUso("--curve vale idf o dgc, no '" + *args.curva + "'");
+        parametros.curva = *curva;
+    }
+    if (args.orden) {
+        const auto orden = OrdenDeNombre(*args.orden);
+        if (!orden) {
+            return ErrorDeUso("--order vale general, centrada o general-media, no '" + *args.orden +
+                              "'");
+        }
+        parametros.orden = *orden;
+    }
+    std::optional<std::string> decimal, hora;
+    if (args.separadorDecimal) {
+        decimal = SeparadorValido(*args.separadorDecimal);
+        if (!decimal) {
+            return ErrorDeUso("--decimal-separator necesita un solo carácter que no sea cifra, "
+                              "signo, blanco ni 'e': '" + *args.separadorDecimal + "'");
+        }
+    }
+    if (args.separadorHora) {
+        hora = SeparadorValido(*args.separadorHora);
+        if (!hora) {
+            return ErrorDeUso("--time-separator necesita un solo carácter que no sea cifra, "
+                              "signo, blanco ni 'e': '" + *args.separadorHora + "'");
+        }
+    }
+    const ConfiguracionRegional regional =
+        AplicarSeparadores(LeerConfiguracionDelProceso(), decimal, hora);
+
+    if (args.lote) return Lote(args, parametros, regional);
+    return UnaTormenta(args, parametros, regional);
+}

@@ -1,0 +1,154 @@
+#pragma once
+// Runs the built pluvenco-cli as a child process and collects what it
+// prints and its exit code. Standard input is /dev/null; the environment is
+// only what the test gives (LC_ALL=C unless it says otherwise), so the
+// results do not depend on the machine's locale.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace pluvenco::prueba {
+
+struct Ejecucion {
+    int codigo = -1;      // exit code; -1 when the process did not end normally
+    std::string salida;   // standard output
+    std::string errores;  // standard error
+};
+
+struct OpcionesEjecucion {
+    std::vector<std::string> entorno{"LC_ALL=C"};
+    bool erroresEnTerminal = false;  // standard error on a pseudo-terminal
+    std::string salidaEnArchivo;     // standard output to this file instead of a pipe
+};
+
+inline Ejecucion EjecutarCli(const std::vector<std::string>& argumentos,
+                             const OpcionesEjecucion& opciones = {}) {
+    Ejecucion r;
+    int tuboSalida[2], tuboErrores[2];
+    if (pipe(tuboSalida) != 0) return r;
+    int lecturaErrores = -1, escrituraErrores = -1;
+    if (opciones.erroresEnTerminal) {
+        const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
+        if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0) return r;
+        escrituraErrores = open(ptsname(maestro), O_RDWR | O_NOCTTY);
+        lecturaErrores = maestro;
+    } else {
+        if (pipe(tuboErrores) != 0) return r;
+        lecturaErrores = tuboErrores[0];
+        escrituraErrores = tuboErrores[1];
+    }
+
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+    if (opciones.salidaEnArchivo.empty()) {
+        posix_spawn_file_actions_adddup2(&acciones, tuboSalida[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&acciones, 1, opciones.salidaEnArchivo.c_str(), O_WRONLY,
+                                         0);
+    }
+    posix_spawn_file_actions_adddup2(&acciones, escrituraErrores, 2);
+    posix_spawn_file_actions_addclose(&acciones, tuboSalida[0]);
+    posix_spawn_file_actions_addclose(&acciones, lecturaErrores);
+
+    std::vector<std::string> args{PLUVENCO_CLI};
+    args.insert(args.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> entorno = opciones.entorno;
+    std::vector<char*> envp;
+    for (auto& e : entorno) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int fallo = posix_spawn(&pid, PLUVENCO_CLI, &acciones, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tuboSalida[1]);
+    close(escrituraErrores);
+    if (fallo != 0) {
+        close(tuboSalida[0]);
+        close(lecturaErrores);
+        return r;
+    }
+
+    // Read both streams as they come, so a full pipe never blocks the child.
+    pollfd fds[2] = {{tuboSalida[0], POLLIN, 0}, {lecturaErrores, POLLIN, 0}};
+    std::string* destinos[2] = {&r.salida, &r.errores};
+    int abiertos = 2;
+    while (abiertos > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char bufer[8192];
+            const ssize_t n = read(fds[i].fd, bufer, sizeof bufer);
+            if (n > 0) {
+                destinos[i]->append(bufer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                // End of the pipe, or EIO once the terminal's last writer has gone.
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --abiertos;
+            }
+        }
+    }
+
+    int estado = 0;
+    while (waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+    }
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return r;
+}
+
+inline std::string LeerArchivo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void EscribirArchivo(const std::string& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+}  // namespace pluvenco::prueba
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace pluvenco::prueba {
+
+// A fresh folder under /tmp for one test, removed with everything in it.
+class CarpetaCli {
+public:
+    CarpetaCli() {
+        char plantilla[] = "/tmp/pluvenco-cli-XXXXXX";
+        const char* creada = ::mkdtemp(plantilla);
+        if (creada == nullptr) throw std::runtime_error("mkdtemp");
+        ruta_ = creada;
+    }
+    ~CarpetaCli() {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta_, ec);
+    }
+    CarpetaCli(const CarpetaCli&) = delete;
+    CarpetaCli& operator=(const CarpetaCli&) = delete;
+    const std::string& Ruta() const { return ruta_; }
+    std::string operator/(const std::string& nombre) const { return ruta_ + "/" + nombre; }
+
+private:
+    std::string ruta_;
+};
+
+}  // namespace pluvenco::prueba

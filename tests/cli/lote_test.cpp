@@ -1,0 +1,165 @@
+// Batches: one storm per row, outputs named after the row, rejected and
+// path-escaping rows reported without stopping the others.
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ejecutar.h"
+
+namespace pluvenco::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Nombres(const std::string& carpeta) {
+    std::set<std::string> r;
+    if (!fs::exists(carpeta)) return r;
+    for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
+    return r;
+}
+
+TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
+    CarpetaCli carpeta;
+    const std::string dir = carpeta / "salida";
+    EscribirArchivo(carpeta / "tormentas.csv",
+                    "name,curve,duration,step,p24,fr\r\n"
+                    "t10,dgc,60,10,100,10\r\n"
+                    "corta,dgc,10,10,100,10\r\n"
+                    "../fuera,dgc,60,10,100,10\r\n"
+                    "sub/dentro,dgc,60,10,100,10\r\n"
+                    "a\\b,dgc,60,10,100,10\r\n"
+                    ",dgc,60,10,100,10\r\n"
+                    "T10,dgc,60,10,100,10\r\n"
+                    "rara,montana,60,10,100,10\r\n"
+                    "corta2,dgc,60,10\r\n"
+                    "\r\n"
+                    "tipica,,30,5,,\r\n");
+    const auto e = EjecutarCli({"--batch", carpeta / "tormentas.csv", "--out-dir", dir, "--report",
+                                "--swmm", "--csv", "--json", "--chart", "--a", "1", "--b", "10",
+                                "--c", "1000", "--d", "0.8"});
+    EXPECT_EQ(e.codigo, 2);
+    EXPECT_EQ(e.salida, "");
+
+    const std::set<std::string> esperados{"t10.txt",    "t10.dat",    "t10.csv",   "t10.json",
+                                          "t10.svg",    "tipica.txt", "tipica.dat", "tipica.csv",
+                                          "tipica.json", "tipica.svg"};
+    EXPECT_EQ(Nombres(dir), esperados);
+    EXPECT_EQ(Nombres(carpeta.Ruta()), (std::set<std::string>{"salida", "tormentas.csv"}));
+
+    // Each rejected row by its number, with its reason; the blank line is no row.
+    for (const char* linea :
+         {"fila 2: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n", "fila 3: ",
+          "fila 4: ", "fila 5: ", "fila 6: el nombre está vacío\n", "fila 7: ", "fila 8: ",
+          "fila 9: "}) {
+        EXPECT_NE(e.errores.find(linea), std::string::npos) << linea << "\n" << e.errores;
+    }
+    EXPECT_EQ(e.errores.find("fila 1:"), std::string::npos) << e.errores;
+    EXPECT_EQ(e.errores.find("fila 10:"), std::string::npos) << e.errores;
+
+    // A row's files are what the same storm gives on its own.
+    const auto sola = EjecutarCli({"--curve", "dgc", "--duration", "60", "--step", "10", "--p24",
+                                   "100", "--fr", "10", "--json", "-"});
+    EXPECT_EQ(LeerArchivo(dir + "/t10.json"), sola.salida);
+    const auto tipica = EjecutarCli({"--duration", "30", "--step", "5", "--a", "1", "--b", "10",
+                                     "--c", "1000", "--d", "0.8", "--report", "-"});
+    EXPECT_EQ(LeerArchivo(dir + "/tipica.txt"), tipica.salida);
+}
+
+TEST(CliLote, SinColumnaNameLosArchivosLlevanElNumeroDeFila) {
+    CarpetaCli carpeta;
+    // Semicolons, and a quoted cell with the decimal comma.
+    EscribirArchivo(carpeta / "t.csv",
+                    "Duration; STEP ;fr;p24;curve\n"
+                    "60;10;\"9,5\";100;dgc\n"
+                    "60;7;10;100;dgc\n");
+    const auto e = EjecutarCli({"--batch=" + (carpeta / "t.csv"), "--out-dir=" + (carpeta / "o"),
+                                "--json", "--chart=png", "--decimal-separator=,"});
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(Nombres(carpeta / "o"),
+              (std::set<std::string>{"1.json", "1.png", "2.json", "2.png"}));
+    const auto uno = QJsonDocument::fromJson(QByteArray::fromStdString(LeerArchivo(carpeta / "o/1.json"))).object();
+    EXPECT_NEAR(uno["total_mm"].toDouble(), 100 * 9.5 / 24, 1e-9);
+    const auto dos = QJsonDocument::fromJson(QByteArray::fromStdString(LeerArchivo(carpeta / "o/2.json"))).object();
+    EXPECT_EQ(dos["blocks"].toInt(), 9);
+}
+
+TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
+    CarpetaCli carpeta;
+    EscribirArchivo(carpeta / "t.csv",
+                    "name,duration,step\n"
+                    "a,30,5\n"
+                    "b,30,30\n"
+                    "c,100,7\n");
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--c", "1000"});
+    EXPECT_EQ(e.codigo, 2);
+    std::vector<QJsonObject> lineas;
+    std::size_t inicio = 0;
+    for (std::size_t fin; (fin = e.salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
+        QJsonParseError error{};
+        lineas.push_back(QJsonDocument::fromJson(
+            QByteArray::fromStdString(e.salida.substr(inicio, fin - inicio)), &error).object());
+        EXPECT_EQ(error.error, QJsonParseError::NoError);
+    }
+    ASSERT_EQ(lineas.size(), 2u) << e.salida;
+    EXPECT_EQ(lineas[0]["name"].toString(), "a");
+    EXPECT_EQ(lineas[0]["blocks"].toInt(), 6);
+    EXPECT_EQ(lineas[1]["name"].toString(), "c");
+    EXPECT_EQ(lineas[1]["blocks"].toInt(), 15);
+    EXPECT_NE(e.errores.find("fila 2: "), std::string::npos) << e.errores;
+}
+
+TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
+    CarpetaCli carpeta;
+    EscribirArchivo(carpeta / "mala.csv", "name,duracion\nx,60\n");
+    const auto mala = EjecutarCli({"--batch", carpeta / "mala.csv", "--out-dir", carpeta / "o", "--json"});
+    EXPECT_EQ(mala.codigo, 2);
+    EXPECT_NE(mala.errores.find("duracion"), std::string::npos) << mala.errores;
+    EXPECT_TRUE(Nombres(carpeta / "o").empty());
+
+    const auto falta = EjecutarCli({"--batch", carpeta / "no.csv", "--out-dir", carpeta / "o", "--json"});
+    EXPECT_EQ(falta.codigo, 1);
+    EXPECT_NE(falta.errores.find(carpeta / "no.csv"), std::string::npos) << falta.errores;
+
+    EscribirArchivo(carpeta / "bien.csv", "duration,step\n30,5\n");
+    EscribirArchivo(carpeta / "archivo", "");
+    const auto imposible = EjecutarCli(
+        {"--batch", carpeta / "bien.csv", "--out-dir", carpeta / "archivo/sub", "--json"});
+    EXPECT_EQ(imposible.codigo, 1);
+    EXPECT_NE(imposible.errores.find(carpeta / "archivo/sub"), std::string::npos) << imposible.errores;
+}
+
+std::string LoteLargo(int filas) {
+    std::string csv = "duration,step\n";
+    for (int i = 0; i < filas; ++i) csv += "30,5\n";
+    return csv;
+}
+
+TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
+    CarpetaCli carpeta;
+    EscribirArchivo(carpeta / "largo.csv", LoteLargo(300));
+    EscribirArchivo(carpeta / "corto.csv", LoteLargo(3));
+
+    const auto enTubo = EjecutarCli({"--batch", carpeta / "largo.csv", "--json=-"});
+    EXPECT_EQ(enTubo.codigo, 0);
+    EXPECT_EQ(enTubo.errores, "");
+
+    OpcionesEjecucion terminal;
+    terminal.erroresEnTerminal = true;
+    const auto largo = EjecutarCli({"--batch", carpeta / "largo.csv", "--json=-"}, terminal);
+    EXPECT_EQ(largo.codigo, 0);
+    EXPECT_NE(largo.errores.find("100% 300/300"), std::string::npos) << largo.errores;
+    EXPECT_EQ(std::count(largo.salida.begin(), largo.salida.end(), '\n'), 300);
+
+    const auto corto = EjecutarCli({"--batch", carpeta / "corto.csv", "--json=-"}, terminal);
+    EXPECT_EQ(corto.codigo, 0);
+    EXPECT_EQ(corto.errores, "");
+}
+
+}  // namespace
+}  // namespace pluvenco::prueba
