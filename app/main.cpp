@@ -1,0 +1,17 @@
+// Pluvenco: design-storm hyetographs by the alternating block method.
+
+#include <QApplication>
+
+#include "arranque.h"
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pluvenco"));
+    pluvenco::PrepararAplicacion(aplicacion);
+
+    // The regional settings are read before anything else could change them.
+    pluvenco::Form1 ventana(pluvenco::ConfiguracionDelSistema());
+    ventana.show();
+    return QApplication::exec();
+}

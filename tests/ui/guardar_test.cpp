@@ -1,0 +1,125 @@
+// The two save commands through the shared dialog: what they write, the
+// dialog's filter and suffix, and a save that cannot be written.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "apoyo_ventana.h"
+
+namespace pluvenco::prueba {
+namespace {
+
+QByteArray Leer(const QString& ruta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) return {};
+    return archivo.readAll();
+}
+
+class GuardarPrueba : public VentanaPrueba {
+protected:
+    QTemporaryDir carpeta_;
+    QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
+};
+
+TEST_F(GuardarPrueba, CorridaTipicaGuardadaParaSWMM) {
+    CorridaTipica();
+    dialogo_->respuestas.push_back(Ruta("tipica.dat"));
+    Accion("SWMM")->trigger();
+    ASSERT_TRUE(caja_->mensajes.empty());
+    const QList<QByteArray> lineas = Leer(Ruta("tipica.dat")).split('\n');
+    // Six data lines after two comments, each ending in CR LF.
+    ASSERT_EQ(lineas.size(), 9);
+    EXPECT_TRUE(lineas[8].isEmpty());
+    EXPECT_EQ(lineas[0], QByteArray(";Fichero de serie temporal de precipitaci\xF3n para SWMM 5.0.015\r"));
+    EXPECT_TRUE(lineas[1].startsWith(";generado por Pluvenco Alternados - Rivexa ("));
+    const char* horas[] = {"00:00", "00:10", "00:20", "00:30", "00:40", "00:50"};
+    for (int k = 0; k < 6; ++k) {
+        const QByteArray& linea = lineas[k + 2];
+        EXPECT_TRUE(linea.endsWith('\r')) << k;
+        EXPECT_EQ(linea.left(28), QByteArray(14, ' ') + horas[k] + QByteArray(9, ' ')) << k;
+    }
+    EXPECT_EQ(lineas[2], QByteArray(14, ' ') + "00:00" + QByteArray(9, ' ') + "3.57\r");
+    EXPECT_EQ(lineas[4].mid(28), "18.05\r");
+    EXPECT_EQ(lineas[7], QByteArray(14, ' ') + "00:50" + QByteArray(9, ' ') + "3.09\r");
+}
+
+TEST_F(GuardarPrueba, ElFiltroDatQuedaDesdeLaPrimeraOrdenSWMMAunqueSeCancele) {
+    dialogo_->respuestas = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    Accion("Guardar")->trigger();
+    Accion("SWMM")->trigger();  // cancelled
+    Accion("Guardar")->trigger();
+    Accion("SWMM")->trigger();
+    ASSERT_EQ(dialogo_->vistas.size(), 4u);
+    EXPECT_EQ(dialogo_->vistas[0].filtro, "Texto (*.txt)");
+    EXPECT_EQ(dialogo_->vistas[0].extension, "txt");
+    EXPECT_EQ(dialogo_->vistas[1].filtro, "Texto (*.dat)");
+    EXPECT_EQ(dialogo_->vistas[1].extension, "dat");
+    EXPECT_EQ(dialogo_->vistas[2].filtro, "Texto (*.dat)");
+    EXPECT_EQ(dialogo_->vistas[2].extension, "txt");
+    EXPECT_EQ(dialogo_->vistas[3].filtro, "Texto (*.dat)");
+    EXPECT_TRUE(caja_->mensajes.empty());
+    EXPECT_TRUE(QDir(carpeta_.path()).isEmpty());
+}
+
+TEST_F(GuardarPrueba, ElDialogoProponeLaUltimaRutaElegidaYUnaCancelacionNoLaCambia) {
+    CorridaTipica();
+    dialogo_->respuestas = {Ruta("uno.txt"), std::nullopt, Ruta("dos.dat")};
+    Accion("Guardar")->trigger();
+    Accion("SWMM")->trigger();
+    Accion("SWMM")->trigger();
+    ASSERT_EQ(dialogo_->vistas.size(), 3u);
+    EXPECT_TRUE(dialogo_->vistas[0].propuesta.isEmpty());
+    EXPECT_EQ(dialogo_->vistas[1].propuesta, Ruta("uno.txt"));
+    EXPECT_EQ(dialogo_->vistas[2].propuesta, Ruta("uno.txt"));
+    EXPECT_EQ(ventana_->CommonDialog1().RutaElegida(), Ruta("dos.dat"));
+    EXPECT_TRUE(QFile::exists(Ruta("uno.txt")));
+    EXPECT_TRUE(QFile::exists(Ruta("dos.dat")));
+}
+
+TEST_F(GuardarPrueba, UnArchivoQueNoSePuedeEscribirDaUnMensajeConLaRutaYNoDejaNada) {
+    CorridaTipica();
+    const QString ruta = Ruta("no_existe/tipica.txt");
+    for (const char* orden : {"Guardar", "SWMM"}) {
+        caja_->mensajes.clear();
+        dialogo_->respuestas.push_back(ruta);
+        Accion(orden)->trigger();
+        ASSERT_EQ(caja_->mensajes.size(), 1u) << orden;
+        EXPECT_TRUE(caja_->mensajes[0].contains(ruta)) << caja_->mensajes[0].toStdString();
+        EXPECT_FALSE(QFile::exists(ruta));
+        EXPECT_TRUE(QDir(carpeta_.path()).isEmpty());
+    }
+    // The storm is still there for a save that works.
+    dialogo_->respuestas.push_back(Ruta("tipica.txt"));
+    Accion("Guardar")->trigger();
+    EXPECT_FALSE(Leer(Ruta("tipica.txt")).isEmpty());
+}
+
+TEST_F(GuardarPrueba, ElInformeEscribeLaTormentaAceptadaNoLoQueSeEscribioDespues) {
+    CorridaTipica();
+    // A rejected run and edits after the accepted one change nothing saved.
+    Escribir("PDd", "999");
+    Pulsar("Option1");
+    ASSERT_EQ(caja_->mensajes.size(), 1u);
+    Pulsar("TipoMo");
+    Escribir("c", "1200");
+    dialogo_->respuestas.push_back(Ruta("informe.txt"));
+    Accion("Guardar")->trigger();
+    const QByteArray informe = Leer(Ruta("informe.txt"));
+    EXPECT_TRUE(informe.contains("Curva IDF seg\xFAn la Direcci\xF3n General de Carreteras\r\n"));
+    EXPECT_TRUE(informe.contains(" Precipitaci\xF3n M\xE1x 24 hr. = 100.00 mm\r\n"));
+    EXPECT_FALSE(informe.contains("Parametro c"));
+    EXPECT_TRUE(informe.endsWith(QByteArray(14, ' ') + "60" + QByteArray(12, ' ') + "3.09" +
+                                 QByteArray(10, ' ') + "18.56\r\n"));
+}
+
+TEST_F(GuardarPrueba, NuevoNoBorraLaTormentaQueSeGuarda) {
+    CorridaTipica();
+    Accion("New")->trigger();
+    dialogo_->respuestas.push_back(Ruta("tras_nuevo.dat"));
+    Accion("SWMM")->trigger();
+    EXPECT_EQ(Leer(Ruta("tras_nuevo.dat")).count("\r\n"), 8);
+}
+
+}  // namespace
+}  // namespace pluvenco::prueba

@@ -1,0 +1,39 @@
+#include "arranque.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QtGlobal>
+
+static void RegistrarRecursosPluvenco() { Q_INIT_RESOURCE(pluvenco); }
+
+namespace pluvenco {
+
+void CargarRecursos() {
+    static const bool cargados = (RegistrarRecursosPluvenco(), true);
+    (void)cargados;
+}
+
+void PrepararAplicacion(QApplication& aplicacion) {
+    CargarRecursos();
+    QApplication::setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
+
+    // Qt's own texts (the buttons of the save dialog and of the message box)
+    // in Spanish. The numbers keep the user's regional settings: the program
+    // takes those from QLocale::system(), which this does not change.
+    const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+    QLocale::setDefault(espanol);
+    auto* traductor = new QTranslator(&aplicacion);
+    if (traductor->load(espanol, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(traductor);
+    } else {
+        delete traductor;
+    }
+}
+
+}  // namespace pluvenco

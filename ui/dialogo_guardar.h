@@ -1,0 +1,76 @@
+#pragma once
+// CommonDialog1: the one save dialog of the main window, shared by both save
+// commands. The dialog object keeps its filter, default suffix and the path
+// chosen last from one use to the next; only the modal part (letting the user
+// pick a path) is behind a virtual call, so tests can script the answer.
+
+#include <QFileDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace pluvenco {
+
+class DialogoGuardar {
+public:
+    virtual ~DialogoGuardar() = default;
+
+    // The filter in the Qt form "Texto (*.txt)"; it stays until set again.
+    void PonerFiltro(const QString& filtro) { filtro_ = filtro; }
+    const QString& Filtro() const { return filtro_; }
+
+    // Added to a name typed without extension: "txt" or "dat".
+    void PonerExtension(const QString& extension) { extension_ = extension; }
+    const QString& Extension() const { return extension_; }
+
+    // The path chosen last; the dialog proposes it next time (empty at first).
+    const QString& RutaElegida() const { return ruta_; }
+
+    // Shows the dialog modally. The chosen path, or nothing when cancelled;
+    // a cancel keeps the path chosen before.
+    std::optional<QString> Mostrar() {
+        auto ruta = Elegir(filtro_, extension_, ruta_);
+        if (ruta) ruta_ = *ruta;
+        return ruta;
+    }
+
+protected:
+    virtual std::optional<QString> Elegir(const QString& filtro, const QString& extension,
+                                          const QString& propuesta) = 0;
+
+private:
+    QString filtro_;
+    QString extension_;
+    QString ruta_;
+};
+
+// The Qt save dialog, created once and reused. Non-native, so it looks and
+// behaves the same everywhere: it asks before replacing a file and refuses a
+// path whose folder does not exist.
+class ArchivoDialogo : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit ArchivoDialogo(QWidget* padre);
+
+    // How the refusal of a missing folder is told; a warning box by default.
+    std::function<void(const QString& carpeta)> avisarCarpetaInexistente;
+
+public slots:
+    void accept() override;
+};
+
+class DialogoGuardarQt final : public DialogoGuardar {
+public:
+    explicit DialogoGuardarQt(QWidget* padre);
+    ArchivoDialogo& Dialogo() { return *dialogo_; }
+
+protected:
+    std::optional<QString> Elegir(const QString& filtro, const QString& extension,
+                                  const QString& propuesta) override;
+
+private:
+    ArchivoDialogo* dialogo_;  // owned by the parent window
+};
+
+}  // namespace pluvenco

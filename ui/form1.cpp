@@ -1,0 +1,460 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "acerca.h"
+#include "arranque.h"
+#include "ayuda.h"
+#include "comando_distribucion.h"
+#include "grafico_widget.h"
+#include "imagenes_ventana.h"
+#include "informe.h"
+#include "serie_swmm.h"
+
+
+namespace pluvenco {
+namespace {
+
+// Positions are given in twips, as the window was laid out; 15 twips make one
+// pixel at 96 dots per inch and Qt's high-DPI scaling does the rest.
+int Px(int twips) { return (twips + 7) / 15; }
+QRect Tw(int izquierda, int arriba, int ancho, int alto) {
+    return {Px(izquierda), Px(arriba), Px(ancho), Px(alto)};
+}
+
+// A label that sizes itself to its text on one line, 13 pixels high.
+constexpr int kAltoEtiquetaAuto = 13;
+constexpr const char* kPropiedadAuto = "pluvenco_auto";
+
+void AjustarAuto(QLabel* etiqueta) {
+    etiqueta->resize(etiqueta->sizeHint().width(), kAltoEtiquetaAuto);
+}
+
+QLabel* EtiquetaAuto(QWidget* padre, const char* nombre, const QString& texto, int izquierda,
+                     int arriba) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setProperty(kPropiedadAuto, true);
+    etiqueta->move(Px(izquierda), Px(arriba));
+    AjustarAuto(etiqueta);
+    return etiqueta;
+}
+
+QLabel* EtiquetaFija(QWidget* padre, const char* nombre, const QString& texto, QRect zona) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setGeometry(zona);
+    return etiqueta;
+}
+
+QLineEdit* CampoTexto(QWidget* padre, const char* nombre, QRect zona) {
+    auto* campo = new QLineEdit(padre);
+    campo->setObjectName(nombre);
+    campo->setGeometry(zona);
+    return campo;
+}
+
+QRadioButton* BotonOpcion(QWidget* padre, const char* nombre, const QString& texto, QRect zona) {
+    auto* boton = new QRadioButton(texto, padre);
+    boton->setObjectName(nombre);
+    // The caption is never cut: where the window font needs more room than
+    // the layout gives, the button grows to the right.
+    zona.setWidth(std::max(zona.width(), boton->sizeHint().width()));
+    boton->setGeometry(zona);
+    return boton;
+}
+
+QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, QRect zona) {
+    auto* marco = new QGroupBox(titulo, padre);
+    marco->setObjectName(nombre);
+    marco->setGeometry(zona);
+    return marco;
+}
+
+std::string ATexto(const QString& texto) { return texto.toStdString(); }
+QString DeTexto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dialogo,
+             std::unique_ptr<CajaMensajes> caja, QWidget* padre)
+    : QMainWindow(padre), regional_(std::move(regional)) {
+    CargarRecursos();
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
+    setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
+    setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
+    // A fixed frame: title, system menu, minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    dialogo_ = dialogo ? std::move(dialogo) : std::make_unique<DialogoGuardarQt>(this);
+    caja_ = caja ? std::move(caja) : std::make_unique<CajaMensajesQt>(this);
+    dialogo_->PonerFiltro(QStringLiteral("Texto (*.txt)"));
+
+    CrearControles();
+    CrearMenus();
+    OrdenarTabulacion();
+
+    // The client area below the menu bar is 8865 x 8610 twips.
+    const int altoMenu = menuBar()->sizeHint().height();
+    setFixedSize(Px(8865), Px(8610) + altoMenu);
+    CentrarEnPantalla();
+
+    Cargar();
+}
+
+Form1::~Form1() {
+    // The Help window is a top-level window of its own; it goes with this one.
+    delete ayuda_.data();
+}
+
+void Form1::CrearControles() {
+    auto* cliente = new QWidget(this);
+    cliente->setObjectName("cliente");
+    cliente->setFixedSize(Px(8865), Px(8610));
+    setCentralWidget(cliente);
+
+    // Curve type.
+    tipo_ = Marco(cliente, "Tipo", QStringLiteral("Tipo de Curva Intensidad Duración Frecuencia"),
+                  Tw(1680, 240, 5775, 1215));
+    tipoMo_ = BotonOpcion(tipo_, "TipoMo", QStringLiteral("Para ecuaciones típicas de la curva IDF "),
+                          Tw(600, 360, 4335, 375));
+    tipoFR_ = BotonOpcion(tipo_, "TipoFR",
+                          QStringLiteral("Según la Dirección General de Carreteras (Sólo España)"),
+                          Tw(600, 720, 4815, 375));
+    grupoTipo_ = new QButtonGroup(tipo_);
+    grupoTipo_->addButton(tipoMo_);
+    grupoTipo_->addButton(tipoFR_);
+    tipoMo_->setChecked(true);
+
+    // Typical IDF equation.
+    montana_ = Marco(cliente, "Montana", QStringLiteral("Para ecuaciones típicas de la curva IDF"),
+                     Tw(840, 1680, 7455, 1575));
+    EtiquetaAuto(montana_, "Label18", QStringLiteral("c ="), 360, 480);
+    campos_[static_cast<int>(Campo::c)] = CampoTexto(montana_, "c", Tw(720, 480, 765, 315));
+    EtiquetaAuto(montana_, "Label17", QStringLiteral("b ="), 1920, 480);
+    campos_[static_cast<int>(Campo::b)] = CampoTexto(montana_, "b", Tw(2280, 480, 765, 315));
+    EtiquetaFija(montana_, "Label13", QStringLiteral("a ="), Tw(360, 1080, 375, 255));
+    campos_[static_cast<int>(Campo::a)] = CampoTexto(montana_, "a", Tw(720, 1080, 765, 315));
+    EtiquetaAuto(montana_, "Label11", QStringLiteral("d ="), 1920, 1080);
+    campos_[static_cast<int>(Campo::d)] = CampoTexto(montana_, "d", Tw(2280, 1080, 765, 315));
+    auto* image5 = new ImagenSvg(QStringLiteral(":/imagenes/formula_tipica.svg"), montana_);
+    image5->setObjectName("Image5");
+    image5->setGeometry(Tw(3720, 360, 3270, 1065));
+
+    // Road-drainage relation, on the same rectangle.
+    frame_ = Marco(cliente, "FRame", QStringLiteral("Según la Dirección General de Carreteras"),
+                   Tw(840, 1680, 7455, 1575));
+    auto* label1 = EtiquetaAuto(frame_, "Label1", QStringLiteral("P (precipitación)"), 360, 480);
+    label1->setToolTip(QStringLiteral(
+        "Precipitación máxima en 24 horas para el periodo de retorno considerado"));
+    campos_[static_cast<int>(Campo::PDd)] = CampoTexto(frame_, "PDd", Tw(360, 840, 1000, 315));
+    EtiquetaAuto(frame_, "Label5", QStringLiteral("mm."), 1440, 960);
+    auto* label2 = EtiquetaAuto(frame_, "Label2", QStringLiteral("FR (factor regional)"), 1920, 480);
+    label2->setToolTip(QStringLiteral(
+        "Factor Regional según la Instrucción de Carreteras 5.2 IC (Pulsar F1)"));
+    campos_[static_cast<int>(Campo::FRd)] = CampoTexto(frame_, "FRd", Tw(2040, 840, 1000, 315));
+    auto* image4 = new ImagenSvg(QStringLiteral(":/imagenes/formula_dgc.svg"), frame_);
+    image4->setObjectName("Image4");
+    image4->setGeometry(Tw(3480, 240, 3855, 1200));
+
+    // Duration and time step.
+    frame1_ = Marco(cliente, "Frame1", QStringLiteral("Datos de Distribución"),
+                    Tw(720, 3480, 3375, 1095));
+    auto* label4 = EtiquetaAuto(frame1_, "Label4", QStringLiteral("Duración de &Lluvia"), 240, 360);
+    label4->setToolTip(QStringLiteral("Duración total de la lluvia"));
+    campos_[static_cast<int>(Campo::DTd)] = CampoTexto(frame1_, "DTd", Tw(240, 600, 1000, 315));
+    EtiquetaAuto(frame1_, "Label6", QStringLiteral("min."), 1320, 720);
+    auto* label3 = EtiquetaAuto(frame1_, "Label3", QStringLiteral("&Inter. de Tiempo"), 1800, 360);
+    label3->setToolTip(QStringLiteral("Intervalo de tiempo de definición del hietograma"));
+    campos_[static_cast<int>(Campo::ATd)] = CampoTexto(frame1_, "ATd", Tw(1800, 600, 1000, 315));
+    EtiquetaAuto(frame1_, "Label7", QStringLiteral("min."), 2880, 720);
+    label4->setBuddy(CampoDe(Campo::DTd));
+    label3->setBuddy(CampoDe(Campo::ATd));
+
+    // Distribution order: each button runs the command when it becomes selected.
+    dist_ = Marco(cliente, "Dist", QStringLiteral("Tipo de Distribucción"),
+                  Tw(4320, 3720, 4095, 855));
+    opciones_[0] = BotonOpcion(dist_, "Option1", QStringLiteral("&General"), Tw(360, 360, 975, 255));
+    opciones_[1] = BotonOpcion(dist_, "Option2", QStringLiteral("&Centrada"), Tw(1440, 360, 975, 255));
+    opciones_[2] =
+        BotonOpcion(dist_, "Option3", QStringLiteral("General &Media"), Tw(2520, 360, 1335, 255));
+    grupoDist_ = new QButtonGroup(dist_);
+    for (int i = 0; i < 3; ++i) {
+        grupoDist_->addButton(opciones_[i]);
+        const auto opcion = static_cast<Opcion>(i);
+        connect(opciones_[i], &QRadioButton::toggled, this, [this, opcion](bool marcada) {
+            // Releasing a button is not a command.
+            if (marcada) Distribuir(opcion);
+        });
+    }
+
+    // The chart and its axes.
+    graf_ = new Graf(cliente);
+    graf_->setGeometry(Tw(1200, 4800, 6375, 2415));
+    auto* image1 = new TextoVertical(QStringLiteral("Lluvia (mm)"),
+                                     TextoVertical::Sentido::HaciaArriba, cliente);
+    image1->setObjectName("Image1");
+    image1->setGeometry(Tw(360, 5340, 300, 1185));
+    auto* image2 = new TextoVertical(QStringLiteral("Intensidad (mm/hr)"),
+                                     TextoVertical::Sentido::HaciaAbajo, cliente);
+    image2->setObjectName("Image2");
+    image2->setGeometry(Tw(8100, 5160, 300, 1740));
+
+    auto ponerValor = [&](Etiqueta etiqueta, const char* nombre, int izquierda, int arriba,
+                          bool centrada) {
+        auto* valor = EtiquetaAuto(cliente, nombre, QString(), izquierda, arriba);
+        if (centrada) valor->setAlignment(Qt::AlignCenter);
+        etiquetas_[static_cast<int>(etiqueta)] = valor;
+    };
+    ponerValor(Etiqueta::yy, "yy", 915, 4680, true);
+    ponerValor(Etiqueta::y3, "y3", 915, 5265, true);
+    ponerValor(Etiqueta::y2, "y2", 915, 5850, true);
+    ponerValor(Etiqueta::y1, "y1", 915, 6435, true);
+    EtiquetaAuto(cliente, "Label10", QStringLiteral("0"), 900, 7020);
+    ponerValor(Etiqueta::yint, "yint", 7680, 4680, false);
+    ponerValor(Etiqueta::y3i, "y3i", 7680, 5280, false);
+    ponerValor(Etiqueta::y2i, "y2i", 7680, 5880, false);
+    ponerValor(Etiqueta::y1i, "y1i", 7680, 6480, false);
+    EtiquetaAuto(cliente, "Label14", QStringLiteral("0"), 7680, 7080);
+    EtiquetaAuto(cliente, "Label9", QStringLiteral("0"), 960, 7320);
+    ponerValor(Etiqueta::xx, "xx", 7440, 7320, false);
+    EtiquetaAuto(cliente, "Label8", QStringLiteral("Duración de lluvia (minutos)"), 3345, 7440);
+
+    auto* image3 = new ImagenSvg(QStringLiteral(":/imagenes/logo.svg"), cliente);
+    image3->setObjectName("Image3");
+    image3->setGeometry(Tw(0, 7680, 2685, 915));
+
+    connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) ElegirCurvaDGC();
+    });
+    connect(tipoMo_, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) ElegirCurvaTipica();
+    });
+
+    // The menu shortcuts must reach the menu even while a field has the
+    // focus: a line edit would otherwise keep Ctrl+E (end of line) for itself.
+    for (QLineEdit* campo : campos_) campo->installEventFilter(this);
+}
+
+void Form1::CrearMenus() {
+    auto* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName("Archivo");
+    auto* nuevo = archivo->addAction(QStringLiteral("Nuevo"));
+    nuevo->setObjectName("New");
+    nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto* swmm = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
+    swmm->setObjectName("SWMM");
+    auto* guardar = archivo->addAction(QStringLiteral("Guardar Resultados..."));
+    guardar->setObjectName("Guardar");
+    guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    archivo->addSeparator()->setObjectName("Ceparador");
+    auto* salir = archivo->addAction(QStringLiteral("Salir"));
+    salir->setObjectName("Exit");
+    salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
+    menuAyuda->setObjectName("MenuAyuda");
+    auto* ayuda = menuAyuda->addAction(QStringLiteral("Ayuda del FR"));
+    ayuda->setObjectName("Help");
+    ayuda->setShortcut(QKeySequence(Qt::Key_F1));
+    auto* acerca = menuAyuda->addAction(QStringLiteral("Acerca del Programa"));
+    acerca->setObjectName("Acer");
+
+    accionesConAtajo_[0] = nuevo;
+    accionesConAtajo_[1] = guardar;
+    accionesConAtajo_[2] = salir;
+    accionesConAtajo_[3] = ayuda;
+
+    connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
+    connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
+    connect(guardar, &QAction::triggered, this, &Form1::GuardarResultados);
+    connect(salir, &QAction::triggered, this, &Form1::Salir);
+    connect(ayuda, &QAction::triggered, this, &Form1::AbrirAyuda);
+    connect(acerca, &QAction::triggered, this, &Form1::AbrirAcerca);
+}
+
+void Form1::OrdenarTabulacion() {
+    QWidget* orden[] = {graf_,
+                        opciones_[0],
+                        opciones_[1],
+                        opciones_[2],
+                        CampoDe(Campo::PDd),
+                        CampoDe(Campo::FRd),
+                        CampoDe(Campo::c),
+                        CampoDe(Campo::b),
+                        CampoDe(Campo::a),
+                        CampoDe(Campo::d),
+                        CampoDe(Campo::DTd),
+                        CampoDe(Campo::ATd),
+                        tipoMo_,
+                        tipoFR_};
+    for (std::size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
+    graf_->setFocus();
+}
+
+void Form1::Cargar() {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    frame_->hide();
+    tormenta_.CurvaDGC = false;
+}
+
+void Form1::CentrarEnPantalla() {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect zona = pantalla->availableGeometry();
+    move(zona.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form1::ElegirCurvaDGC() {
+    frame_->show();
+    montana_->hide();
+    tormenta_.CurvaDGC = true;
+}
+
+void Form1::ElegirCurvaTipica() {
+    montana_->show();
+    frame_->hide();
+    tormenta_.CurvaDGC = false;
+}
+
+void Form1::Distribuir(Opcion opcion) {
+    ComandoDistribucion(tormenta_, aceptada_, OrdenDeOpcion(opcion), opcion, *this,
+                        graf_->Grafico(), regional_);
+    graf_->update();
+}
+
+void Form1::Nuevo() {
+    graf_->Grafico().Limpiar();
+    graf_->update();
+    PonerEtiqueta(Etiqueta::xx, "");
+    PonerEtiqueta(Etiqueta::yy, "");
+    for (Campo campo : {Campo::PDd, Campo::ATd, Campo::DTd, Campo::FRd, Campo::a, Campo::b,
+                        Campo::c, Campo::d}) {
+        ReemplazarCampo(campo, "");
+    }
+    for (Etiqueta etiqueta : {Etiqueta::y1, Etiqueta::y3, Etiqueta::y2, Etiqueta::yint,
+                              Etiqueta::y1i, Etiqueta::y3i, Etiqueta::y2i}) {
+        PonerEtiqueta(etiqueta, "");
+    }
+}
+
+void Form1::GuardarSWMM() {
+    // The filter stays on the shared dialog, also when this save is cancelled.
+    dialogo_->PonerExtension(QStringLiteral("dat"));
+    dialogo_->PonerFiltro(QStringLiteral("Texto (*.dat)"));
+    const auto ruta = dialogo_->Mostrar();
+    if (!ruta) return;
+    if (const auto error = EscribirSerieSWMM(QFile::encodeName(*ruta).toStdString(),
+                                              aceptada_.tormenta)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+    }
+}
+
+void Form1::GuardarResultados() {
+    dialogo_->PonerExtension(QStringLiteral("txt"));
+    const auto ruta = dialogo_->Mostrar();
+    if (!ruta) return;
+    if (const auto error = EscribirInforme(QFile::encodeName(*ruta).toStdString(),
+                                           aceptada_.tormenta, aceptada_.textos, regional_)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+    }
+}
+
+void Form1::Salir() { Terminar(); }
+
+void Form1::Terminar() {
+    // Ends the program at once with all its windows; nothing is asked.
+    if (terminando_) return;
+    terminando_ = true;
+    if (ayuda_) ayuda_->close();
+    hide();
+    QCoreApplication::exit(0);
+    terminando_ = false;
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    Terminar();
+}
+
+void Form1::AbrirAyuda() {
+    // Created once; made afresh only if it was closed through its frame.
+    if (!ayuda_) ayuda_ = new Ayuda(this);
+    ayuda_->show();
+    ayuda_->raise();
+    ayuda_->activateWindow();
+}
+
+void Form1::AbrirAcerca() {
+    Acerca acerca(this);
+    acerca.exec();
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QKeySequence pulsada(tecla->keyCombination());
+        for (const QAction* accion : accionesConAtajo_) {
+            if (accion->shortcut() == pulsada) {
+                // Not taken by the field, so the window's shortcut runs.
+                evento->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// Window services.
+
+QLineEdit* Form1::CampoDe(Campo campo) const { return campos_[static_cast<int>(campo)]; }
+QLabel* Form1::EtiquetaDe(Etiqueta etiqueta) const {
+    return etiquetas_[static_cast<int>(etiqueta)];
+}
+QRadioButton* Form1::OpcionDe(Opcion opcion) const { return opciones_[static_cast<int>(opcion)]; }
+
+std::string Form1::LeerCampo(Campo campo) const { return ATexto(CampoDe(campo)->text()); }
+
+void Form1::ReemplazarCampo(Campo campo, std::string_view texto) {
+    CampoDe(campo)->setText(DeTexto(texto));
+}
+
+void Form1::MostrarMensaje(std::string_view mensaje) { caja_->Mostrar(DeTexto(mensaje)); }
+
+void Form1::LiberarOpcion(Opcion opcion) {
+    // An exclusive group keeps one button selected; let go of that rule for
+    // the moment it takes to clear the button. The toggled(false) this sends
+    // runs no command.
+    QRadioButton* boton = OpcionDe(opcion);
+    grupoDist_->setExclusive(false);
+    boton->setChecked(false);
+    grupoDist_->setExclusive(true);
+}
+
+void Form1::PonerEtiqueta(Etiqueta etiqueta, std::string_view texto) {
+    QLabel* valor = EtiquetaDe(etiqueta);
+    valor->setText(DeTexto(texto));
+    if (valor->property(kPropiedadAuto).toBool()) AjustarAuto(valor);
+}
+
+}  // namespace pluvenco

@@ -1,0 +1,107 @@
+#pragma once
+// Form1: the main window. It owns the storm state, offers the window services
+// to the engine and the chart on its controls, and runs the user's commands:
+// the distribution buttons, the curve type, New, the two saves, Exit and the
+// Help and About windows.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+#include "caja_mensajes.h"
+#include "configuracion_regional.h"
+#include "dialogo_guardar.h"
+#include "distribucion.h"
+#include "regional_qt.h"
+#include "servicios_ventana.h"
+#include "tormenta.h"
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace pluvenco {
+
+class Graf;
+
+class Form1 : public QMainWindow, public ServiciosVentana {
+    Q_OBJECT
+public:
+    // The regional settings of the system unless told otherwise; the real
+    // save dialog and message box unless replaced (tests replace them).
+    explicit Form1(ConfiguracionRegional regional = ConfiguracionDelSistema(),
+                   std::unique_ptr<DialogoGuardar> dialogo = nullptr,
+                   std::unique_ptr<CajaMensajes> caja = nullptr, QWidget* padre = nullptr);
+    ~Form1() override;
+
+    // Window services on the controls of this window.
+    std::string LeerCampo(Campo campo) const override;
+    void ReemplazarCampo(Campo campo, std::string_view texto) override;
+    void MostrarMensaje(std::string_view mensaje) override;
+    void LiberarOpcion(Opcion opcion) override;
+    void PonerEtiqueta(Etiqueta etiqueta, std::string_view texto) override;
+
+    const Tormenta& EstadoTormenta() const { return tormenta_; }
+    const TormentaAceptada& UltimaAceptada() const { return aceptada_; }
+    const ConfiguracionRegional& Regional() const { return regional_; }
+    DialogoGuardar& CommonDialog1() { return *dialogo_; }
+    Graf* Grafico() const { return graf_; }
+    // The Help window once it has been opened, else null.
+    QWidget* VentanaAyuda() const { return ayuda_; }
+
+public slots:
+    void Nuevo();
+    void GuardarSWMM();
+    void GuardarResultados();
+    void Salir();
+    void AbrirAyuda();
+    void AbrirAcerca();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CrearControles();
+    void CrearMenus();
+    void OrdenarTabulacion();
+    void Cargar();
+    void CentrarEnPantalla();
+    void ElegirCurvaDGC();
+    void ElegirCurvaTipica();
+    void Distribuir(Opcion opcion);
+    void Terminar();
+
+    QLineEdit* CampoDe(Campo campo) const;
+    QLabel* EtiquetaDe(Etiqueta etiqueta) const;
+    QRadioButton* OpcionDe(Opcion opcion) const;
+
+    ConfiguracionRegional regional_;
+    Tormenta tormenta_;
+    TormentaAceptada aceptada_;
+    std::unique_ptr<DialogoGuardar> dialogo_;
+    std::unique_ptr<CajaMensajes> caja_;
+
+    QGroupBox* tipo_ = nullptr;
+    QGroupBox* montana_ = nullptr;
+    QGroupBox* frame_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* dist_ = nullptr;
+    QRadioButton* tipoMo_ = nullptr;
+    QRadioButton* tipoFR_ = nullptr;
+    QRadioButton* opciones_[3] = {};
+    QButtonGroup* grupoTipo_ = nullptr;
+    QButtonGroup* grupoDist_ = nullptr;
+    QLineEdit* campos_[8] = {};
+    QLabel* etiquetas_[9] = {};
+    Graf* graf_ = nullptr;
+    QAction* accionesConAtajo_[4] = {};
+    QPointer<QWidget> ayuda_;
+    bool terminando_ = false;
+};
+
+}  // namespace pluvenco

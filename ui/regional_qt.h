@@ -1,0 +1,20 @@
+#pragma once
+// The user's regional settings as Qt reports them, in the form the engine
+// and the file writers take.
+
+#include <QLocale>
+
+#include "configuracion_regional.h"
+
+namespace pluvenco {
+
+// Decimal and grouping separators and the time separator of a locale. The
+// time separator is the first character after the hours in the short time
+// format; ':' where the format gives none.
+ConfiguracionRegional ConfiguracionDeLocale(const QLocale& locale);
+
+// The settings of the user's system (not Qt's default locale, which the
+// program sets to Spanish for its dialogs only).
+ConfiguracionRegional ConfiguracionDelSistema();
+
+}  // namespace pluvenco
