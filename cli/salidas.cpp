@@ -40,11 +40,23 @@ void AnadirClave(std::string& salida, std::string_view clave) {
     salida += ':';
 }
 
+// Appends the number's text without a string of its own: a batch writes
+// hundreds of numbers per storm.
+void AnadirNumero(std::string& salida, double valor) {
+    if (!std::isfinite(valor)) {
+        salida += "null";
+        return;
+    }
+    char bufer[64];
+    const auto r = std::to_chars(bufer, bufer + sizeof bufer, valor);
+    salida.append(bufer, r.ptr);
+}
+
 void AnadirLista(std::string& salida, const Bloques& bloques, int n) {
     salida += '[';
     for (int k = 1; k <= n; ++k) {
         if (k > 1) salida += ',';
-        salida += NumeroJson(bloques[k]);
+        AnadirNumero(salida, bloques[k]);
     }
     salida += ']';
 }
@@ -77,7 +89,9 @@ std::string TextoJson(const ResultadoTormenta& resultado, const std::string* nom
     for (int k = 1; k <= n; ++k) total += t.Incremento[k];
     const double topeIntensidad = (t.Maximo * 60) / t.DeltaT;
 
-    std::string s = "{";
+    std::string s;
+    s.reserve(512 + 48 * static_cast<std::size_t>(n > 0 ? n : 0));
+    s += '{';
     if (nombre != nullptr) {
         AnadirClave(s, "name");
         AnadirTextoJson(s, *nombre);
@@ -89,7 +103,7 @@ std::string TextoJson(const ResultadoTormenta& resultado, const std::string* nom
     AnadirClave(s, "duration_min");
     s += std::to_string(t.Duracion);
     AnadirClave(s, "step_min");
-    s += NumeroJson(t.DeltaT);
+    AnadirNumero(s, t.DeltaT);
     AnadirClave(s, "step_text");
     AnadirTextoJson(s, resultado.textoPaso);
     AnadirClave(s, "blocks");
@@ -99,11 +113,11 @@ std::string TextoJson(const ResultadoTormenta& resultado, const std::string* nom
     AnadirClave(s, "hyetograph_mm");
     AnadirLista(s, t.Hietograma, n);
     AnadirClave(s, "total_mm");
-    s += NumeroJson(total);
+    AnadirNumero(s, total);
     AnadirClave(s, "depth_top_mm");
-    s += NumeroJson(t.Maximo);
+    AnadirNumero(s, t.Maximo);
     AnadirClave(s, "intensity_top_mm_h");
-    s += NumeroJson(topeIntensidad);
+    AnadirNumero(s, topeIntensidad);
     AnadirClave(s, "labels");
     s += '{';
     for (const Etiqueta e : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2,
