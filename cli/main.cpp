@@ -36,7 +36,7 @@ constexpr int kErrorArchivo = 1;
 constexpr int kRechazada = 2;
 constexpr int kErrorUso = 64;
 
-// A batch of at least this many rows shows a progress bar on a terminal.
+// A batch of more rows than this shows a progress bar on a terminal.
 constexpr int kLoteLargo = 100;
 
 constexpr const char* kAyuda =
@@ -93,8 +93,10 @@ fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 (--chart, --chart=svg, --chart=png). NOMBRE es la columna name o, sin ella,
 el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
 fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
-una línea JSON por tormenta aceptada en la salida estándar. Una fila
-rechazada se informa con su número y no detiene las demás.
+una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
+salida, el lote solo comprueba las filas. Una fila rechazada se informa con
+su número y no detiene las demás. En un terminal, un lote de más de 100
+filas muestra una barra de progreso en la salida de errores.
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
@@ -199,8 +201,12 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
             }
         }
     }
-    const auto filas = LeerRegistrosCsv(texto, SeparadorDeCabecera(texto)).size();
-    config.progreso = isatty(STDERR_FILENO) != 0 && filas > kLoteLargo;
+    // The header is not a row. JSON lines on the same terminal would be
+    // mixed into the bar, so then there is none.
+    const auto registros = LeerRegistrosCsv(texto, SeparadorDeCabecera(texto)).size();
+    const bool largo = registros > static_cast<std::size_t>(kLoteLargo) + 1;
+    config.progreso = largo && isatty(STDERR_FILENO) != 0 &&
+                      !(config.jsonLineas && isatty(STDOUT_FILENO) != 0);
 
     const auto resultado = EjecutarLote(config, texto);
     if (const auto* error = std::get_if<ErrorLote>(&resultado)) {
