@@ -1,9 +1,13 @@
-// The time separator taken from the locale's time format (LC_TIME), which
-// the test machine may not have installed; the rest of the regional
-// settings is exercised through the program's options.
+// The regional settings of the process: a Spanish locale compiled for the
+// test gives the decimal comma without any option; the time separator is
+// taken from the locale's time format.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "ejecutar.h"
 #include "regional_proceso.h"
 
 namespace pluvenco::cli {
@@ -28,6 +32,43 @@ TEST(CliRegional, LaAgrupacionNoPuedeSerElSeparadorDecimal) {
     const auto hora = AplicarSeparadores(ingles, std::nullopt, std::string("."));
     EXPECT_EQ(hora.separadorMiles, ",");
     EXPECT_EQ(hora.separadorHora, ".");
+}
+
+// Compiles es_ES.UTF-8 into a folder of its own (LOCPATH), so the test does
+// not depend on the locales installed on the machine.
+class CliLocaleEspanol : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string orden = "localedef -i es_ES -f UTF-8 '" + (carpeta_ / "es_ES.UTF-8") +
+                                  "' >/dev/null 2>&1";
+        if (std::system(orden.c_str()) != 0) GTEST_SKIP() << "localedef no puede crear es_ES.UTF-8";
+    }
+    prueba::OpcionesEjecucion Espanol() const {
+        prueba::OpcionesEjecucion o;
+        o.entorno = {"LOCPATH=" + carpeta_.Ruta(), "LC_ALL=es_ES.UTF-8"};
+        return o;
+    }
+    prueba::CarpetaCli carpeta_;
+};
+
+TEST_F(CliLocaleEspanol, LaComaDecimalVieneDelEntorno) {
+    const std::vector<std::string> tormenta{"--duration", "100", "--step", "7", "--a", "1",
+                                            "--c", "1000", "--fr", "9,5"};
+    auto json = tormenta;
+    json.insert(json.end(), {"--json", "-"});
+    const auto e = prueba::EjecutarCli(json, Espanol());
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_NE(e.salida.find("\"step_text\":\"6,66666666666667\""), std::string::npos) << e.salida;
+
+    auto csv = tormenta;
+    csv.insert(csv.end(), {"--csv", "-"});
+    EXPECT_EQ(prueba::EjecutarCli(csv, Espanol()).salida.rfind("block;start_min;", 0), 0u);
+
+    // The option wins over the environment.
+    json.push_back("--decimal-separator=.");
+    const auto punto = prueba::EjecutarCli(json, Espanol());
+    EXPECT_NE(punto.salida.find("\"step_text\":\"6.66666666666667\""), std::string::npos)
+        << punto.salida;
 }
 
 }  // namespace
