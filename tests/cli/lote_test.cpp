@@ -39,7 +39,8 @@ TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
                     "rara,montana,60,10,100,10\r\n"
                     "corta2,dgc,60,10\r\n"
                     "\r\n"
-                    "tipica,,30,5,,\r\n");
+                    "tipica,,30,5,,\r\n"
+                    "..,dgc,60,10,100,10\r\n");
     const auto e = EjecutarCli({"--batch", carpeta / "tormentas.csv", "--out-dir", dir, "--report",
                                 "--swmm", "--csv", "--json", "--chart", "--a", "1", "--b", "10",
                                 "--c", "1000", "--d", "0.8"});
@@ -56,7 +57,7 @@ TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
     for (const char* linea :
          {"fila 2: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n", "fila 3: ",
           "fila 4: ", "fila 5: ", "fila 6: el nombre está vacío\n", "fila 7: ", "fila 8: ",
-          "fila 9: "}) {
+          "fila 9: ", "fila 11: el nombre '..' lleva '..'\n"}) {
         EXPECT_NE(e.errores.find(linea), std::string::npos) << linea << "\n" << e.errores;
     }
     EXPECT_EQ(e.errores.find("fila 1:"), std::string::npos) << e.errores;
