@@ -81,6 +81,7 @@ puede ir a ella):
                          punto y coma si el separador decimal es la coma
   --json ARCHIVO         un objeto JSON con los bloques, los topes y las etiquetas
   --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
+                         ("-" lo escribe en SVG)
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, duration, step, p24, fr,
