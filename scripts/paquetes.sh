@@ -10,7 +10,7 @@ PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev valgrind
-  desktop-file-utils dpkg-dev
+  desktop-file-utils dpkg-dev locales
 )
 
 instalar_faltantes() {
