@@ -23,8 +23,10 @@ cd "$trabajo"
 export GMT_USERDIR="$trabajo" GMT_TMPDIR="$trabajo"
 
 # Encuadre: Mercator de 5.25 pulgadas de ancho; las latitudes se eligen
-# para que la altura sea 3.9375 pulgadas (proporción 4:3).
-R=-R-10/4.6/35.685/44.1
+# para que la altura sea 358 píxeles. Encima queda una franja blanca de
+# 20 píxeles, bajo el título de la ventana de Ayuda, que se superpone a la
+# parte alta de la imagen.
+R=-R-10.1/4.7/35.87/43.95
 J=-JM5.25i
 ps=mapa.ps
 

@@ -1,0 +1,17 @@
+// Runs the window tests inside one QApplication, on Qt's offscreen platform
+// unless another one is asked for, so no test needs a screen.
+
+#include <QApplication>
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+#include "arranque.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    pluvenco::CargarRecursos();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
