@@ -36,10 +36,14 @@ void ArchivoDialogo::accept() {
     QFileDialog::accept();
 }
 
-DialogoGuardarQt::DialogoGuardarQt(QWidget* padre) : dialogo_(new ArchivoDialogo(padre)) {}
+ArchivoDialogo& DialogoGuardarQt::Dialogo() {
+    if (!dialogo_) dialogo_ = new ArchivoDialogo(padre_);
+    return *dialogo_;
+}
 
 std::optional<QString> DialogoGuardarQt::Elegir(const QString& filtro, const QString& extension,
                                                 const QString& propuesta) {
+    Dialogo();
     dialogo_->setNameFilter(filtro);
     dialogo_->setDefaultSuffix(extension);
     if (propuesta.isEmpty()) {

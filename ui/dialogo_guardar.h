@@ -60,17 +60,21 @@ public slots:
     void accept() override;
 };
 
+// The Qt dialog is built the first time it is shown (building a file dialog
+// costs more than the rest of the window) and then kept for the life of the
+// window, so its folder and settings carry over from one save to the next.
 class DialogoGuardarQt final : public DialogoGuardar {
 public:
-    explicit DialogoGuardarQt(QWidget* padre);
-    ArchivoDialogo& Dialogo() { return *dialogo_; }
+    explicit DialogoGuardarQt(QWidget* padre) : padre_(padre) {}
+    ArchivoDialogo& Dialogo();
 
 protected:
     std::optional<QString> Elegir(const QString& filtro, const QString& extension,
                                   const QString& propuesta) override;
 
 private:
-    ArchivoDialogo* dialogo_;  // owned by the parent window
+    QWidget* padre_;
+    ArchivoDialogo* dialogo_ = nullptr;  // owned by the parent window
 };
 
 }  // namespace pluvenco

@@ -1,0 +1,126 @@
+// Start-up of the real main window, from process start to first paint,
+// against a bare Qt window built the same way, in one run; and one
+// distribution command including the repaint of the chart.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "arranque.h"
+#include "form1.h"
+#include "grafico_widget.h"
+
+extern char** environ;
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// Seconds from starting the program until it reports its first paint.
+double SegundosHastaPrimerPintado(const char* ventana) {
+    int tubo[2];
+    if (pipe(tubo) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    char programa[] = PLUVENCO_VENTANA_MEDIDA;
+    std::string argumento = ventana;
+    char* argv[] = {programa, argumento.data(), nullptr};
+
+    const auto inicio = Reloj::now();
+    pid_t hijo = 0;
+    const int error = posix_spawn(&hijo, programa, &acciones, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    if (error != 0) {
+        close(tubo[0]);
+        throw std::runtime_error("posix_spawn");
+    }
+    char caracter = 0;
+    while (read(tubo[0], &caracter, 1) == 1 && caracter != '\n') {
+    }
+    const auto fin = Reloj::now();
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    if (caracter != '\n') throw std::runtime_error("the window never painted");
+    return std::chrono::duration<double>(fin - inicio).count();
+}
+
+// Each iteration starts both programs, alternately, so both see the same
+// machine load; the ratio is taken over the whole run.
+void BM_ArranqueVentana(benchmark::State& estado) {
+    double totalForm1 = 0, totalVacia = 0;
+    for (auto _ : estado) {
+        const double vacia = SegundosHastaPrimerPintado("vacia");
+        const double form1 = SegundosHastaPrimerPintado("form1");
+        totalForm1 += form1;
+        totalVacia += vacia;
+        estado.SetIterationTime(form1);
+    }
+    const double n = static_cast<double>(estado.iterations());
+    estado.counters["form1_ms"] = 1000 * totalForm1 / n;
+    estado.counters["vacia_ms"] = 1000 * totalVacia / n;
+    estado.counters["razon"] = totalForm1 / totalVacia;
+}
+BENCHMARK(BM_ArranqueVentana)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One press of "&General" on the Overview's typical storm: compute, arrange,
+// draw, label, release the buttons, and repaint the chart at once.
+void BM_ComandoDistribucion(benchmark::State& estado) {
+    pluvenco::Form1 ventana(pluvenco::ConfiguracionPorDefecto());
+    ventana.show();
+    if (!QTest::qWaitForWindowExposed(&ventana)) {
+        estado.SkipWithError("window not shown");
+        return;
+    }
+    auto campo = [&](const char* nombre, const char* texto) {
+        ventana.findChild<QLineEdit*>(QString::fromLatin1(nombre))->setText(QString::fromLatin1(texto));
+    };
+    ventana.findChild<QRadioButton*>("TipoFR")->setChecked(true);
+    campo("PDd", "100");
+    campo("FRd", "10");
+    campo("DTd", "60");
+    campo("ATd", "10");
+    auto* general = ventana.findChild<QRadioButton*>("Option1");
+    pluvenco::Graf* graf = ventana.Grafico();
+    for (auto _ : estado) {
+        general->click();
+        graf->repaint();
+    }
+    if (ventana.EstadoTormenta().NumIntervalos != 6 || general->isChecked()) {
+        estado.SkipWithError("the command did not run as expected");
+    }
+}
+BENCHMARK(BM_ComandoDistribucion)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without a screen the windows go to Qt's offscreen platform; the
+    // started programs inherit the choice.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication aplicacion(argc, argv);
+    pluvenco::PrepararAplicacion(aplicacion);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

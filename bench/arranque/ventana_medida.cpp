@@ -1,0 +1,61 @@
+// Starts like the pluvenco program and ends as soon as its window has been
+// painted for the first time, writing "pintada" on standard output.
+//   bench_arranque_ventana form1   the real main window
+//   bench_arranque_ventana vacia   a bare QWidget of the same size, title and icon
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "arranque.h"
+#include "form1.h"
+
+namespace {
+
+// Ends the program right after the first paint of the watched window has
+// been handled (and so flushed to the screen).
+class PrimerPintado : public QObject {
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !visto_) {
+            visto_ = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("pintada\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    bool visto_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool vacia = argc > 1 && std::strcmp(argv[1], "vacia") == 0;
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pluvenco"));
+    pluvenco::PrepararAplicacion(aplicacion);
+
+    std::unique_ptr<QWidget> ventana;
+    if (vacia) {
+        ventana = std::make_unique<QWidget>();
+        ventana->setWindowTitle(
+            QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
+        ventana->setFixedSize(591, 574 + 20);
+    } else {
+        ventana = std::make_unique<pluvenco::Form1>(pluvenco::ConfiguracionDelSistema());
+    }
+    PrimerPintado vigia;
+    ventana->installEventFilter(&vigia);
+    ventana->show();
+    return QApplication::exec();
+}
