@@ -1,6 +1,7 @@
 // The About window: its exact texts and layout, its frame and place, its
 // focus, and the ways of ending it while it blocks the main window.
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -178,6 +179,43 @@ TEST_F(AcercaTest, MientrasEstaAbiertaLaVentanaPrincipalNoRecibeNada) {
     });
     EXPECT_TRUE(bloqueada);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The main window's shortcuts (F1, Ctrl+L, Ctrl+S, Ctrl+E) and its buttons
+// do nothing while the About window is open, and work again once it is gone.
+TEST_F(AcercaTest, BloqueaLosAtajosYLosBotonesDeLaVentanaPrincipal) {
+    int ordenes = 0;
+    for (QKeySequence atajo : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_L),
+                               QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_E)}) {
+        auto* accion = new QAction(&principal_);
+        accion->setShortcut(atajo);
+        principal_.addAction(accion);
+        QObject::connect(accion, &QAction::triggered, [&ordenes] { ++ordenes; });
+    }
+    auto* boton = new QPushButton(QStringLiteral("&General"), &principal_);
+    boton->show();
+    QObject::connect(boton, &QPushButton::clicked, [&ordenes] { ++ordenes; });
+    // The click goes through the window, as the platform's clicks do, so
+    // that it meets the modal block.
+    const auto pulsarTodo = [this, boton] {
+        QTest::keyClick(&principal_, Qt::Key_F1);
+        QTest::keyClick(&principal_, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(&principal_, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&principal_, Qt::Key_E, Qt::ControlModifier);
+        QTest::mouseClick(principal_.windowHandle(), Qt::LeftButton, {},
+                          boton->mapTo(&principal_, boton->rect().center()));
+    };
+
+    Acerca acerca(&principal_);
+    Ejecutar(acerca, [&](Acerca& a) {
+        pulsarTodo();
+        EXPECT_EQ(ordenes, 0);
+        EXPECT_TRUE(a.isVisible());
+        a.Aceptar()->click();
+    });
+    ASSERT_TRUE(EsLaActiva(&principal_));
+    pulsarTodo();
+    EXPECT_EQ(ordenes, 5);
 }
 
 TEST_F(AcercaTest, ElCierreDelMarcoTambienDevuelveAlUsuarioALaVentanaPrincipal) {
