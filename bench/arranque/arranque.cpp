@@ -63,18 +63,23 @@ double SegundosHastaPrimerPintado(const char* ventana) {
 // Each iteration starts both programs, alternately, so both see the same
 // machine load; the ratio is taken over the whole run.
 void BM_ArranqueVentana(benchmark::State& estado) {
-    double totalForm1 = 0, totalVacia = 0;
+    double totalForm1 = 0, totalVacia = 0, totalTexto = 0;
     for (auto _ : estado) {
         const double vacia = SegundosHastaPrimerPintado("vacia");
+        const double texto = SegundosHastaPrimerPintado("texto");
         const double form1 = SegundosHastaPrimerPintado("form1");
         totalForm1 += form1;
         totalVacia += vacia;
+        totalTexto += texto;
         estado.SetIterationTime(form1);
     }
     const double n = static_cast<double>(estado.iterations());
     estado.counters["form1_ms"] = 1000 * totalForm1 / n;
     estado.counters["vacia_ms"] = 1000 * totalVacia / n;
+    estado.counters["texto_ms"] = 1000 * totalTexto / n;
+    // Against the bare window, and against the bare window with one label.
     estado.counters["razon"] = totalForm1 / totalVacia;
+    estado.counters["razon_texto"] = totalForm1 / totalTexto;
 }
 BENCHMARK(BM_ArranqueVentana)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -2,9 +2,12 @@
 // painted for the first time, writing "pintada" on standard output.
 //   bench_arranque_ventana form1   the real main window
 //   bench_arranque_ventana vacia   a bare QWidget of the same size, title and icon
+//   bench_arranque_ventana texto   the bare QWidget with one label, so the
+//                                  fonts are loaded as in any window with text
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,7 +43,8 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool vacia = argc > 1 && std::strcmp(argv[1], "vacia") == 0;
+    const bool texto = argc > 1 && std::strcmp(argv[1], "texto") == 0;
+    const bool vacia = texto || (argc > 1 && std::strcmp(argv[1], "vacia") == 0);
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pluvenco"));
     pluvenco::PrepararAplicacion(aplicacion);
@@ -51,6 +55,7 @@ int main(int argc, char* argv[]) {
         ventana->setWindowTitle(
             QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
         ventana->setFixedSize(591, 574 + 20);
+        if (texto) new QLabel(QStringLiteral("Duración de lluvia (minutos)"), ventana.get());
     } else {
         ventana = std::make_unique<pluvenco::Form1>(pluvenco::ConfiguracionDelSistema());
     }

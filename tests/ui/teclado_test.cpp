@@ -64,6 +64,19 @@ TEST_F(TecladoPrueba, AltGEjecutaLaDistribucionGeneral) {
     EXPECT_FALSE(Control<QRadioButton>("Option1")->isChecked());
 }
 
+TEST_F(TecladoPrueba, AltAyAltUAbrenSusMenus) {
+    const std::pair<Qt::Key, const char*> tabla[] = {{Qt::Key_A, "Archivo"}, {Qt::Key_U, "MenuAyuda"}};
+    for (const auto& [tecla, menu] : tabla) {
+        Campo("DTd")->setFocus();
+        QTest::keyClick(Campo("DTd"), tecla, Qt::AltModifier);
+        QWidget* abierto = QApplication::activePopupWidget();
+        ASSERT_NE(abierto, nullptr) << menu;
+        EXPECT_EQ(abierto->objectName(), menu);
+        QTest::keyClick(abierto, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+}
+
 TEST_F(TecladoPrueba, CtrlLVaciaConUnCampoConFoco) {
     Escribir("DTd", "60");
     Campo("DTd")->setFocus();
