@@ -338,8 +338,17 @@ void Form1::ElegirCurvaTipica() {
 }
 
 void Form1::Distribuir(Opcion opcion) {
+    // A click that arrives while the message box of a rejected run is open
+    // (an access key's delayed click) must not start a second run inside
+    // the first: it is released and ignored.
+    if (distribuyendo_) {
+        LiberarOpcion(opcion);
+        return;
+    }
+    distribuyendo_ = true;
     ComandoDistribucion(tormenta_, aceptada_, OrdenDeOpcion(opcion), opcion, *this,
                         graf_->Grafico(), regional_);
+    distribuyendo_ = false;
     graf_->update();
 }
 

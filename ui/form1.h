@@ -102,6 +102,7 @@ private:
     QAction* accionesConAtajo_[4] = {};
     QPointer<QWidget> ayuda_;
     bool terminando_ = false;
+    bool distribuyendo_ = false;
 };
 
 }  // namespace pluvenco

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -58,7 +60,12 @@ protected:
 class CajaRegistro final : public CajaMensajes {
 public:
     std::vector<QString> mensajes;
-    void Mostrar(const QString& mensaje) override { mensajes.push_back(mensaje); }
+    // What happens while the box is up (the user's next click, say).
+    std::function<void()> mientrasSeMuestra;
+    void Mostrar(const QString& mensaje) override {
+        mensajes.push_back(mensaje);
+        if (auto accion = std::exchange(mientrasSeMuestra, nullptr)) accion();
+    }
 };
 
 inline ConfiguracionRegional RegionalPunto() { return {".", "", ":"}; }

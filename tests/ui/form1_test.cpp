@@ -332,6 +332,26 @@ TEST_F(Form1Prueba, CorridaRechazadaDejaGraficoEtiquetasYHietograma) {
     EXPECT_FALSE(Control<QRadioButton>("Option3")->isChecked());
 }
 
+TEST_F(Form1Prueba, UnClicDuranteElMensajeDeRechazoNoAnidaOtraCorrida) {
+    CorridaTipica();
+    Escribir("ATd", "");
+    caja_->mientrasSeMuestra = [this] {
+        Escribir("ATd", "20");
+        Pulsar("Option2");
+    };
+    Pulsar("Option1");
+    EXPECT_EQ(caja_->mensajes.size(), 1u);
+    EXPECT_EQ(ventana_->EstadoTormenta().HayError, 1);
+    EXPECT_EQ(ventana_->EstadoTormenta().NumIntervalos, 6);
+    EXPECT_EQ(Texto("yint"), "120");
+    for (const char* opcion : {"Option1", "Option2", "Option3"}) {
+        EXPECT_FALSE(Control<QRadioButton>(opcion)->isChecked()) << opcion;
+    }
+    // Once the box is gone the buttons work again.
+    Pulsar("Option2");
+    EXPECT_EQ(ventana_->EstadoTormenta().NumIntervalos, 3);
+}
+
 TEST_F(Form1Prueba, NuevoVaciaGraficoCamposYEtiquetasPeroGuardaLaTormenta) {
     CorridaTipica();
     Accion("New")->trigger();
