@@ -30,9 +30,11 @@ if command -v desktop-file-validate > /dev/null; then desktop-file-validate "$en
 for lado in 16 32 48 64 128 256; do
   icono="$raiz/usr/share/icons/hicolor/${lado}x${lado}/apps/pluvenco.png"
   [ -f "$icono" ] || falla "icon ${lado}"
-  # PNG width and height are big-endian at bytes 16..23.
-  medidas="$(od -An -tu1 -j16 -N8 "$icono" | tr -s ' ')"
-  [ "$medidas" = " 0 0 0 $lado 0 0 0 $lado" ] || falla "icon ${lado} has size $medidas"
+  # PNG width and height are big-endian 32-bit numbers at bytes 16..23.
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$icono")
+  ancho=$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 ))
+  alto=$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))
+  [ "$ancho" = "$lado" ] && [ "$alto" = "$lado" ] || falla "icon ${lado} is ${ancho}x${alto}"
 done
 
 # The installed command-line tool runs from the unpacked root.
