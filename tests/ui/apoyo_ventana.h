@@ -51,9 +51,11 @@ protected:
                                   const QString& propuesta) override {
         vistas.push_back({filtro, extension, propuesta});
         if (respuestas.empty()) return std::nullopt;
-        auto respuesta = respuestas.front();
+        const bool cancela = !respuestas.front().has_value();
+        const QString ruta = respuestas.front().value_or(QString());
         respuestas.pop_front();
-        return respuesta;
+        if (cancela) return std::nullopt;
+        return ruta;
     }
 };
 

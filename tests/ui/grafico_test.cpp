@@ -31,7 +31,7 @@ protected:
         return area_.top() + static_cast<int>(std::lround((20.0 - mm) / 20.0 * area_.height()));
     }
     double Columna(double minutos) const { return area_.left() + minutos / 60.0 * area_.width(); }
-    QRgb Pixel(int x, int y) const { return imagen_.pixel(x, y) & 0xFFFFFF | 0xFF000000; }
+    QRgb Pixel(int x, int y) const { return (imagen_.pixel(x, y) & 0xFFFFFF) | 0xFF000000; }
 
     Graf* graf_ = nullptr;
     QImage imagen_;
@@ -53,8 +53,12 @@ TEST_F(GraficoPrueba, SeisBarrasAzulesDeDiezMinutosConContornoNegro) {
         const int ancho = tramos[k].second - tramos[k].first + 1;
         EXPECT_NEAR(ancho, area_.width() / 6.0, 3.0) << k;
         // Outlined in black at both sides (the outer sides may fall on the area's edge).
-        if (tramos[k].first - 1 >= area_.left()) EXPECT_EQ(Pixel(tramos[k].first - 1, y), kNegro) << k;
-        if (tramos[k].second + 1 <= area_.right()) EXPECT_EQ(Pixel(tramos[k].second + 1, y), kNegro) << k;
+        if (tramos[k].first - 1 >= area_.left()) {
+            EXPECT_EQ(Pixel(tramos[k].first - 1, y), kNegro) << k;
+        }
+        if (tramos[k].second + 1 <= area_.right()) {
+            EXPECT_EQ(Pixel(tramos[k].second + 1, y), kNegro) << k;
+        }
     }
     // Each bar reaches its depth, with a black top edge and white above it.
     const double profundidad[] = {3.565, 5.314, 18.049, 7.405, 4.241, 3.093};

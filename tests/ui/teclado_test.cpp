@@ -117,7 +117,9 @@ TEST_F(TecladoPrueba, CerrarLaVentanaTerminaTambienConLaAyudaAbierta) {
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(ventana_->isVisible());
-    if (QWidget* ayuda = ventana_->VentanaAyuda()) EXPECT_FALSE(ayuda->isVisible());
+    if (QWidget* ayuda = ventana_->VentanaAyuda()) {
+        EXPECT_FALSE(ayuda->isVisible());
+    }
 }
 
 }  // namespace
