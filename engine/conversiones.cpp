@@ -61,6 +61,24 @@ long LeerExponente(std::string_view digitos) {
     return valor;
 }
 
+// An exponent at `i` (E or e, an optional sign, at least one digit) goes
+// into the number; returns the position after it, or `i` when there is none.
+std::size_t LeerParteExponente(std::string_view texto, std::size_t i, NumeroDecimal& n) {
+    if (i >= texto.size() || (texto[i] != 'E' && texto[i] != 'e')) return i;
+    std::size_t j = i + 1;
+    bool negativo = false;
+    if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) {
+        negativo = texto[j] == '-';
+        ++j;
+    }
+    const std::size_t inicio = j;
+    while (j < texto.size() && EsDigito(texto[j])) ++j;
+    if (j == inicio) return i;
+    const long e = LeerExponente(texto.substr(inicio, j - inicio));
+    n.exponente = negativo ? -e : e;
+    return j;
+}
+
 // &H and &O: an unsigned integer of hexadecimal or octal digits.
 double LeerEnteroConBase(std::string_view digitos, int base) {
     double valor = 0;
@@ -122,20 +140,7 @@ double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& re
     }
     if (n.enteros.empty() && n.decimales.empty()) return 0.0;
 
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        bool negativo = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            negativo = s[j] == '-';
-            ++j;
-        }
-        const std::size_t inicio = j;
-        while (j < s.size() && EsDigito(s[j])) ++j;
-        if (j > inicio) {
-            const long e = LeerExponente(std::string_view(s).substr(inicio, j - inicio));
-            n.exponente = negativo ? -e : e;
-        }
-    }
+    LeerParteExponente(s, i, n);
     return ADouble(n);
 }
 
@@ -217,20 +222,7 @@ std::optional<double> LeerNumeroRegional(std::string_view texto, const Configura
         while (i < texto.size() && EsDigito(texto[i])) n.decimales.push_back(texto[i++]);
     }
     if (n.enteros.empty() && n.decimales.empty()) return std::nullopt;
-    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-        std::size_t j = i + 1;
-        bool negativo = false;
-        if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) {
-            negativo = texto[j] == '-';
-            ++j;
-        }
-        const std::size_t inicio = j;
-        while (j < texto.size() && EsDigito(texto[j])) ++j;
-        if (j == inicio) return std::nullopt;
-        const long e = LeerExponente(texto.substr(inicio, j - inicio));
-        n.exponente = negativo ? -e : e;
-        i = j;
-    }
+    i = LeerParteExponente(texto, i, n);  // an E without digits is left over: not a number
     if (i != texto.size()) return std::nullopt;
     return ADouble(n);
 }
