@@ -1,0 +1,192 @@
+// Saves from the window that cannot be completed: a folder that does not
+// exist, a target that is a folder, and a disk that fills up part-way. Each
+// shows exactly one message naming the path and the reason, leaves the file
+// already there byte for byte as it was, and leaves nothing else behind; the
+// storm is still there for the next save that works. Tests run as root, so
+// the failures are real ones, never permission bits.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apoyo_ventana.h"
+#include "carpeta_temporal.h"
+#include "informe.h"
+#include "serie_swmm.h"
+
+namespace pluvenco::prueba {
+namespace {
+
+const std::string kAntiguo = "contenido anterior\r\n";
+
+enum class Fallo { CarpetaInexistente, EsCarpeta, DiscoLleno };
+
+struct Caso {
+    const char* orden;  // "Guardar" or "SWMM"
+    Fallo fallo;
+    const char* motivo;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno"};
+    *os << c.orden << "/" << fallos[static_cast<int>(c.fallo)];
+}
+
+class GuardarQueFalla : public VentanaPrueba {
+protected:
+    // A storm of 150 blocks: both files are several kilobytes long.
+    void TormentaLarga() {
+        Pulsar("TipoFR");
+        Escribir("PDd", "100");
+        Escribir("FRd", "10");
+        Escribir("DTd", "1500");
+        Escribir("ATd", "10");
+        Pulsar("Option1");
+        ASSERT_TRUE(caja_->mensajes.empty());
+        ASSERT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 150);
+    }
+
+    std::string Esperado(bool swmm) const {
+        const TormentaAceptada& t = ventana_->UltimaAceptada();
+        return swmm ? ContenidoSerieSWMM(t.tormenta)
+                    : ContenidoInforme(t.tormenta, t.textos, ventana_->Regional());
+    }
+
+    void Ordenar(const char* orden, const std::string& ruta) {
+        dialogo_->respuestas.push_back(QString::fromStdString(ruta));
+        Accion(orden)->trigger();
+    }
+
+    // Runs the save in a child process whose files may not grow past
+    // `limite` bytes, as on a disk that fills up part-way. SIGXFSZ is
+    // ignored, so the write fails instead of killing the child. Gives the
+    // messages the child's window showed, or nothing when the child failed.
+    std::optional<std::vector<std::string>> OrdenarConLimite(const char* orden, const std::string& ruta,
+                                                             rlim_t limite) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) return std::nullopt;
+        const pid_t hijo = ::fork();
+        if (hijo < 0) return std::nullopt;
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit lim{limite, limite};
+            if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(2);
+            Ordenar(orden, ruta);
+            std::string salida;
+            for (const QString& m : caja_->mensajes) salida += m.toStdString() + '\n';
+            const bool escrito =
+                ::write(tubo[1], salida.data(), salida.size()) == static_cast<ssize_t>(salida.size());
+            ::_exit(escrito ? 0 : 3);
+        }
+        ::close(tubo[1]);
+        std::string salida;
+        char buf[512];
+        ssize_t n;
+        while ((n = ::read(tubo[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0) salida.append(buf, static_cast<std::size_t>(n));
+        ::close(tubo[0]);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+        std::vector<std::string> mensajes;
+        for (std::size_t inicio = 0, fin; (fin = salida.find('\n', inicio)) != std::string::npos;
+             inicio = fin + 1)
+            mensajes.push_back(salida.substr(inicio, fin - inicio));
+        return mensajes;
+    }
+
+    CarpetaTemporal carpeta_;
+};
+
+class FallosGuardar : public GuardarQueFalla, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
+    const Caso& c = GetParam();
+    const bool swmm = std::string(c.orden) == "SWMM";
+    TormentaLarga();
+    ASSERT_GT(Esperado(swmm).size(), 4096u);
+
+    // A file saved before, which no failed save may touch.
+    const std::string anterior = carpeta_ / "anterior.txt";
+    EscribirBytes(anterior, kAntiguo);
+    ASSERT_EQ(::chmod(anterior.c_str(), 0640), 0);
+    ASSERT_EQ(::mkdir((carpeta_ / "carpeta").c_str(), 0755), 0);
+    EscribirBytes(carpeta_ / "carpeta/dentro.txt", kAntiguo);
+    const std::set<std::string> nombres{"anterior.txt", "carpeta"};
+
+    std::string ruta;
+    std::vector<std::string> mensajes;
+    switch (c.fallo) {
+        case Fallo::CarpetaInexistente:
+            ruta = carpeta_ / "no-existe/tormenta.txt";
+            Ordenar(c.orden, ruta);
+            for (const QString& m : caja_->mensajes) mensajes.push_back(m.toStdString());
+            break;
+        case Fallo::EsCarpeta:
+            ruta = carpeta_ / "carpeta";
+            Ordenar(c.orden, ruta);
+            for (const QString& m : caja_->mensajes) mensajes.push_back(m.toStdString());
+            break;
+        case Fallo::DiscoLleno: {
+            ruta = anterior;
+            auto hijo = OrdenarConLimite(c.orden, ruta, 4096);
+            ASSERT_TRUE(hijo.has_value()) << "the child process failed";
+            mensajes = *hijo;
+            break;
+        }
+    }
+
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], "No se pudo guardar el archivo " + ruta + ": " + c.motivo);
+    EXPECT_EQ(LeerBytes(anterior), kAntiguo);
+    EXPECT_EQ(Permisos(anterior), 0640u);
+    EXPECT_EQ(LeerBytes(carpeta_ / "carpeta/dentro.txt"), kAntiguo);
+    EXPECT_EQ(carpeta_.Nombres(), nombres);
+
+    // The storm is still there: the same save to a sound target writes it whole.
+    caja_->mensajes.clear();
+    Ordenar(c.orden, anterior);
+    EXPECT_TRUE(caja_->mensajes.empty());
+    EXPECT_EQ(LeerBytes(anterior), Esperado(swmm));
+    EXPECT_EQ(Permisos(anterior), 0640u);
+    EXPECT_EQ(carpeta_.Nombres(), nombres);
+}
+
+std::string NombreCaso(const ::testing::TestParamInfo<Caso>& info) {
+    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno"};
+    return std::string(info.param.orden) + "_" + fallos[static_cast<int>(info.param.fallo)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesdeLaVentana, FallosGuardar,
+    ::testing::Values(Caso{"Guardar", Fallo::CarpetaInexistente, "la carpeta no existe"},
+                      Caso{"SWMM", Fallo::CarpetaInexistente, "la carpeta no existe"},
+                      Caso{"Guardar", Fallo::EsCarpeta, "es una carpeta"},
+                      Caso{"SWMM", Fallo::EsCarpeta, "es una carpeta"},
+                      Caso{"Guardar", Fallo::DiscoLleno, "no queda espacio en el disco"},
+                      Caso{"SWMM", Fallo::DiscoLleno, "no queda espacio en el disco"}),
+    NombreCaso);
+
+// A part-way failure of a file that did not exist leaves no file at all.
+TEST_F(GuardarQueFalla, UnDiscoLlenoAMitadNoDejaUnArchivoNuevoAMedias) {
+    TormentaLarga();
+    for (const char* orden : {"Guardar", "SWMM"}) {
+        const std::string ruta = carpeta_ / "nuevo.dat";
+        const auto mensajes = OrdenarConLimite(orden, ruta, 4096);
+        ASSERT_TRUE(mensajes.has_value()) << orden;
+        ASSERT_EQ(mensajes->size(), 1u) << orden;
+        EXPECT_EQ((*mensajes)[0], "No se pudo guardar el archivo " + ruta + ": no queda espacio en el disco");
+        EXPECT_TRUE(carpeta_.Nombres().empty()) << orden;
+    }
+}
+
+}  // namespace
+}  // namespace pluvenco::prueba
