@@ -63,21 +63,26 @@ TEST_F(ArchivoDialogoPrueba, AceptaUnArchivoNuevoEnUnaCarpetaQueExiste) {
 }
 
 // Runs `accion` on the modal window once it is up; if none comes up, the
-// timer gives up so the test fails instead of hanging.
+// timer gives up so the test fails instead of hanging. Each try schedules a
+// copy of itself, so nothing refers back to itself and nothing is left over.
 template <class Ventana, class Accion>
-void AlAparecer(Accion accion) {
-    auto intentos = std::make_shared<int>(0);
-    auto buscar = std::make_shared<std::function<void()>>();
-    *buscar = [=] {
+struct Buscador {
+    Accion accion;
+    int intentos = 0;
+    void operator()() {
         if (auto* ventana = qobject_cast<Ventana*>(QApplication::activeModalWidget())) {
             accion(*ventana);
-        } else if (++*intentos < 200) {
-            QTimer::singleShot(10, *buscar);
+        } else if (++intentos < 200) {
+            QTimer::singleShot(10, *this);
         } else if (QWidget* otra = QApplication::activeModalWidget()) {
             otra->close();
         }
-    };
-    QTimer::singleShot(0, *buscar);
+    }
+};
+
+template <class Ventana, class Accion>
+void AlAparecer(Accion accion) {
+    QTimer::singleShot(0, Buscador<Ventana, Accion>{accion});
 }
 
 TEST(CajaMensajesQtPrueba, TituloPluvencoSinIconoYUnSoloBoton) {
