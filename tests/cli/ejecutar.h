@@ -1,8 +1,8 @@
 #pragma once
 // Runs the built pluvenco-cli as a child process and collects what it
 // prints and its exit code. Standard input is /dev/null; the environment is
-// only what the test gives (LC_ALL=C unless it says otherwise), so the
-// results do not depend on the machine's locale.
+// only what the test gives (LC_ALL=C unless it says otherwise) and the
+// sanitizer settings, so the results do not depend on the machine's locale.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -67,6 +67,11 @@ inline Ejecucion EjecutarCli(const std::vector<std::string>& argumentos,
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> entorno = opciones.entorno;
+    // Under the sanitizers the program runs with the test's own sanitizer
+    // settings (suppressions, abort on error); they touch nothing else.
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* valor = std::getenv(variable)) entorno.push_back(std::string(variable) + "=" + valor);
+    }
     std::vector<char*> envp;
     for (auto& e : entorno) envp.push_back(e.data());
     envp.push_back(nullptr);
