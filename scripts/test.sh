@@ -15,10 +15,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# Every suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the Qt windows, the monkey run and the command-line tool included. The only
+# leaks suppressed are those fontconfig keeps inside itself
+# (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
 cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF
+  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF
 cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp" \
   ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
 
 # Memcheck on the standard-library suites of the main build.
