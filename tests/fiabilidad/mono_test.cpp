@@ -443,11 +443,31 @@ private:
         Exigir(Diferencia(tormenta, ventana_->EstadoTormenta()).empty(), "typing changed the storm");
     }
 
-    // The user fills every visible field with a sound value, then picks an order.
+    // A value on or next to one of the limits of the checks.
+    QString Limite(CampoVentana campo, int paso) {
+        switch (campo) {
+            case CampoVentana::DTd: {
+                const int duraciones[] = {150 * paso - 1, 150 * paso, 150 * paso + 1, paso, paso + 1,
+                                          2 * paso, 4999, 5000, 5001, 1500};
+                return QString::number(duraciones[Azar(0, 9)]);
+            }
+            case CampoVentana::PDd: return QString::fromLatin1(Moneda(0.5) ? "500" : "500.5");
+            case CampoVentana::FRd: return QString::fromLatin1(Moneda(0.5) ? "13" : "13.01");
+            default: return Bueno(campo);
+        }
+    }
+
+    // The user fills every visible field with a sound value, then picks an
+    // order; now and then the duration, rainfall or factor sit on a limit.
     void AccionTormentaCompleta() {
         std::string texto = "fill";
+        static constexpr int pasos[] = {1, 2, 5, 10, 15, 20, 30, 1440};
+        const int paso = pasos[Azar(0, 7)];
+        const bool enLimite = Moneda(0.3);
         for (const auto& dc : CamposVisibles()) {
-            const QString valor = Bueno(dc.campo);
+            QString valor = Bueno(dc.campo);
+            if (enLimite && dc.campo == CampoVentana::ATd) valor = QString::number(paso);
+            else if (enLimite && Moneda(0.5)) valor = Limite(dc.campo, paso);
             Campo(dc.nombre)->setText(valor);
             texto += std::string(" ") + dc.nombre + "=" + Mostrable(valor);
         }
