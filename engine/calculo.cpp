@@ -29,6 +29,13 @@ std::optional<std::string_view> Comprobar(double duracion, double deltaT, double
     return std::nullopt;
 }
 
+// The deepest block the storm can carry: every figure made from a block
+// (its intensity, 60 / DeltaT times its depth with DeltaT of at least one
+// minute; the sum of two blocks in the means of Centrada and General Media;
+// the chart's top and its intensity) stays a finite double. Only absurd
+// parameters of the typical equation come near it.
+constexpr double kBloqueMaximo = std::numeric_limits<double>::max() / 1024;
+
 bool Rechazar(Tormenta& tormenta, ServiciosVentana& ventana, std::string_view mensaje) {
     ventana.MostrarMensaje(mensaje);
     tormenta.HayError = 1;
@@ -92,7 +99,7 @@ bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
         const double actual = tormenta.CurvaDGC ? ProfundidadDGC(th, tormenta.P24, tormenta.FR)
                                                 : ProfundidadTipica(t, p.a, p.b, p.c, p.d);
         incremento[k] = actual - anterior;
-        if (!std::isfinite(actual) || !std::isfinite(incremento[k])) {
+        if (!std::isfinite(actual) || !(std::fabs(incremento[k]) <= kBloqueMaximo)) {
             return Rechazar(tormenta, ventana, mensajes::kCurvaNoEvaluable);
         }
         anterior = actual;

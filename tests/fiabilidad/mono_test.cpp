@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +33,17 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLUVENCO_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLUVENCO_CON_ASAN 1
+#endif
+#endif
+#ifdef PLUVENCO_CON_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "apoyo_ventana.h"
 #include "ayuda.h"
@@ -175,6 +189,64 @@ double ProfundidadEsperada(const Tormenta& t, const TextosParametros& textos,
 // services goes by this name inside it.
 using CampoVentana = ::pluvenco::Campo;
 
+// A crash never reaches the test's own report, so while a run goes on the
+// way to repeat it and the last actions are kept here, and written to
+// standard error by a handler of the fatal signals (or, under the
+// sanitizers, by their death callback, which runs before they end the process).
+const std::string* gRepetir = nullptr;
+const std::deque<std::string>* gUltimas = nullptr;
+
+void EscribirError(const std::string& texto) {
+    const char* p = texto.data();
+    std::size_t quedan = texto.size();
+    while (quedan > 0) {
+        const ssize_t n = ::write(2, p, quedan);
+        if (n <= 0) return;
+        p += n;
+        quedan -= static_cast<std::size_t>(n);
+    }
+}
+
+extern "C" void ContarAlMorir() {
+    if (gRepetir == nullptr || gUltimas == nullptr) return;
+    EscribirError("\nMonkey run ended by a crash. " + *gRepetir + "\nLast actions:\n");
+    for (const auto& accion : *gUltimas) EscribirError("  " + accion + "\n");
+}
+
+extern "C" void AlMorir(int senal) {
+    ContarAlMorir();
+    std::signal(senal, SIG_DFL);
+    std::raise(senal);
+}
+
+// Installs the crash report for the length of one run.
+class AvisoDeCaida {
+public:
+    AvisoDeCaida(const std::string& repetir, const std::deque<std::string>& ultimas) {
+        gRepetir = &repetir;
+        gUltimas = &ultimas;
+        std::signal(SIGABRT, AlMorir);
+#ifdef PLUVENCO_CON_ASAN
+        // The sanitizers handle the other fatal signals themselves and report first.
+        __sanitizer_set_death_callback(ContarAlMorir);
+#else
+        for (int senal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(senal, AlMorir);
+#endif
+    }
+    ~AvisoDeCaida() {
+        std::signal(SIGABRT, SIG_DFL);
+#ifdef PLUVENCO_CON_ASAN
+        __sanitizer_set_death_callback(nullptr);
+#else
+        for (int senal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(senal, SIG_DFL);
+#endif
+        gRepetir = nullptr;
+        gUltimas = nullptr;
+    }
+    AvisoDeCaida(const AvisoDeCaida&) = delete;
+    AvisoDeCaida& operator=(const AvisoDeCaida&) = delete;
+};
+
 enum class Destino { Nombre, Cancelar, CarpetaInexistente, EsCarpeta };
 
 class MonoPrueba : public VentanaPrueba {
@@ -198,6 +270,10 @@ protected:
             opciones_.push_back(Control<QRadioButton>(boton));
         ultimas_.clear();
 
+        const std::string repetir = "Repeat with PLUVENCO_SEMILLA=" + std::to_string(semilla_) +
+                                    " PLUVENCO_ACCIONES=" + std::to_string(accionesTotales_) +
+                                    " (decimal separator '" + regional.separadorDecimal + "')";
+        const AvisoDeCaida aviso(repetir, ultimas_);
         const auto inicio = std::chrono::steady_clock::now();
         for (std::uint64_t i = 0; i < acciones; ++i) {
             indice_ = i;
@@ -210,11 +286,7 @@ protected:
             }
             if (!fallos_.empty()) {
                 std::string informe = "Monkey run failed at action " + std::to_string(i) + " of " +
-                                      std::to_string(acciones) + ", decimal separator '" +
-                                      regional.separadorDecimal + "'.\nRepeat with PLUVENCO_SEMILLA=" +
-                                      std::to_string(semilla_) +
-                                      " PLUVENCO_ACCIONES=" + std::to_string(accionesTotales_) +
-                                      "\nLast actions:\n";
+                                      std::to_string(acciones) + ". " + repetir + "\nLast actions:\n";
                 for (const auto& a : ultimas_) informe += "  " + a + "\n";
                 informe += "Failed checks:\n";
                 for (const auto& f : fallos_) informe += "  " + f + "\n";
@@ -590,7 +662,8 @@ private:
         for (int k = 1; k <= n; ++k) {
             const double i = t.Incremento[static_cast<std::size_t>(k)];
             const double h = t.Hietograma[static_cast<std::size_t>(k)];
-            Exigir(std::isfinite(i) && std::isfinite(h), "block " + std::to_string(k) + " not finite");
+            Exigir(std::isfinite(i) && std::isfinite(h) && std::isfinite(60 * h / t.DeltaT),
+                   "block " + std::to_string(k) + ", its depth or its intensity, is not finite");
             sumaI += i;
             sumaH += h;
             sumaAbs += std::fabs(i);
@@ -634,6 +707,10 @@ private:
                    "bar " + std::to_string(k) + " does not show its block");
         }
         Exigir(Texto("xx") == QString::number(t.Duracion), "label xx");
+        for (const QString& etiqueta : TextosEtiquetas()) {
+            Exigir(!etiqueta.contains(QStringLiteral("Inf")) && !etiqueta.contains(QStringLiteral("NaN")),
+                   "a chart label reads " + Mostrable(etiqueta));
+        }
 
         modelo_.aceptada = t;
         modelo_.textos = textos;
@@ -899,6 +976,7 @@ TEST_F(MonoPrueba, MilesDeAccionesAlAzarMantienenElEstadoYLosArchivos) {
     std::printf("[ monkey   ] seed %llu, %llu actions (PLUVENCO_SEMILLA, PLUVENCO_ACCIONES)\n",
                 static_cast<unsigned long long>(semilla_),
                 static_cast<unsigned long long>(accionesTotales_));
+    std::fflush(stdout);
     const std::uint64_t mitad = accionesTotales_ / 2;
     Correr(RegionalPunto(), semilla_, mitad);
     if (HasFailure()) return;
