@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then runs
-# the engine, chart and file tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer and under Valgrind's memcheck, and each fuzz
+# every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the engine, chart and file tests under Valgrind's memcheck, and each fuzz
 # target for a bounded time (FUZZ_SECONDS, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."

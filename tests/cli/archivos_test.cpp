@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "comando_distribucion.h"
+#include "carpeta_temporal.h"
 #include "ejecutar.h"
 #include "grafico_grabado.h"
 #include "informe.h"
@@ -79,7 +80,7 @@ TEST_P(CliArchivos, InformeYSwmmComoLosDeLaVentana) {
     const std::string informe = ContenidoInforme(ventana.tormenta, ventana.textos, c.regional);
     const std::string swmm = ContenidoSerieSWMM(ventana.tormenta);
 
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     auto args = Argumentos(c);
     args.insert(args.end(), {"--report", carpeta / "r.txt", "--swmm", carpeta / "s.dat"});
     const auto e = EjecutarCli(args);
@@ -178,7 +179,7 @@ const std::vector<std::string> kEjemplo{"--curve", "dgc", "--p24", "100", "--fr"
                                         "--duration", "60", "--step", "10"};
 
 TEST(CliGrafico, SvgBienFormadoConRotulosYBarras) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     auto args = kEjemplo;
     args.insert(args.end(), {"--chart", carpeta / "h.svg"});
     const auto e = EjecutarCli(args);
@@ -207,7 +208,7 @@ TEST(CliGrafico, SvgBienFormadoConRotulosYBarras) {
 
 TEST(CliGrafico, PngDelTamanoDeLaPaginaConLasBarrasEnSuSitio) {
     using namespace cli::lamina;
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     auto args = kEjemplo;
     args.insert(args.end(), {"--chart=" + (carpeta / "h.png")});
     const auto e = EjecutarCli(args);
@@ -232,7 +233,7 @@ TEST(CliGrafico, PngDelTamanoDeLaPaginaConLasBarrasEnSuSitio) {
 }
 
 TEST(CliArchivos, ArchivoQueNoSePuedeEscribir) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     const std::string imposible = carpeta / "no-existe/t.json";
     auto args = kEjemplo;
     args.insert(args.end(), {"--json", imposible, "--csv", carpeta / "t.csv"});

@@ -128,32 +128,3 @@ inline void EscribirArchivo(const std::string& ruta, const std::string& bytes) {
 }
 
 }  // namespace pluvenco::prueba
-
-#include <filesystem>
-#include <stdexcept>
-
-namespace pluvenco::prueba {
-
-// A fresh folder under /tmp for one test, removed with everything in it.
-class CarpetaCli {
-public:
-    CarpetaCli() {
-        char plantilla[] = "/tmp/pluvenco-cli-XXXXXX";
-        const char* creada = ::mkdtemp(plantilla);
-        if (creada == nullptr) throw std::runtime_error("mkdtemp");
-        ruta_ = creada;
-    }
-    ~CarpetaCli() {
-        std::error_code ec;
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    CarpetaCli(const CarpetaCli&) = delete;
-    CarpetaCli& operator=(const CarpetaCli&) = delete;
-    const std::string& Ruta() const { return ruta_; }
-    std::string operator/(const std::string& nombre) const { return ruta_ + "/" + nombre; }
-
-private:
-    std::string ruta_;
-};
-
-}  // namespace pluvenco::prueba

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "carpeta_temporal.h"
 #include "ejecutar.h"
 
 namespace pluvenco::prueba {
@@ -25,7 +26,7 @@ std::set<std::string> Nombres(const std::string& carpeta) {
 }
 
 TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     const std::string dir = carpeta / "salida";
     EscribirArchivo(carpeta / "tormentas.csv",
                     "name,curve,duration,step,p24,fr\r\n"
@@ -73,7 +74,7 @@ TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
 }
 
 TEST(CliLote, SinColumnaNameLosArchivosLlevanElNumeroDeFila) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     // Semicolons, and a quoted cell with the decimal comma.
     EscribirArchivo(carpeta / "t.csv",
                     "Duration; STEP ;fr;p24;curve\n"
@@ -91,7 +92,7 @@ TEST(CliLote, SinColumnaNameLosArchivosLlevanElNumeroDeFila) {
 }
 
 TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "t.csv",
                     "name,duration,step\n"
                     "a,30,5\n"
@@ -116,7 +117,7 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
 }
 
 TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "mala.csv", "name,duracion\nx,60\n");
     const auto mala = EjecutarCli({"--batch", carpeta / "mala.csv", "--out-dir", carpeta / "o", "--json"});
     EXPECT_EQ(mala.codigo, 2);
@@ -142,7 +143,7 @@ std::string LoteLargo(int filas) {
 }
 
 TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "largo.csv", LoteLargo(300));
     EscribirArchivo(carpeta / "corto.csv", LoteLargo(3));
 

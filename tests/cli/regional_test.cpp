@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "carpeta_temporal.h"
 #include "ejecutar.h"
 #include "regional_proceso.h"
 
@@ -48,7 +49,7 @@ protected:
         o.entorno = {"LOCPATH=" + carpeta_.Ruta(), "LC_ALL=es_ES.UTF-8"};
         return o;
     }
-    prueba::CarpetaCli carpeta_;
+    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(CliLocaleEspanol, LaComaDecimalVieneDelEntorno) {

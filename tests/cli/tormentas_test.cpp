@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "carpeta_temporal.h"
 #include "ejecutar.h"
 
 namespace pluvenco::prueba {
@@ -191,7 +192,7 @@ struct CasoRechazo {
 class CliRechazos : public testing::TestWithParam<CasoRechazo> {};
 
 TEST_P(CliRechazos, MensajeRecortadoYCodigo2) {
-    CarpetaCli carpeta;
+    CarpetaTemporal carpeta;
     const std::string json = carpeta / "t.json";
     const auto e = EjecutarCli(Mas(GetParam().args, {"--json", json, "--report", carpeta / "t.txt"}));
     EXPECT_EQ(e.codigo, 2);

@@ -77,6 +77,9 @@ TEST(CalcularIncrementos, LasSeisPruebasEnSuOrden) {
         {{.DTd = "60", .ATd = "10", .a = "1", .b = "-10", .c = "100", .d = "0.8"}, false, kCurvaNoEvaluable},
         {{.DTd = "60", .ATd = "10", .a = "1", .b = "-30", .c = "100", .d = "0.5"}, false, kCurvaNoEvaluable},
         {{.DTd = "60", .ATd = "10", .a = "1", .b = "0", .c = "1e308", .d = "-300"}, false, kCurvaNoEvaluable},
+        // Blocks a double holds but whose intensity (60 / step times the depth) it does not.
+        {{.DTd = "10", .ATd = "1", .a = "1", .b = "0", .c = "1e307", .d = "-1"}, false, kCurvaNoEvaluable},
+        {{.DTd = "10", .ATd = "1", .a = "1", .b = "0", .c = "1e300", .d = "-1"}, false, {}},
         // FR 0 can be evaluated up to 28 hours.
         {{.DTd = "1680", .ATd = "60", .PDd = "100", .FRd = "0"}, true, {}},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh folder under /tmp for one test, removed with everything in it.
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
