@@ -18,6 +18,7 @@
 
 #include "apoyo_ventana.h"
 #include "carpeta_temporal.h"
+#include "disco_lleno.h"
 #include "informe.h"
 #include "serie_swmm.h"
 
@@ -64,42 +65,21 @@ protected:
         Accion(orden)->trigger();
     }
 
-    // Runs the save in a child process whose files may not grow past
-    // `limite` bytes, as on a disk that fills up part-way. SIGXFSZ is
-    // ignored, so the write fails instead of killing the child. Gives the
+    // Runs the save on a disk that fills up past `limite` bytes. Gives the
     // messages the child's window showed, or nothing when the child failed.
     std::optional<std::vector<std::string>> OrdenarConLimite(const char* orden, const std::string& ruta,
                                                              rlim_t limite) {
-        int tubo[2];
-        if (::pipe(tubo) != 0) return std::nullopt;
-        const pid_t hijo = ::fork();
-        if (hijo < 0) return std::nullopt;
-        if (hijo == 0) {
-            ::close(tubo[0]);
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit lim{limite, limite};
-            if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(2);
+        const auto salida = EnDiscoLleno(limite, [&] {
             Ordenar(orden, ruta);
-            std::string salida;
-            for (const QString& m : caja_->mensajes) salida += m.toStdString() + '\n';
-            const bool escrito =
-                ::write(tubo[1], salida.data(), salida.size()) == static_cast<ssize_t>(salida.size());
-            ::_exit(escrito ? 0 : 3);
-        }
-        ::close(tubo[1]);
-        std::string salida;
-        char buf[512];
-        ssize_t n;
-        while ((n = ::read(tubo[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-            if (n > 0) salida.append(buf, static_cast<std::size_t>(n));
-        ::close(tubo[0]);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
-        if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+            std::string texto;
+            for (const QString& m : caja_->mensajes) texto += m.toStdString() + '\n';
+            return texto;
+        });
+        if (!salida) return std::nullopt;
         std::vector<std::string> mensajes;
-        for (std::size_t inicio = 0, fin; (fin = salida.find('\n', inicio)) != std::string::npos;
+        for (std::size_t inicio = 0, fin; (fin = salida->find('\n', inicio)) != std::string::npos;
              inicio = fin + 1)
-            mensajes.push_back(salida.substr(inicio, fin - inicio));
+            mensajes.push_back(salida->substr(inicio, fin - inicio));
         return mensajes;
     }
 

@@ -16,6 +16,7 @@
 
 #include "archivo_seguro.h"
 #include "carpeta_temporal.h"
+#include "disco_lleno.h"
 #include "informe.h"
 #include "serie_swmm.h"
 
@@ -121,37 +122,14 @@ TEST(ArchivoSeguro, NoSustituyeNiUnaCarpetaNiOtroArchivoEspecial) {
     EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"carpeta", "tuberia"}));
 }
 
-// Runs a save in a child process whose files may not grow past `limite`
-// bytes, as on a disk that fills up part-way. SIGXFSZ is ignored, so the
-// write fails with EFBIG instead of killing the child. Gives the reason
-// returned, "" when the save succeeded, or "fallo del proceso".
+// The reason a report save gives on a disk that fills up past `limite`
+// bytes: "" when the save succeeded, "fallo del proceso" when the child failed.
 std::string GuardarConLimite(const std::string& ruta, rlim_t limite) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return "fallo del proceso";
-    const pid_t hijo = ::fork();
-    if (hijo < 0) return "fallo del proceso";
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lim{limite, limite};
-        if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(2);
+    const auto motivo = prueba::EnDiscoLleno(limite, [&] {
         const ResultadoEscritura r = EscribirInforme(ruta, Larga(), {}, {});
-        const std::string motivo = r ? r->motivo : "";
-        const bool escrito =
-            ::write(tubo[1], motivo.data(), motivo.size()) == static_cast<ssize_t>(motivo.size());
-        ::_exit(escrito ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    std::string motivo;
-    char buf[256];
-    ssize_t n;
-    while ((n = ::read(tubo[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) motivo.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return "fallo del proceso";
-    return motivo;
+        return r ? r->motivo : std::string();
+    });
+    return motivo.value_or("fallo del proceso");
 }
 
 TEST(ArchivoSeguro, UnDiscoLlenoAMitadDejaElArchivoAnteriorIntacto) {
