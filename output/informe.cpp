@@ -37,17 +37,19 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     };
 
     EscritorLineas f;
+    // A 27-character label, one zone advance, the value and what follows it.
+    auto dato = [&f](const char* etiqueta, const std::string& valor, const char* unidad) {
+        f.Escribir(etiqueta);
+        f.AvanzarZona();
+        f.Escribir(valor);
+        f.Linea(unidad);
+    };
     f.Linea(" Programa de distribución de lluvia por Pluvenco Alternados");
     if (tormenta.CurvaDGC) {
         f.Linea("    Curva IDF según la Dirección General de Carreteras");
         f.Linea();
-        f.Escribir(" Precipitación Máx 24 hr. =");
-        f.AvanzarZona();
-        f.Escribir(numero(tormenta.P24, 2));
-        f.Linea(" mm");
-        f.Escribir("          Factor Regional =");
-        f.AvanzarZona();
-        f.Linea(numero(tormenta.FR, 0));
+        dato(" Precipitación Máx 24 hr. =", numero(tormenta.P24, 2), " mm");
+        dato("          Factor Regional =", numero(tormenta.FR, 0), "");
     } else {
         f.Linea("        Curva de IDF según la ecuación típica");
         f.Linea();
@@ -69,14 +71,8 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
         }
         f.Linea();
     }
-    f.Escribir("    Duración de la lluvia =");
-    f.AvanzarZona();
-    f.Escribir(numero(tormenta.Duracion, 0));
-    f.Linea(" min");
-    f.Escribir("      Intervalo de tiempo =");
-    f.AvanzarZona();
-    f.Escribir(numero(tormenta.DeltaT, 0));
-    f.Linea(" min");
+    dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
+    dato("      Intervalo de tiempo =", numero(tormenta.DeltaT, 0), " min");
     f.Linea();
     f.Linea();
     f.Linea("        Delta Tiempo    Precipitación  Intensidad");
