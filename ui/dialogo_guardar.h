@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace pluvenco {
 
@@ -20,12 +21,17 @@ public:
     void PonerFiltro(const QString& filtro) { filtro_ = filtro; }
     const QString& Filtro() const { return filtro_; }
 
-    // Added to a name typed without extension: "txt" or "dat".
+    // Added to a name typed without extension: "txt" or "dat". Empty: the
+    // extension of the filter selected in the dialog ("Imagen PNG (*.png)": png).
     void PonerExtension(const QString& extension) { extension_ = extension; }
     const QString& Extension() const { return extension_; }
 
     // The path chosen last; the dialog proposes it next time (empty at first).
     const QString& RutaElegida() const { return ruta_; }
+
+    // The filter selected when the dialog was last accepted; the first of
+    // the list unless the dialog tells otherwise.
+    virtual QString FiltroElegido() const { return filtro_.split(QStringLiteral(";;")).value(0); }
 
     // Shows the dialog modally. The chosen path, or nothing when cancelled;
     // a cancel keeps the path chosen before.
@@ -51,7 +57,7 @@ private:
 class ArchivoDialogo : public QFileDialog {
     Q_OBJECT
 public:
-    explicit ArchivoDialogo(QWidget* padre);
+    explicit ArchivoDialogo(QWidget* padre, const QString& nombre = QStringLiteral("CommonDialog1"));
 
     // How the refusal of a missing folder is told; a warning box by default.
     std::function<void(const QString& carpeta)> avisarCarpetaInexistente;
@@ -65,8 +71,10 @@ public slots:
 // window, so its folder and settings carry over from one save to the next.
 class DialogoGuardarQt final : public DialogoGuardar {
 public:
-    explicit DialogoGuardarQt(QWidget* padre) : padre_(padre) {}
+    explicit DialogoGuardarQt(QWidget* padre, QString nombre = QStringLiteral("CommonDialog1"))
+        : padre_(padre), nombre_(std::move(nombre)) {}
     ArchivoDialogo& Dialogo();
+    QString FiltroElegido() const override;
 
 protected:
     std::optional<QString> Elegir(const QString& filtro, const QString& extension,
@@ -74,7 +82,10 @@ protected:
 
 private:
     QWidget* padre_;
+    QString nombre_;
     ArchivoDialogo* dialogo_ = nullptr;  // owned by the parent window
+    QString filtroElegido_;
+    bool sufijoDelFiltro_ = false;
 };
 
 }  // namespace pluvenco
