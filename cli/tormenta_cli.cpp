@@ -41,7 +41,8 @@ ResultadoTormenta CalcularTormenta(const ParametrosTormenta& parametros,
     resultado.orden = parametros.orden;
     resultado.aceptada =
         ComandoDistribucion(tormenta, resultado.tormenta, parametros.orden,
-                            OpcionDeOrden(parametros.orden), ventana, resultado.grafico, regional);
+                            OpcionDeOrden(parametros.orden), ventana, resultado.grafico, regional,
+                            kMaxIntervalosCli);
     resultado.mensajes = std::move(ventana.mensajes);
     resultado.etiquetas = std::move(ventana.etiquetas);
     resultado.textoPaso = ventana.LeerCampo(Campo::ATd);

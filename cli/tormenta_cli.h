@@ -18,6 +18,10 @@ namespace pluvenco::cli {
 
 enum class TipoCurva { Idf, Dgc };
 
+// The command-line tool holds storms of up to this many blocks: one-minute
+// steps over the longest duration the checks allow. The window keeps 150.
+inline constexpr int kMaxIntervalosCli = 5000;
+
 // What the user asked for: the curve, the order and the texts typed into the
 // eight fields (a field that is not given stays empty, as in a new window).
 struct ParametrosTormenta {

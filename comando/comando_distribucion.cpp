@@ -15,8 +15,8 @@ Orden OrdenDeOpcion(Opcion opcion) {
 
 bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
                          ServiciosVentana& ventana, SuperficieDibujo& grafico,
-                         const ConfiguracionRegional& regional) {
-    if (!Distribuir(tormenta, orden, pulsada, ventana, regional)) return false;
+                         const ConfiguracionRegional& regional, int maxIntervalos) {
+    if (!Distribuir(tormenta, orden, pulsada, ventana, regional, maxIntervalos)) return false;
     DibujarHietograma(tormenta, ventana, grafico, regional);
     // The saves write this storm, with the texts a..d as this computation left them.
     aceptada = {tormenta, LeerTextosParametros(ventana)};

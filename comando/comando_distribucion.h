@@ -16,7 +16,7 @@ namespace pluvenco {
 // a..d, HayError and the four read values changes. Returns true when accepted.
 bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden,
                          Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
-                         const ConfiguracionRegional& regional);
+                         const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 
 // The order each option button runs.
 Orden OrdenDeOpcion(Opcion opcion);

@@ -57,7 +57,7 @@ ParametrosTipicos LeerParametros(const ServiciosVentana& ventana, const Configur
 }  // namespace
 
 bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
-                         const ConfiguracionRegional& regional) {
+                         const ConfiguracionRegional& regional, int maxIntervalos) {
     tormenta.HayError = 0;
     tormenta.DeltaT = LeerCampo(ventana, Campo::ATd, regional);
     const double duracion = RedondearAlPar(LeerCampo(ventana, Campo::DTd, regional));
@@ -85,13 +85,16 @@ bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
         bloques += 1;
         deltaT = duracion / bloques;
     }
-    if (bloques > kMaxIntervalos) return Rechazar(tormenta, ventana, mensajes::kDemasiadosIntervalos);
+    if (bloques > maxIntervalos) {
+        return Rechazar(tormenta, ventana, mensajes::DemasiadosIntervalos(maxIntervalos));
+    }
     const int n = static_cast<int>(bloques);
 
     // Every depth is computed before anything is stored, so a relation that
     // cannot be evaluated leaves the previous storm intact.
     const ParametrosTipicos p = tormenta.CurvaDGC ? ParametrosTipicos{} : LeerParametros(ventana, regional);
     Bloques incremento = tormenta.Incremento;
+    incremento.AsegurarCapacidad(n);
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
         const double t = k * deltaT;

@@ -11,7 +11,10 @@ namespace pluvenco {
 // Returns true when the storm was accepted (HayError = 0). A rejected storm
 // shows one message through the window services, sets HayError = 1 and
 // leaves NumIntervalos, Cociente, Incremento, Hietograma and Maximo as they were.
+// A storm of more than `maxIntervalos` blocks is rejected: the window's 150
+// unless the front end holds longer storms.
 bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
-                         const ConfiguracionRegional& regional);
+                         const ConfiguracionRegional& regional,
+                         int maxIntervalos = kMaxIntervalos);
 
 }  // namespace pluvenco

@@ -10,11 +10,12 @@ TextosParametros LeerTextosParametros(const ServiciosVentana& ventana) {
 }
 
 bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,
-                const ConfiguracionRegional& regional) {
-    if (!CalcularIncrementos(tormenta, ventana, regional)) {
+                const ConfiguracionRegional& regional, int maxIntervalos) {
+    if (!CalcularIncrementos(tormenta, ventana, regional, maxIntervalos)) {
         ventana.LiberarOpcion(pulsada);
         return false;
     }
+    tormenta.Hietograma.AsegurarCapacidad(tormenta.NumIntervalos);
     Arreglar(orden, tormenta.NumIntervalos, tormenta.Incremento, tormenta.Hietograma);
     return true;
 }

@@ -29,6 +29,6 @@ struct TormentaAceptada {
 // order. When rejected, releases the pressed button and leaves Hietograma as
 // it was. Returns true when accepted. Drawing the chart is the caller's next step.
 bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,
-                const ConfiguracionRegional& regional);
+                const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 
 }  // namespace pluvenco

@@ -1,17 +1,45 @@
 #pragma once
 // The storm state record owned by the main window for the life of the process.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace pluvenco {
 
-// Capacity of both block arrays: a storm has at most this many blocks.
+// The window's limit: a storm of the window has at most this many blocks.
+// The command-line tool passes a larger one to the computation.
 inline constexpr int kMaxIntervalos = 150;
 
-// Block arrays are indexed 1..150 as the rest of the system counts them;
-// entry 0 is never used.
-using Bloques = std::array<double, kMaxIntervalos + 1>;
+// Block depths indexed 1..n as the rest of the system counts them; entry 0
+// is never used. Room for the window's 150 blocks from the start, so a
+// longer earlier storm or a shorter new one never moves an index; grows only
+// for a longer storm.
+class Bloques {
+public:
+    Bloques() : v_(kMaxIntervalos + 1, 0.0) {}
+
+    double& operator[](std::size_t k) { return v_[k]; }
+    double operator[](std::size_t k) const { return v_[k]; }
+
+    std::size_t size() const { return v_.size(); }
+    // Entries 1..Capacidad() exist.
+    int Capacidad() const { return static_cast<int>(v_.size()) - 1; }
+    // Makes room for blocks 1..n; the entries already there are kept.
+    void AsegurarCapacidad(int n) {
+        if (n > Capacidad()) v_.resize(static_cast<std::size_t>(n) + 1, 0.0);
+    }
+    void fill(double valor) { v_.assign(v_.size(), valor); }
+
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+    bool operator==(const Bloques&) const = default;
+
+private:
+    std::vector<double> v_;
+};
 
 struct Tormenta {
     std::int16_t Duracion = 0;   // minutes

@@ -1,5 +1,6 @@
 #include "dibujar_hietograma.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,7 +35,8 @@ void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, Superficie
 
     // Time in minutes left to right, depth in mm from the top down to 0.
     grafico.Escala(0, maximo, tormenta.Duracion, 0);
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
+    const int n = std::min<int>(tormenta.NumIntervalos, tormenta.Hietograma.Capacidad());
+    for (int k = 1; k <= n; ++k) {
         grafico.ColorRelleno(kAzulPuro);
         grafico.Relleno(EstiloRelleno::Solido);
         grafico.Caja((k - 1) * tormenta.DeltaT, 0, k * tormenta.DeltaT, tormenta.Hietograma[k], kNegro);

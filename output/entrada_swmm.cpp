@@ -43,7 +43,7 @@ std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nomb
     f.Linea(";;Nombre        Hora      Lluvia (mm)");
     // The same times and depths as the series file: each block's start as
     // elapsed h:mm, hours past 23, and its depth with a full stop.
-    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
     for (int k = 1; k <= filas; ++k) {
         f.Escribir(id);
         f.Escribir(" ");

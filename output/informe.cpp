@@ -16,7 +16,7 @@ namespace {
 
 // Rows of the table: entries 1..NumIntervalos, never past the arrays.
 int Filas(const Tormenta& tormenta) {
-    return std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+    return std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
 }
 
 // A parameter text as a number with the pattern, or unchanged when it does

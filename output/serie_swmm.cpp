@@ -20,7 +20,7 @@ std::string ContenidoSerieSWMM(const Tormenta& tormenta) {
     // Each line: the start of block k as elapsed h:mm, then its depth. SWMM
     // reads the depth as a plain C number and wants times that only go
     // forward, hence '.', ':' and hours past 23 whatever the regional settings.
-    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
     for (int k = 1; k <= filas; ++k) {
         f.AvanzarZona();
         f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));

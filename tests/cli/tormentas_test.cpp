@@ -216,9 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "!Factor Regional Incorrecto¡"},
         CasoRechazo{{"--duration", "5001", "--step", "10"}, "!La Duracion es incorrecto¡"},
         CasoRechazo{{"--curve", "dgc", "--duration", "60", "--step", "10", "--p24", "500.5"},
-                    "!Valor de lluvia incorrecto¡"},
-        CasoRechazo{{"--duration", "1440", "--step", "5"},
-                    "!Demasiados intervalos: el máximo es 150¡"}));
+                    "!Valor de lluvia incorrecto¡"}));
 
 // A command line that cannot be used: exit code 64, a hint, nothing computed.
 class CliUso : public testing::TestWithParam<std::vector<std::string>> {};
