@@ -19,7 +19,7 @@ dpkg-deb -f "$paquete" Depends | grep -q libqt6widgets6 || falla "faltan las dep
 for programa in pluvenco pluvenco-cli; do
   [ -x "$raiz/usr/bin/$programa" ] || falla "usr/bin/$programa"
 done
-entrada="$raiz/usr/share/applications/pluvenco.desktop"
+entrada="$raiz/usr/share/applications/org.pluvenco.pluvenco.desktop"
 [ -f "$entrada" ] || falla "menu entry"
 grep -qx 'Exec=pluvenco' "$entrada" || falla "Exec"
 grep -qx 'Icon=pluvenco' "$entrada" || falla "Icon"
