@@ -63,7 +63,8 @@ documentos="$raiz/usr/share/doc/pluvenco"
 head -n 1 "$documentos/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   falla "copyright no es DEP-5"
 grep -q '^License: GPL-3+' "$documentos/copyright" || falla "copyright sin GPL-3+"
-zcat "$documentos/changelog.gz" | head -n 1 | grep -q "^pluvenco ($version) " || falla "changelog.gz no empieza por $version"
+zcat "$documentos/changelog.gz" > "$salida/changelog"
+[ "$(dpkg-parsechangelog -l "$salida/changelog" -S Version)" = "$version" ] || falla "changelog.gz no empieza por $version"
 
 # Both manual pages render without a warning.
 for pagina in pluvenco pluvenco-cli; do
