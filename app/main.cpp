@@ -7,8 +7,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
-    // The desktop entry pluvenco.desktop names the windows' class and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pluvenco"));
     pluvenco::PrepararAplicacion(aplicacion);
 
     // The regional settings are read before anything else could change them.

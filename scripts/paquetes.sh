@@ -5,12 +5,14 @@ PAQUETES_PROGRAMA=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation2
+  scdoc
 )
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev valgrind
   desktop-file-utils dpkg-dev locales
+  lintian appstream man-db
 )
 
 instalar_faltantes() {

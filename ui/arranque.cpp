@@ -19,6 +19,7 @@ void CargarRecursos() {
 
 void PrepararAplicacion(QApplication& aplicacion) {
     CargarRecursos();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kEntradaEscritorio));
     QApplication::setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the program sets up on the application before it creates any window:
-// the default font, Qt's own texts in Spanish and the program icon. The
-// start-up benchmark builds its windows the same way.
+// the desktop entry, the default font, Qt's own texts in Spanish and the
+// program icon. The start-up benchmark builds its windows the same way.
 
 class QApplication;
 
@@ -13,6 +13,10 @@ namespace pluvenco {
 // "General Media" and runs "Duración de Lluvia" into "Inter. de Tiempo".)
 inline constexpr const char* kFuentePrograma = "Liberation Sans";
 inline constexpr int kPuntosFuente = 8;
+
+// The name of the desktop entry (without .desktop), which is also the
+// program's AppStream id: the desktop finds the windows' icon and menu entry by it.
+inline constexpr const char* kEntradaEscritorio = "org.pluvenco.pluvenco";
 
 void PrepararAplicacion(QApplication& aplicacion);
 

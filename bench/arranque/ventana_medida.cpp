@@ -46,8 +46,6 @@ int main(int argc, char* argv[]) {
     const bool texto = argc > 1 && std::strcmp(argv[1], "texto") == 0;
     const bool vacia = texto || (argc > 1 && std::strcmp(argv[1], "vacia") == 0);
     QApplication aplicacion(argc, argv);
-    // The desktop entry pluvenco.desktop names the windows' class and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pluvenco"));
     pluvenco::PrepararAplicacion(aplicacion);
 
     std::unique_ptr<QWidget> ventana;

@@ -1,5 +1,6 @@
-// What the program sets up before its first window: font, icon, and Qt's own
-// texts in Spanish while numbers keep the system's regional settings.
+// What the program sets up before its first window: the desktop entry, font,
+// icon, and Qt's own texts in Spanish while numbers keep the system's
+// regional settings.
 
 #include <QApplication>
 #include <QFont>
@@ -20,6 +21,8 @@ TEST(ArranquePrueba, FuenteIconoYTextosDeQtEnEspanol) {
     ASSERT_NE(aplicacion, nullptr);
     PrepararAplicacion(*aplicacion);
 
+    // The installed desktop entry and AppStream file carry this name.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.pluvenco.pluvenco"));
     EXPECT_EQ(QApplication::font().family(), QString::fromLatin1(kFuentePrograma));
     EXPECT_EQ(QApplication::font().pointSize(), 8);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
