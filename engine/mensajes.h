@@ -16,5 +16,7 @@ inline constexpr std::string_view kDemasiadosIntervalos =
     " !Demasiados intervalos: el máximo es 150¡ ";
 inline constexpr std::string_view kCurvaNoEvaluable =
     " !La curva no se puede evaluar con estos parámetros¡ ";
+inline constexpr std::string_view kLluviaNegativa =
+    " !La curva da lluvia negativa con estos parámetros¡ ";
 
 }  // namespace pluvenco::mensajes

@@ -218,7 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{{"--curve", "dgc", "--duration", "60", "--step", "10", "--p24", "500.5"},
                     "!Valor de lluvia incorrecto¡"},
         CasoRechazo{{"--duration", "1440", "--step", "5"},
-                    "!Demasiados intervalos: el máximo es 150¡"}));
+                    "!Demasiados intervalos: el máximo es 150¡"},
+        // A cumulative depth that falls with the duration: negative blocks.
+        CasoRechazo{{"--c=-1000", "--a", "0.8", "--b", "10", "--d", "0.9", "--duration", "60",
+                     "--step", "10"},
+                    "!La curva da lluvia negativa con estos parámetros¡"}));
 
 // A command line that cannot be used: exit code 64, a hint, nothing computed.
 class CliUso : public testing::TestWithParam<std::vector<std::string>> {};
