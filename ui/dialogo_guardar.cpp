@@ -37,7 +37,13 @@ void ArchivoDialogo::accept() {
 }
 
 ArchivoDialogo& DialogoGuardarQt::Dialogo() {
-    if (!dialogo_) dialogo_ = new ArchivoDialogo(padre_);
+    if (!dialogo_) {
+        dialogo_ = new ArchivoDialogo(padre_);
+        // Named outright: left alone, Qt opens the folder visited last, which
+        // Qt programs share through the user's settings.
+        const QString inicial = CarpetaInicialGuardar(carpetaPrograma_, puedeEscribir_);
+        dialogo_->setDirectory(inicial.isEmpty() ? QDir::currentPath() : inicial);
+    }
     return *dialogo_;
 }
 
@@ -54,7 +60,9 @@ std::optional<QString> DialogoGuardarQt::Elegir(const QString& filtro, const QSt
     if (dialogo_->exec() != QDialog::Accepted) return std::nullopt;
     const QStringList rutas = dialogo_->selectedFiles();
     if (rutas.isEmpty()) return std::nullopt;
-    return rutas.first();
+    // A name is saved in the folder the dialog shows, whatever the working
+    // folder of the program is.
+    return QDir(dialogo_->directory()).absoluteFilePath(rutas.first());
 }
 
 }  // namespace pluvenco

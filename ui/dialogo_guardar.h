@@ -4,11 +4,15 @@
 // chosen last from one use to the next; only the modal part (letting the user
 // pick a path) is behind a virtual call, so tests can script the answer.
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
+
+#include "carpeta_inicial.h"
 
 namespace pluvenco {
 
@@ -63,9 +67,15 @@ public slots:
 // The Qt dialog is built the first time it is shown (building a file dialog
 // costs more than the rest of the window) and then kept for the life of the
 // window, so its folder and settings carry over from one save to the next.
+// It first opens where CarpetaInicialGuardar says for the program's folder.
 class DialogoGuardarQt final : public DialogoGuardar {
 public:
-    explicit DialogoGuardarQt(QWidget* padre) : padre_(padre) {}
+    explicit DialogoGuardarQt(QWidget* padre,
+                              QString carpetaPrograma = QCoreApplication::applicationDirPath(),
+                              ComprobarEscritura puedeEscribir = UsuarioPuedeEscribir)
+        : padre_(padre),
+          carpetaPrograma_(std::move(carpetaPrograma)),
+          puedeEscribir_(std::move(puedeEscribir)) {}
     ArchivoDialogo& Dialogo();
 
 protected:
@@ -74,6 +84,8 @@ protected:
 
 private:
     QWidget* padre_;
+    QString carpetaPrograma_;
+    ComprobarEscritura puedeEscribir_;
     ArchivoDialogo* dialogo_ = nullptr;  // owned by the parent window
 };
 
