@@ -203,6 +203,13 @@ protected:
         else qputenv("XDG_CONFIG_HOME", configAntes_);
     }
     QString Documentos() const { return casa_.filePath("Documents"); }
+    // The program started from its folder, with these permissions, which the
+    // window makes the working folder; the home folder has its documents.
+    void Arrancar(mode_t permisos) {
+        ASSERT_TRUE(QDir(casa_.path()).mkdir("Documents"));
+        PonerPermisos(programa_, permisos);
+        ASSERT_TRUE(QDir::setCurrent(programa_));
+    }
 
     QTemporaryDir casa_, raiz_;
     QString programa_, actualAntes_;
@@ -224,9 +231,7 @@ TEST_F(CarpetaInicialPrueba, DocumentosCasaOLaCarpetaDeTrabajo) {
 // folder: the first dialog shows the documents folder, a name typed there is
 // saved there, and the next dialog proposes that path.
 TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaDeSoloLecturaGuardaEnDocumentos) {
-    ASSERT_TRUE(QDir(casa_.path()).mkdir("Documents"));
-    PonerPermisos(programa_, 0555);
-    ASSERT_TRUE(QDir::setCurrent(programa_));
+    ASSERT_NO_FATAL_FAILURE(Arrancar(0555));
     QWidget principal;
     DialogoGuardarQt dialogo(&principal, programa_, UsuarioComunPuedeEscribir);
     dialogo.PonerFiltro(QStringLiteral("Texto (*.txt)"));
@@ -260,9 +265,7 @@ TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaDeSoloLecturaGuardaEnDocumentos) {
 // A program folder the user can write: the first dialog shows the working
 // folder, which the window sets to the program's folder.
 TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaEscribibleEmpiezaEnLaCarpetaDeTrabajo) {
-    ASSERT_TRUE(QDir(casa_.path()).mkdir("Documents"));
-    PonerPermisos(programa_, 0777);
-    ASSERT_TRUE(QDir::setCurrent(programa_));
+    ASSERT_NO_FATAL_FAILURE(Arrancar(0777));
     QWidget principal;
     DialogoGuardarQt dialogo(&principal, programa_, UsuarioComunPuedeEscribir);
     AlAparecer<ArchivoDialogo>([&](ArchivoDialogo& d) {
