@@ -1,6 +1,7 @@
 #include "informe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,11 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     auto numero = [sep](double valor, int decimales) {
         return FormatoDecimales(valor, decimales, sep);
     };
+    // An input the report states: whole as typed, otherwise with two decimals,
+    // so the report never records 10 for a factor of 9.5 or a step of 9.615.
+    auto dato_usado = [&numero](double valor) {
+        return numero(valor, std::trunc(valor) == valor ? 0 : 2);
+    };
 
     EscritorLineas f;
     // A 27-character label, one zone advance, the value and what follows it.
@@ -49,7 +55,7 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
         f.Linea("    Curva IDF según la Dirección General de Carreteras");
         f.Linea();
         dato(" Precipitación Máx 24 hr. =", numero(tormenta.P24, 2), " mm");
-        dato("          Factor Regional =", numero(tormenta.FR, 0), "");
+        dato("          Factor Regional =", dato_usado(tormenta.FR), "");
     } else {
         f.Linea("        Curva de IDF según la ecuación típica");
         f.Linea();
@@ -72,7 +78,7 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
         f.Linea();
     }
     dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
-    dato("      Intervalo de tiempo =", numero(tormenta.DeltaT, 0), " min");
+    dato("      Intervalo de tiempo =", dato_usado(tormenta.DeltaT), " min");
     f.Linea();
     f.Linea();
     f.Linea("        Delta Tiempo    Precipitación  Intensidad");

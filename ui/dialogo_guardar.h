@@ -24,12 +24,17 @@ public:
     void PonerFiltro(const QString& filtro) { filtro_ = filtro; }
     const QString& Filtro() const { return filtro_; }
 
-    // Added to a name typed without extension: "txt" or "dat".
+    // Added to a name typed without extension: "txt" or "dat". Empty: the
+    // extension of the filter selected in the dialog ("Imagen PNG (*.png)": png).
     void PonerExtension(const QString& extension) { extension_ = extension; }
     const QString& Extension() const { return extension_; }
 
     // The path chosen last; the dialog proposes it next time (empty at first).
     const QString& RutaElegida() const { return ruta_; }
+
+    // The filter selected when the dialog was last accepted; the first of
+    // the list unless the dialog tells otherwise.
+    virtual QString FiltroElegido() const { return filtro_.split(QStringLiteral(";;")).value(0); }
 
     // Shows the dialog modally. The chosen path, or nothing when cancelled;
     // a cancel keeps the path chosen before.
@@ -55,7 +60,7 @@ private:
 class ArchivoDialogo : public QFileDialog {
     Q_OBJECT
 public:
-    explicit ArchivoDialogo(QWidget* padre);
+    explicit ArchivoDialogo(QWidget* padre, const QString& nombre = QStringLiteral("CommonDialog1"));
 
     // How the refusal of a missing folder is told; a warning box by default.
     std::function<void(const QString& carpeta)> avisarCarpetaInexistente;
@@ -70,13 +75,15 @@ public slots:
 // It first opens where CarpetaInicialGuardar says for the program's folder.
 class DialogoGuardarQt final : public DialogoGuardar {
 public:
-    explicit DialogoGuardarQt(QWidget* padre,
+    explicit DialogoGuardarQt(QWidget* padre, QString nombre = QStringLiteral("CommonDialog1"),
                               QString carpetaPrograma = QCoreApplication::applicationDirPath(),
                               ComprobarEscritura puedeEscribir = UsuarioPuedeEscribir)
         : padre_(padre),
+          nombre_(std::move(nombre)),
           carpetaPrograma_(std::move(carpetaPrograma)),
           puedeEscribir_(std::move(puedeEscribir)) {}
     ArchivoDialogo& Dialogo();
+    QString FiltroElegido() const override;
 
 protected:
     std::optional<QString> Elegir(const QString& filtro, const QString& extension,
@@ -84,9 +91,12 @@ protected:
 
 private:
     QWidget* padre_;
+    QString nombre_;
     QString carpetaPrograma_;
     ComprobarEscritura puedeEscribir_;
     ArchivoDialogo* dialogo_ = nullptr;  // owned by the parent window
+    QString filtroElegido_;
+    bool sufijoDelFiltro_ = false;
 };
 
 }  // namespace pluvenco

@@ -3,15 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -19,6 +24,7 @@
 
 #include "acerca.h"
 #include "arranque.h"
+#include "archivo_seguro.h"
 #include "ayuda.h"
 #include "comando_distribucion.h"
 #include "grafico_widget.h"
@@ -94,7 +100,8 @@ QString DeTexto(std::string_view texto) {
 }  // namespace
 
 Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dialogo,
-             std::unique_ptr<CajaMensajes> caja, QWidget* padre)
+             std::unique_ptr<CajaMensajes> caja, std::unique_ptr<DialogoGuardar> dialogoGrafico,
+             QWidget* padre)
     : QMainWindow(padre), regional_(std::move(regional)) {
     CargarRecursos();
     setObjectName("Form1");
@@ -109,9 +116,15 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     dialogo_ = dialogo ? std::move(dialogo) : std::make_unique<DialogoGuardarQt>(this);
     caja_ = caja ? std::move(caja) : std::make_unique<CajaMensajesQt>(this);
     dialogo_->PonerFiltro(QStringLiteral("Texto (*.txt)"));
+    dialogoGrafico_ = dialogoGrafico
+                          ? std::move(dialogoGrafico)
+                          : std::make_unique<DialogoGuardarQt>(this, QStringLiteral("DialogoGrafico"));
+    dialogoGrafico_->PonerFiltro(QStringLiteral("Imagen PNG (*.png);;Imagen SVG (*.svg)"));
+    dialogoGrafico_->PonerExtension(QString());
 
     CrearControles();
     CrearMenus();
+    CrearMenuGrafico();
     OrdenarTabulacion();
 
     // The client area below the menu bar is 8865 x 8610 twips.
@@ -293,6 +306,21 @@ void Form1::CrearMenus() {
     connect(acerca, &QAction::triggered, this, &Form1::AbrirAcerca);
 }
 
+void Form1::CrearMenuGrafico() {
+    // Not in the menu bar: the chart's own menu, on a right-click or the
+    // context-menu key. Greyed until a storm has been accepted.
+    menuGrafico_ = new QMenu(this);
+    menuGrafico_->setObjectName("MenuGrafico");
+    copiarGrafico_ = menuGrafico_->addAction(QStringLiteral("&Copiar gráfico"));
+    copiarGrafico_->setObjectName("CopiarGrafico");
+    guardarGrafico_ = menuGrafico_->addAction(QStringLiteral("&Guardar gráfico..."));
+    guardarGrafico_->setObjectName("GuardarGrafico");
+    copiarGrafico_->setEnabled(false);
+    guardarGrafico_->setEnabled(false);
+    connect(copiarGrafico_, &QAction::triggered, this, &Form1::CopiarGrafico);
+    connect(guardarGrafico_, &QAction::triggered, this, &Form1::GuardarGrafico);
+}
+
 void Form1::OrdenarTabulacion() {
     QWidget* orden[] = {graf_,
                         opciones_[0],
@@ -346,10 +374,82 @@ void Form1::Distribuir(Opcion opcion) {
         return;
     }
     distribuyendo_ = true;
-    ComandoDistribucion(tormenta_, aceptada_, OrdenDeOpcion(opcion), opcion, *this,
-                        graf_->Grafico(), regional_);
+    const bool aceptada = ComandoDistribucion(tormenta_, aceptada_, OrdenDeOpcion(opcion), opcion,
+                                              *this, graf_->Grafico(), regional_);
     distribuyendo_ = false;
+    if (aceptada) GuardarGraficoAceptado();
     graf_->update();
+}
+
+void Form1::GuardarGraficoAceptado() {
+    // The image is of the accepted storm, as the saves are: New or a later
+    // rejection does not change it.
+    graficoAceptado_ = graf_->Grafico();
+    etiquetasAceptadas_.clear();
+    for (Etiqueta etiqueta : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2, Etiqueta::y3,
+                              Etiqueta::yint, Etiqueta::y1i, Etiqueta::y2i, Etiqueta::y3i}) {
+        etiquetasAceptadas_[etiqueta] = ATexto(EtiquetaDe(etiqueta)->text());
+    }
+    copiarGrafico_->setEnabled(true);
+    guardarGrafico_->setEnabled(true);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* evento) {
+    // A right-click on the chart, or the context-menu key anywhere in the
+    // window that has no menu of its own (a field keeps its edit menu).
+    if (evento->reason() == QContextMenuEvent::Keyboard) {
+        menuGrafico_->popup(graf_->mapToGlobal(graf_->rect().center()));
+        evento->accept();
+        return;
+    }
+    const QPoint enGrafico = graf_->mapFrom(this, evento->pos());
+    if (graf_->rect().contains(enGrafico)) {
+        menuGrafico_->popup(evento->globalPos());
+        evento->accept();
+        return;
+    }
+    QMainWindow::contextMenuEvent(evento);
+}
+
+void Form1::CopiarGrafico() {
+    if (!copiarGrafico_->isEnabled()) return;
+    const auto png = ImagenGrafico(graficoAceptado_, etiquetasAceptadas_, FormatoImagen::Png, 2);
+    const auto svg = ImagenGrafico(graficoAceptado_, etiquetasAceptadas_, FormatoImagen::Svg);
+    if (!png || !svg) return;
+    auto* datos = new QMimeData;
+    const QByteArray bytesPng(png->data(), static_cast<qsizetype>(png->size()));
+    datos->setImageData(QImage::fromData(bytesPng, "PNG"));
+    datos->setData(QStringLiteral("image/png"), bytesPng);
+    datos->setData(QStringLiteral("image/svg+xml"),
+                   QByteArray(svg->data(), static_cast<qsizetype>(svg->size())));
+    QGuiApplication::clipboard()->setMimeData(datos);
+}
+
+void Form1::GuardarGrafico() {
+    if (!guardarGrafico_->isEnabled()) return;
+    const auto ruta = dialogoGrafico_->Mostrar();
+    if (!ruta) return;
+    // The typed extension chooses the format; any other, the selected filter.
+    const QString sufijo = QFileInfo(*ruta).suffix().toLower();
+    FormatoImagen formato = FormatoImagen::Png;
+    if (sufijo == QStringLiteral("svg")) {
+        formato = FormatoImagen::Svg;
+    } else if (sufijo != QStringLiteral("png") &&
+               dialogoGrafico_->FiltroElegido().contains(QStringLiteral("*.svg"))) {
+        formato = FormatoImagen::Svg;
+    }
+    const std::string destino = QFile::encodeName(*ruta).toStdString();
+    // Twice the on-screen size, so that the PNG prints sharply.
+    const auto bytes = ImagenGrafico(graficoAceptado_, etiquetasAceptadas_, formato,
+                                     formato == FormatoImagen::Png ? 2 : 1);
+    if (!bytes) {
+        caja_->Mostrar(QString::fromStdString(
+            ErrorArchivo{destino, "no se pudo dibujar el gráfico"}.Mensaje()));
+        return;
+    }
+    if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+    }
 }
 
 void Form1::Nuevo() {
@@ -445,7 +545,11 @@ QRadioButton* Form1::OpcionDe(Opcion opcion) const { return opciones_[static_cas
 std::string Form1::LeerCampo(Campo campo) const { return ATexto(CampoDe(campo)->text()); }
 
 void Form1::ReemplazarCampo(Campo campo, std::string_view texto) {
-    CampoDe(campo)->setText(DeTexto(texto));
+    QLineEdit* campoTexto = CampoDe(campo);
+    campoTexto->setText(DeTexto(texto));
+    // A rewritten number wider than the field must show its beginning, not
+    // its last digits, which would read as another number.
+    campoTexto->setCursorPosition(0);
 }
 
 void Form1::MostrarMensaje(std::string_view mensaje) { caja_->Mostrar(DeTexto(mensaje)); }

@@ -13,6 +13,8 @@
 #include "configuracion_regional.h"
 #include "dialogo_guardar.h"
 #include "distribucion.h"
+#include "grafico_grabado.h"
+#include "imagen_grafico.h"
 #include "regional_qt.h"
 #include "servicios_ventana.h"
 #include "tormenta.h"
@@ -22,6 +24,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 
 namespace pluvenco {
@@ -35,7 +38,9 @@ public:
     // save dialog and message box unless replaced (tests replace them).
     explicit Form1(ConfiguracionRegional regional = ConfiguracionDelSistema(),
                    std::unique_ptr<DialogoGuardar> dialogo = nullptr,
-                   std::unique_ptr<CajaMensajes> caja = nullptr, QWidget* padre = nullptr);
+                   std::unique_ptr<CajaMensajes> caja = nullptr,
+                   std::unique_ptr<DialogoGuardar> dialogoGrafico = nullptr,
+                   QWidget* padre = nullptr);
     ~Form1() override;
 
     // Window services on the controls of this window.
@@ -49,6 +54,9 @@ public:
     const TormentaAceptada& UltimaAceptada() const { return aceptada_; }
     const ConfiguracionRegional& Regional() const { return regional_; }
     DialogoGuardar& CommonDialog1() { return *dialogo_; }
+    DialogoGuardar& DialogoGrafico() { return *dialogoGrafico_; }
+    // The chart's context menu: "&Copiar gráfico" and "&Guardar gráfico...".
+    QMenu* MenuGrafico() const { return menuGrafico_; }
     Graf* Grafico() const { return graf_; }
     // The Help window once it has been opened, else null.
     QWidget* VentanaAyuda() const { return ayuda_; }
@@ -60,14 +68,19 @@ public slots:
     void Salir();
     void AbrirAyuda();
     void AbrirAcerca();
+    void CopiarGrafico();
+    void GuardarGrafico();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     void CrearControles();
     void CrearMenus();
+    void CrearMenuGrafico();
+    void GuardarGraficoAceptado();
     void OrdenarTabulacion();
     void Cargar();
     void CentrarEnPantalla();
@@ -85,6 +98,10 @@ private:
     TormentaAceptada aceptada_;
     std::unique_ptr<DialogoGuardar> dialogo_;
     std::unique_ptr<CajaMensajes> caja_;
+    std::unique_ptr<DialogoGuardar> dialogoGrafico_;
+    // The chart and labels of the last accepted distribution, for the image.
+    GraficoGrabado graficoAceptado_;
+    EtiquetasGrafico etiquetasAceptadas_;
 
     QGroupBox* tipo_ = nullptr;
     QGroupBox* montana_ = nullptr;
@@ -100,6 +117,9 @@ private:
     QLabel* etiquetas_[9] = {};
     Graf* graf_ = nullptr;
     QAction* accionesConAtajo_[4] = {};
+    QMenu* menuGrafico_ = nullptr;
+    QAction* copiarGrafico_ = nullptr;
+    QAction* guardarGrafico_ = nullptr;
     QPointer<QWidget> ayuda_;
     bool terminando_ = false;
     bool distribuyendo_ = false;

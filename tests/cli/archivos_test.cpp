@@ -207,7 +207,7 @@ TEST(CliGrafico, SvgBienFormadoConRotulosYBarras) {
 }
 
 TEST(CliGrafico, PngDelTamanoDeLaPaginaConLasBarrasEnSuSitio) {
-    using namespace cli::lamina;
+    using namespace lamina;
     CarpetaTemporal carpeta;
     auto args = kEjemplo;
     args.insert(args.end(), {"--chart=" + (carpeta / "h.png")});

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInforme{"informe_coma.txt", Tipica, {"1200", "", "abc", "0,75"}, Coma()},
         // The empty storm, before any distribution: zeros and no rows.
         CasoInforme{"informe_vacio.txt", [] { return Tormenta{}; }, {}, {}},
-        // Block ends rounded: 14 29 43 57 71 86 100; FR 9.5 shows as 10.
+        // Block ends rounded: 14 29 43 57 71 86 100; the factor and the step
+        // that were used, 9.50 and 14.29, not rounded to whole numbers.
         CasoInforme{"informe_100_7.txt", Fraccion, {}, {}}),
     [](const testing::TestParamInfo<CasoInforme>& i) {
         std::string n = i.param.archivo;
@@ -147,6 +148,38 @@ INSTANTIATE_TEST_SUITE_P(
         std::string n = i.param.archivo;
         return n.substr(0, n.find('.'));
     });
+
+// The factor and the step as the report states them: whole values as
+// before, others with the two decimals they need, in the report's decimal form.
+struct CasoDatoUsado {
+    double fr, deltaT;
+    ConfiguracionRegional regional;
+    const char* factor;
+    const char* intervalo;
+};
+
+TEST(InformeDatosUsados, FactorEIntervaloConLosDecimalesQueNecesitan) {
+    const CasoDatoUsado casos[] = {
+        {10, 10, {}, "          Factor Regional = 10\r\n", "      Intervalo de tiempo = 10 min\r\n"},
+        {9.5, 125.0 / 13, Coma(), "          Factor Regional = 9,50\r\n",
+         "      Intervalo de tiempo = 9,62 min\r\n"},
+        {9.5, 125.0 / 13, {}, "          Factor Regional = 9.50\r\n",
+         "      Intervalo de tiempo = 9.62 min\r\n"},
+        {0.25, 7.5, Coma(), "          Factor Regional = 0,25\r\n",
+         "      Intervalo de tiempo = 7,50 min\r\n"},
+        // Just off a whole number: never written as if it were that number.
+        {12.999, 1440, {}, "          Factor Regional = 13.00\r\n",
+         "      Intervalo de tiempo = 1440 min\r\n"},
+    };
+    for (const auto& c : casos) {
+        Tormenta t = Ejemplo();
+        t.FR = c.fr;
+        t.DeltaT = c.deltaT;
+        const std::string informe = ContenidoInforme(t, {}, c.regional);
+        EXPECT_NE(informe.find(c.factor), std::string::npos) << c.fr << "\n" << informe;
+        EXPECT_NE(informe.find(c.intervalo), std::string::npos) << c.deltaT << "\n" << informe;
+    }
+}
 
 }  // namespace
 }  // namespace pluvenco

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "carpeta_temporal.h"
+#include "entrada_swmm.h"
 #include "serie_swmm.h"
 
 namespace pluvenco {
@@ -163,6 +164,101 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLectura{5000, 5000.0 / 150, 150, "82:46"},
                     CasoLectura{5000, 1250, 4, "62:30"},
                     CasoLectura{2, 1, 2, "0:01"}));
+
+// The [RAINGAGES] and [TIMESERIES] sections read as a SWMM input file reads
+// them: a gage is "name format interval SCF TIMESERIES series"; a series
+// line is "name [date] time value", times rising within the series.
+struct Pluviometro {
+    std::string nombre, formato, serie;
+    int intervalo = 0;  // minutes
+};
+
+testing::AssertionResult LeerEntradaSwmm(const std::string& bytes, Pluviometro& pluviometro,
+                                         std::vector<Dato>& datos) {
+    std::istringstream f(bytes);
+    std::string linea, seccion;
+    int numero = 0;
+    int gages = 0;
+    std::optional<int> anterior;
+    while (std::getline(f, linea)) {
+        ++numero;
+        if (auto p = linea.find(';'); p != std::string::npos) linea.erase(p);
+        const auto tokens = Tokens(linea);
+        if (tokens.empty()) continue;
+        if (tokens[0].front() == '[') {
+            seccion = tokens[0];
+            continue;
+        }
+        if (seccion == "[RAINGAGES]") {
+            if (tokens.size() != 6 || tokens[4] != "TIMESERIES")
+                return testing::AssertionFailure() << "line " << numero << ": invalid gage";
+            const auto intervalo = LeerHora(tokens[2]);
+            char* fin = nullptr;
+            std::strtod(tokens[3].c_str(), &fin);
+            if (!intervalo || *fin != '\0' || *intervalo <= 0)
+                return testing::AssertionFailure() << "line " << numero << ": invalid number";
+            pluviometro = {tokens[0], tokens[1], tokens[5], *intervalo};
+            ++gages;
+        } else if (seccion == "[TIMESERIES]") {
+            if (tokens.size() != 3 && tokens.size() != 4)
+                return testing::AssertionFailure() << "line " << numero << ": invalid series line";
+            if (tokens[0] != pluviometro.serie)
+                return testing::AssertionFailure() << "line " << numero << ": undefined series";
+            const auto hora = LeerHora(tokens[tokens.size() - 2]);
+            char* fin = nullptr;
+            const double valor = std::strtod(tokens.back().c_str(), &fin);
+            if (!hora || *fin != '\0')
+                return testing::AssertionFailure() << "line " << numero << ": invalid number";
+            if (anterior && *hora <= *anterior)
+                return testing::AssertionFailure() << "line " << numero << ": out of sequence";
+            anterior = hora;
+            datos.push_back({*hora, valor});
+        } else {
+            return testing::AssertionFailure() << "line " << numero << ": outside a section";
+        }
+    }
+    if (gages != 1) return testing::AssertionFailure() << gages << " gages";
+    return testing::AssertionSuccess();
+}
+
+TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
+    const CasoLectura& c = GetParam();
+    Tormenta t;
+    t.Duracion = c.duracion;
+    t.DeltaT = c.deltaT;
+    t.NumIntervalos = static_cast<std::int16_t>(c.bloques);
+    for (int k = 1; k <= c.bloques; ++k) t.Hietograma[static_cast<std::size_t>(k)] = 0.125 + k;
+
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "tormenta.inp";
+    const ResultadoEscritura r = EscribirEntradaSWMM(ruta, t, "T 100; años");
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+
+    Pluviometro gage;
+    std::vector<Dato> datos;
+    ASSERT_TRUE(LeerEntradaSwmm(prueba::LeerBytes(ruta), gage, datos));
+    EXPECT_EQ(gage.formato, "VOLUME");
+    EXPECT_EQ(gage.nombre, gage.serie);
+    // Whole minutes, never longer than the step.
+    EXPECT_LE(gage.intervalo, c.deltaT);
+    EXPECT_GT(gage.intervalo, c.deltaT - 1);
+    // Block for block what the series file holds.
+    std::vector<Dato> serie;
+    ASSERT_TRUE(LeerComoSwmm(ContenidoSerieSWMM(t), serie));
+    ASSERT_EQ(datos.size(), serie.size());
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        EXPECT_EQ(datos[i].minutos, serie[i].minutos) << i;
+        EXPECT_EQ(datos[i].valor, serie[i].valor) << i;
+    }
+}
+
+TEST(EntradaSwmm, NombresEIntervalos) {
+    EXPECT_EQ(NombreSWMM("T 100; años\t\"x\""), "T_100__años__x_");
+    EXPECT_EQ(NombreSWMM(""), "Pluvenco");
+    const std::pair<double, const char*> intervalos[] = {
+        {10, "0:10"}, {125.0 / 13, "0:09"}, {60, "1:00"}, {1440, "24:00"}, {1, "0:01"}, {1.999, "0:01"}};
+    for (const auto& [paso, texto] : intervalos) EXPECT_EQ(IntervaloLluviaSWMM(paso), texto) << paso;
+}
 
 }  // namespace
 }  // namespace pluvenco

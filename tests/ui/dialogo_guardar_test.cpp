@@ -233,7 +233,8 @@ TEST_F(CarpetaInicialPrueba, DocumentosCasaOLaCarpetaDeTrabajo) {
 TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaDeSoloLecturaGuardaEnDocumentos) {
     ASSERT_NO_FATAL_FAILURE(Arrancar(0555));
     QWidget principal;
-    DialogoGuardarQt dialogo(&principal, programa_, UsuarioComunPuedeEscribir);
+    DialogoGuardarQt dialogo(&principal, QStringLiteral("CommonDialog1"), programa_,
+                             UsuarioComunPuedeEscribir);
     dialogo.PonerFiltro(QStringLiteral("Texto (*.txt)"));
     dialogo.PonerExtension(QStringLiteral("txt"));
 
@@ -267,7 +268,8 @@ TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaDeSoloLecturaGuardaEnDocumentos) {
 TEST_F(CarpetaInicialPrueba, ProgramaEnCarpetaEscribibleEmpiezaEnLaCarpetaDeTrabajo) {
     ASSERT_NO_FATAL_FAILURE(Arrancar(0777));
     QWidget principal;
-    DialogoGuardarQt dialogo(&principal, programa_, UsuarioComunPuedeEscribir);
+    DialogoGuardarQt dialogo(&principal, QStringLiteral("CommonDialog1"), programa_,
+                             UsuarioComunPuedeEscribir);
     AlAparecer<ArchivoDialogo>([&](ArchivoDialogo& d) {
         EXPECT_EQ(d.directory().absolutePath(), programa_);
         d.selectFile(QStringLiteral("serie"));

@@ -4,7 +4,7 @@
 // twips / 15, moved so the page starts 8 pixels before the leftmost and
 // topmost control).
 
-namespace pluvenco::cli::lamina {
+namespace pluvenco::lamina {
 
 inline constexpr int kOrigenX = 16;   // window x of the page's left edge
 inline constexpr int kOrigenY = 304;  // window y of the page's top edge
@@ -17,4 +17,4 @@ inline constexpr int kGrafY = 320 - kOrigenY;
 inline constexpr int kGrafAncho = 425;
 inline constexpr int kGrafAlto = 161;
 
-}  // namespace pluvenco::cli::lamina
+}  // namespace pluvenco::lamina

@@ -1,0 +1,62 @@
+#include "entrada_swmm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "archivo_seguro.h"
+#include "formato_numero.h"
+#include "lineas.h"
+
+namespace pluvenco {
+
+std::string NombreSWMM(std::string_view nombre) {
+    std::string r;
+    for (const char c : nombre) {
+        const auto u = static_cast<unsigned char>(c);
+        r.push_back(u <= ' ' || c == ';' || c == '"' || u == 0x7f ? '_' : c);
+    }
+    return r.empty() ? std::string("Pluvenco") : r;
+}
+
+std::string IntervaloLluviaSWMM(double deltaT) {
+    // HoraTranscurrida cuts the seconds, which is the whole minutes wanted.
+    const double minutos = std::isfinite(deltaT) ? std::max(deltaT, 1.0) : 1.0;
+    std::string hora = HoraTranscurrida(std::floor(minutos));
+    // SWMM reads "0:10" as well as "00:10"; the hours are written short.
+    while (hora.size() > 4 && hora[0] == '0') hora.erase(0, 1);
+    return hora;
+}
+
+std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nombre) {
+    const std::string id = NombreSWMM(nombre);
+    EscritorLineas f;
+    f.Linea("[RAINGAGES]");
+    f.Linea(";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI");
+    f.Linea(";;Nombre        Formato   Intervalo SCF  Fuente");
+    f.Escribir(id);
+    f.Escribir(" VOLUME ");
+    f.Escribir(IntervaloLluviaSWMM(tormenta.DeltaT));
+    f.Escribir(" 1.0 TIMESERIES ");
+    f.Linea(id);
+    f.Linea();
+    f.Linea("[TIMESERIES]");
+    f.Linea(";;Nombre        Hora      Lluvia (mm)");
+    // The same times and depths as the series file: each block's start as
+    // elapsed h:mm, hours past 23, and its depth with a full stop.
+    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, kMaxIntervalos);
+    for (int k = 1; k <= filas; ++k) {
+        f.Escribir(id);
+        f.Escribir(" ");
+        f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));
+        f.Escribir(" ");
+        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, "."));
+    }
+    return f.Tomar();
+}
+
+ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const Tormenta& tormenta,
+                                       std::string_view nombre) {
+    return EscribirArchivoCompleto(ruta, ContenidoEntradaSWMM(tormenta, nombre));
+}
+
+}  // namespace pluvenco

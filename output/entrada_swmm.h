@@ -1,0 +1,27 @@
+#pragma once
+// The storm as the [RAINGAGES] and [TIMESERIES] sections of a SWMM input
+// file, ready to paste into a model: a gage that reads the depths as
+// VOLUME over a whole-minute rain interval, and the series inline.
+
+#include <string>
+#include <string_view>
+
+#include "error_archivo.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+// The storm's name as a SWMM object name: blanks, ';' and '"' (which would
+// end or split the name in the input file) become '_'; empty: "Pluvenco".
+std::string NombreSWMM(std::string_view nombre);
+
+// The rain interval for the gage, "h:mm": the step in whole minutes, cut so
+// it is never longer than the step (9.615 min -> "0:09"), at least one minute.
+std::string IntervaloLluviaSWMM(double deltaT);
+
+std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nombre);
+
+ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const Tormenta& tormenta,
+                                       std::string_view nombre);
+
+}  // namespace pluvenco

@@ -1,0 +1,26 @@
+#pragma once
+// The chart page: Graf with its nine value labels, the zeros and the axis
+// titles placed as in the main window, written as PNG or SVG bytes.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "grafico_grabado.h"
+#include "servicios_ventana.h"
+
+namespace pluvenco {
+
+enum class FormatoImagen { Png, Svg };
+
+using EtiquetasGrafico = std::map<Etiqueta, std::string>;
+
+// The page as bytes of the format, on a white background. `escala` multiplies
+// the PNG's pixel size (2 prints sharply); an SVG is vector and keeps its
+// text as text at any scale. Nothing when Qt cannot paint the page. Needs a
+// QGuiApplication.
+std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,
+                                         const EtiquetasGrafico& etiquetas,
+                                         FormatoImagen formato, int escala = 1);
+
+}  // namespace pluvenco

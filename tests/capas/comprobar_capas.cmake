@@ -1,0 +1,75 @@
+# Checks the layering of the sources: the two front ends (ui/, cli/) never
+# include each other's headers, and the layers below them include neither
+# front end nor, except pintor/, any Qt header.
+# Run as: cmake -DRAIZ=<source folder> -P comprobar_capas.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(cabeceras_de carpeta salida)
+  file(GLOB lista RELATIVE "${RAIZ}/${carpeta}" "${RAIZ}/${carpeta}/*.h")
+  set(${salida} ${lista} PARENT_SCOPE)
+endfunction()
+
+# Every `#include "x.h"` or `#include <Qx>` of the sources of a folder, as
+# "file: include" lines.
+function(inclusiones_de carpeta salida)
+  file(GLOB_RECURSE fuentes "${RAIZ}/${carpeta}/*.h" "${RAIZ}/${carpeta}/*.cpp")
+  set(todas)
+  foreach(fuente IN LISTS fuentes)
+    file(STRINGS "${fuente}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+    foreach(linea IN LISTS lineas)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" nombre "${linea}")
+      file(RELATIVE_PATH relativa "${RAIZ}" "${fuente}")
+      list(APPEND todas "${relativa}|${nombre}")
+    endforeach()
+  endforeach()
+  set(${salida} ${todas} PARENT_SCOPE)
+endfunction()
+
+set(fallos)
+
+# Fails for each include of `carpeta` that names a header of `prohibida`.
+function(prohibir carpeta prohibida)
+  cabeceras_de(${prohibida} ajenas)
+  inclusiones_de(${carpeta} incluidas)
+  foreach(par IN LISTS incluidas)
+    string(REPLACE "|" ";" partes "${par}")
+    list(GET partes 0 archivo)
+    list(GET partes 1 nombre)
+    get_filename_component(base "${nombre}" NAME)
+    if(base IN_LIST ajenas)
+      list(APPEND fallos "${archivo} includes ${nombre} from ${prohibida}/")
+    endif()
+  endforeach()
+  set(fallos ${fallos} PARENT_SCOPE)
+endfunction()
+
+# Fails for each Qt header included in `carpeta`.
+function(sin_qt carpeta)
+  inclusiones_de(${carpeta} incluidas)
+  foreach(par IN LISTS incluidas)
+    string(REPLACE "|" ";" partes "${par}")
+    list(GET partes 0 archivo)
+    list(GET partes 1 nombre)
+    if(nombre MATCHES "^Q[A-Za-z]+$" OR nombre MATCHES "^Qt")
+      list(APPEND fallos "${archivo} includes the Qt header ${nombre}")
+    endif()
+  endforeach()
+  set(fallos ${fallos} PARENT_SCOPE)
+endfunction()
+
+prohibir(cli ui)
+prohibir(ui cli)
+foreach(abajo engine output platform grafico comando pintor)
+  prohibir(${abajo} ui)
+  prohibir(${abajo} cli)
+endforeach()
+foreach(abajo engine output platform grafico comando)
+  sin_qt(${abajo})
+  prohibir(${abajo} pintor)
+endforeach()
+
+if(fallos)
+  list(JOIN fallos "\n  " texto)
+  message(FATAL_ERROR "Layering broken:\n  ${texto}")
+endif()
+message(STATUS "Layers kept")
