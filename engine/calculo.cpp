@@ -1,5 +1,6 @@
 #include "calculo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,6 +36,22 @@ std::optional<std::string_view> Comprobar(double duracion, double deltaT, double
 // the chart's top and its intensity) stays a finite double. Only absurd
 // parameters of the typical equation come near it.
 constexpr double kBloqueMaximo = std::numeric_limits<double>::max() / 1024;
+
+// A block below zero means a cumulative depth that falls as the duration
+// grows: no storm, and a negative rainfall in a hydraulic model. The sums and
+// differences of the relation leave rounding noise, so a block counts as
+// negative only below this share of the largest block's magnitude; a storm
+// with no rain at all (every block zero) passes.
+constexpr double kRuidoRelativo = 1e-9;
+
+bool HayBloqueNegativo(const Bloques& incremento, int n) {
+    double mayor = 0;
+    for (int k = 1; k <= n; ++k) mayor = std::max(mayor, std::fabs(incremento[k]));
+    for (int k = 1; k <= n; ++k) {
+        if (incremento[k] < -kRuidoRelativo * mayor) return true;
+    }
+    return false;
+}
 
 bool Rechazar(Tormenta& tormenta, ServiciosVentana& ventana, std::string_view mensaje) {
     ventana.MostrarMensaje(mensaje);
@@ -107,6 +124,7 @@ bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
         }
         anterior = actual;
     }
+    if (HayBloqueNegativo(incremento, n)) return Rechazar(tormenta, ventana, mensajes::kLluviaNegativa);
 
     tormenta.Cociente = cociente;
     tormenta.NumIntervalos = static_cast<std::int16_t>(n);

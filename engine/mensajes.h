@@ -22,5 +22,7 @@ inline std::string DemasiadosIntervalos(int maximo) {
 }
 inline constexpr std::string_view kCurvaNoEvaluable =
     " !La curva no se puede evaluar con estos parámetros¡ ";
+inline constexpr std::string_view kLluviaNegativa =
+    " !La curva da lluvia negativa con estos parámetros¡ ";
 
 }  // namespace pluvenco::mensajes

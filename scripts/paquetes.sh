@@ -4,6 +4,7 @@
 PAQUETES_PROGRAMA=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2
   scdoc
 )

@@ -35,6 +35,14 @@ void PrepararAplicacion(QApplication& aplicacion) {
     } else {
         delete traductor;
     }
+    // The program's own catalog fills what Qt's leaves in English (the
+    // file-type names of the save dialog). Installed last, it is asked first.
+    auto* propio = new QTranslator(&aplicacion);
+    if (propio->load(QStringLiteral(":/traducciones/pluvenco_es.qm"))) {
+        QApplication::installTranslator(propio);
+    } else {
+        delete propio;
+    }
 }
 
 }  // namespace pluvenco

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace pluvenco {
 namespace {
@@ -94,6 +95,9 @@ void Ayuda::CrearControles() {
     command1_->setAutoDefault(true);  // Enter presses it, as the space bar does
     command1_->raise();
     connect(command1_, &QPushButton::clicked, this, &Ayuda::Command1_Click);
+    // Escape leaves the window as its only button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Ayuda::Command1_Click);
 }
 
 QLabel* Ayuda::Nota(const char* nombre, const QString& texto, int izquierda, int arriba) {

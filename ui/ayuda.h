@@ -5,7 +5,7 @@
 // fixed.
 //
 // The main window creates it once, as a top-level window of its own, and
-// shows it without blocking. "&Cerrar" hides it and brings the main window
+// shows it without blocking. "&Cerrar" (or Escape) hides it and brings the main window
 // back to the front; closing it through its frame destroys it, and the main
 // window makes a new one the next time it is opened.
 

@@ -52,6 +52,10 @@ void ArchivoDialogo::accept() {
 ArchivoDialogo& DialogoGuardarQt::Dialogo() {
     if (!dialogo_) {
         dialogo_ = new ArchivoDialogo(padre_, nombre_);
+        // Named outright: left alone, Qt opens the folder visited last, which
+        // Qt programs share through the user's settings.
+        const QString inicial = CarpetaInicialGuardar(carpetaPrograma_, puedeEscribir_);
+        dialogo_->setDirectory(inicial.isEmpty() ? QDir::currentPath() : inicial);
         // With no extension of its own, a name typed without one takes the
         // filter the user selects, so the overwrite question names the real file.
         QObject::connect(dialogo_, &QFileDialog::filterSelected, dialogo_, [this](const QString& f) {
@@ -85,7 +89,9 @@ std::optional<QString> DialogoGuardarQt::Elegir(const QString& filtro, const QSt
     const QStringList rutas = dialogo_->selectedFiles();
     if (rutas.isEmpty()) return std::nullopt;
     filtroElegido_ = dialogo_->selectedNameFilter();
-    return rutas.first();
+    // A name is saved in the folder the dialog shows, whatever the working
+    // folder of the program is.
+    return QDir(dialogo_->directory()).absoluteFilePath(rutas.first());
 }
 
 }  // namespace pluvenco

@@ -4,12 +4,15 @@
 // chosen last from one use to the next; only the modal part (letting the user
 // pick a path) is behind a virtual call, so tests can script the answer.
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include "carpeta_inicial.h"
 
 namespace pluvenco {
 
@@ -69,10 +72,16 @@ public slots:
 // The Qt dialog is built the first time it is shown (building a file dialog
 // costs more than the rest of the window) and then kept for the life of the
 // window, so its folder and settings carry over from one save to the next.
+// It first opens where CarpetaInicialGuardar says for the program's folder.
 class DialogoGuardarQt final : public DialogoGuardar {
 public:
-    explicit DialogoGuardarQt(QWidget* padre, QString nombre = QStringLiteral("CommonDialog1"))
-        : padre_(padre), nombre_(std::move(nombre)) {}
+    explicit DialogoGuardarQt(QWidget* padre, QString nombre = QStringLiteral("CommonDialog1"),
+                              QString carpetaPrograma = QCoreApplication::applicationDirPath(),
+                              ComprobarEscritura puedeEscribir = UsuarioPuedeEscribir)
+        : padre_(padre),
+          nombre_(std::move(nombre)),
+          carpetaPrograma_(std::move(carpetaPrograma)),
+          puedeEscribir_(std::move(puedeEscribir)) {}
     ArchivoDialogo& Dialogo();
     QString FiltroElegido() const override;
 
@@ -83,6 +92,8 @@ protected:
 private:
     QWidget* padre_;
     QString nombre_;
+    QString carpetaPrograma_;
+    ComprobarEscritura puedeEscribir_;
     ArchivoDialogo* dialogo_ = nullptr;  // owned by the parent window
     QString filtroElegido_;
     bool sufijoDelFiltro_ = false;

@@ -116,6 +116,21 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
     EXPECT_NE(e.errores.find("fila 2: "), std::string::npos) << e.errores;
 }
 
+// A row whose relation loses rain is rejected; the rows around it are written.
+TEST(CliLote, FilaConLluviaNegativaRechazada) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv",
+                    "name,c,duration,step\n"
+                    "buena,1000,60,10\n"
+                    "negativa,-1000,60,10\n"
+                    "seca,0,60,10\n");
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", carpeta / "o", "--swmm",
+                                "--a", "0.8", "--b", "10", "--d", "0.9"});
+    EXPECT_EQ(e.codigo, 2);
+    EXPECT_EQ(e.errores, "fila 2: !La curva da lluvia negativa con estos parámetros¡\n");
+    EXPECT_EQ(Nombres(carpeta / "o"), (std::set<std::string>{"buena.dat", "seca.dat"}));
+}
+
 TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "mala.csv", "name,duracion\nx,60\n");

@@ -216,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "!Factor Regional Incorrecto¡"},
         CasoRechazo{{"--duration", "5001", "--step", "10"}, "!La Duracion es incorrecto¡"},
         CasoRechazo{{"--curve", "dgc", "--duration", "60", "--step", "10", "--p24", "500.5"},
-                    "!Valor de lluvia incorrecto¡"}));
+                    "!Valor de lluvia incorrecto¡"},
+        // A cumulative depth that falls with the duration: negative blocks.
+        CasoRechazo{{"--c=-1000", "--a", "0.8", "--b", "10", "--d", "0.9", "--duration", "60",
+                     "--step", "10"},
+                    "!La curva da lluvia negativa con estos parámetros¡"}));
 
 // A command line that cannot be used: exit code 64, a hint, nothing computed.
 class CliUso : public testing::TestWithParam<std::vector<std::string>> {};

@@ -103,6 +103,66 @@ TEST(CalcularIncrementos, LasSeisPruebasEnSuOrden) {
     }
 }
 
+// A relation whose cumulative depth falls as the duration grows gives
+// negative blocks: refused after every other check. Rounding noise and a
+// storm with no rain at all are accepted.
+TEST(CalcularIncrementos, LluviaNegativa) {
+    const std::string negativa = " !La curva da lluvia negativa con estos parámetros¡ ";
+    struct Caso {
+        const char* nombre;
+        Campos campos;
+        bool dgc;
+        std::string_view mensaje;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"c negativo", {.DTd = "60", .ATd = "10", .a = "0.8", .b = "10", .c = "-1000", .d = "0.9"}, false, negativa},
+        // Depth c/60 * D^-0.5: the first block is positive, the rest negative.
+        {"profundidad que baja", {.DTd = "60", .ATd = "10", .a = "1", .b = "0", .c = "100", .d = "1.5"}, false, negativa},
+        // The 5.2-IC relation with FR 13 loses depth past about 75 hours.
+        {"5.2-IC mas alla de 75 horas", {.DTd = "5000", .ATd = "100", .PDd = "100", .FRd = "13"}, true, negativa},
+        {"5.2-IC hasta 83 horas en 4 bloques", {.DTd = "5000", .ATd = "1440", .PDd = "100", .FRd = "13"}, true, {}},
+        {"P24 cero", {.DTd = "60", .ATd = "10", .PDd = "0", .FRd = "10"}, true, {}},
+        {"c cero", {.DTd = "60", .ATd = "10", .a = "0.8", .b = "10", .c = "0", .d = "0.9"}, false, {}},
+        // Depth c/60 at every duration: blocks 2.. are zero give or take 2e-16.
+        {"profundidad constante", {.DTd = "60", .ATd = "10", .a = "1", .b = "0", .c = "100", .d = "1"}, false, {}},
+        // The earlier checks come first.
+        {"c negativo y duracion corta", {.DTd = "10", .ATd = "10", .c = "-1000", .d = "0.9"}, false,
+         mensajes::kDuracionMenorQueDelta},
+        {"c negativo y curva no evaluable", {.DTd = "60", .ATd = "10", .a = "1", .b = "-10", .c = "-100", .d = "0.8"},
+         false, mensajes::kCurvaNoEvaluable},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // A good storm first, which a refusal must leave in place.
+        VentanaFalsa buena = Ventana({.DTd = "30", .ATd = "5", .a = "1", .b = "10", .c = "1000", .d = "0.8"});
+        Tormenta t;
+        ASSERT_TRUE(CalcularIncrementos(t, buena, Punto()));
+        const Tormenta antes = t;
+        t.CurvaDGC = caso.dgc;
+        VentanaFalsa v = Ventana(caso.campos);
+        const bool aceptada = CalcularIncrementos(t, v, Punto());
+        if (caso.mensaje.empty()) {
+            EXPECT_TRUE(aceptada);
+            EXPECT_TRUE(v.mensajes.empty());
+            for (double bloque : Bloques(t)) EXPECT_GE(bloque, -1e-9 * t.Maximo);
+            continue;
+        }
+        EXPECT_FALSE(aceptada);
+        EXPECT_EQ(t.HayError, 1);
+        EXPECT_EQ(v.mensajes, std::vector<std::string>{std::string(caso.mensaje)});
+        EXPECT_EQ(t.NumIntervalos, antes.NumIntervalos);
+        EXPECT_EQ(t.Cociente, antes.Cociente);
+        EXPECT_EQ(t.Incremento, antes.Incremento);
+        EXPECT_EQ(t.Maximo, antes.Maximo);
+    }
+    // The constant-depth case does hold blocks a hair below zero.
+    VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .a = "1", .b = "0", .c = "100", .d = "1"});
+    Tormenta t;
+    ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
+    const auto bloques = Bloques(t);
+    EXPECT_LT(*std::min_element(bloques.begin(), bloques.end()), 0.0);
+}
+
 TEST(CalcularIncrementos, CamposVaciosDejanCeroEnLosParametros) {
     VentanaFalsa v = Ventana({});
     Tormenta t;

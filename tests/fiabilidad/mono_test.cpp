@@ -595,8 +595,13 @@ private:
         if (!aceptada) {
             ++modelo_.mensajes;
             const std::string visto = mensajes.back().toStdString();
-            const std::string_view esperado = debido.value_or(mensajes::kCurvaNoEvaluable);
-            Exigir(visto == esperado, "message '" + visto + "', expected '" + std::string(esperado) + "'");
+            if (debido) {
+                Exigir(visto == *debido, "message '" + visto + "', expected '" + std::string(*debido) + "'");
+            } else {
+                // Past the six checks only the computed blocks can refuse the storm.
+                Exigir(visto == mensajes::kCurvaNoEvaluable || visto == mensajes::kLluviaNegativa,
+                       "message '" + visto + "' after the six checks passed");
+            }
         } else {
             Exigir(!debido, "accepted, but '" + std::string(debido.value_or("")) + "' was due");
         }
@@ -670,6 +675,11 @@ private:
             mayor = std::max(mayor, i);
             inc.push_back(i);
             hie.push_back(h);
+        }
+        double mayorAbs = 0;
+        for (double i : inc) mayorAbs = std::max(mayorAbs, std::fabs(i));
+        for (double i : inc) {
+            Exigir(i >= -1e-9 * mayorAbs, "a storm with the negative block " + Num(i) + " was accepted");
         }
         const double tol = 1e-9 * sumaAbs + 1e-300;
         Exigir(std::fabs(sumaH - sumaI) <= tol,

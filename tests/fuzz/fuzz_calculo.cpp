@@ -29,7 +29,8 @@ void Fallo(const char* que) {
 bool MensajeConocido(std::string_view m) {
     using namespace mensajes;
     for (auto conocido : {kFaltanValores, kDuracionMenorQueDelta, kDeltaIncorrecto, kFactorRegionalIncorrecto,
-                          kDuracionIncorrecta, kLluviaIncorrecta, kDemasiadosIntervalos, kCurvaNoEvaluable})
+                          kDuracionIncorrecta, kLluviaIncorrecta, kDemasiadosIntervalos, kCurvaNoEvaluable,
+                          kLluviaNegativa})
         if (m == conocido) return true;
     return false;
 }
@@ -75,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             escala = std::max(escala, std::fabs(t.Incremento[k]));
         }
         if (std::fabs(bloques - arreglados) > 1e-12 * escala * n) Fallo("el orden cambio el total");
+        for (int k = 1; k <= n; ++k) {
+            if (t.Incremento[k] < -1e-9 * escala) Fallo("bloque negativo aceptado");
+        }
     }
 
     // Both files of whatever storm was last accepted, into memory.

@@ -100,6 +100,49 @@ TEST_F(GraficoPrueba, NuevoDejaElGraficoEnBlanco) {
     }
 }
 
+// With the keyboard focus the chart shows a dotted rectangle one pixel inside
+// its border; every other pixel is as without the focus, and the rectangle
+// goes when the focus moves on.
+TEST_F(GraficoPrueba, RectanguloPunteadoDeFocoDentroDelBorde) {
+    ASSERT_FALSE(graf_->hasFocus());
+    const QImage sin = graf_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    graf_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(graf_->hasFocus());
+    const QImage con = graf_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QRect anillo = area_.adjusted(1, 1, -1, -1);
+    auto enAnillo = [&](int x, int y) {
+        return anillo.contains(x, y) && (x == anillo.left() || x == anillo.right() ||
+                                         y == anillo.top() || y == anillo.bottom());
+    };
+    for (int y = 0; y < con.height(); ++y) {
+        for (int x = 0; x < con.width(); ++x) {
+            if (!enAnillo(x, y)) ASSERT_EQ(con.pixel(x, y), sin.pixel(x, y)) << x << "," << y;
+        }
+    }
+    // Each side dotted: black on a third of its pixels or so, never solid.
+    auto negros = [&](QPoint desde, QPoint paso, int largo) {
+        int n = 0;
+        for (int i = 0; i < largo; ++i) n += (con.pixel(desde + i * paso) | 0xFF000000) == kNegro;
+        return n;
+    };
+    const int ancho = anillo.width(), alto = anillo.height();
+    const std::pair<int, int> lados[] = {
+        {negros(anillo.topLeft(), {1, 0}, ancho), ancho},
+        {negros(anillo.bottomLeft(), {1, 0}, ancho), ancho},
+        {negros(anillo.topLeft(), {0, 1}, alto), alto},
+        {negros(anillo.topRight(), {0, 1}, alto), alto},
+    };
+    for (const auto& [n, largo] : lados) {
+        EXPECT_GT(n, largo / 5) << largo;
+        EXPECT_LT(n, largo * 4 / 5) << largo;
+    }
+
+    QTest::keyClick(graf_, Qt::Key_Tab);
+    ASSERT_FALSE(graf_->hasFocus());
+    EXPECT_EQ(graf_->grab().toImage().convertToFormat(QImage::Format_RGB32), sin);
+}
+
 TEST_F(GraficoPrueba, CapturasDeLaVentanaYDelGrafico) {
     const QDir carpeta(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS));
     const QString ventana = carpeta.filePath(QStringLiteral("pluvenco_ventana.png"));

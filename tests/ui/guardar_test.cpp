@@ -44,6 +44,32 @@ TEST_F(GuardarPrueba, CorridaTipicaGuardadaParaSWMM) {
     EXPECT_EQ(lineas[7], QByteArray(14, ' ') + "00:50" + QByteArray(9, ' ') + "3.09\r");
 }
 
+// Parameters whose cumulative depth falls with the duration: one message,
+// the fields rewritten, and the SWMM file keeps the storm accepted before.
+TEST_F(GuardarPrueba, LluviaNegativaRechazadaYElSWMMGuardaLaTormentaAnterior) {
+    CorridaTipica();
+    dialogo_->respuestas.push_back(Ruta("antes.dat"));
+    Accion("SWMM")->trigger();
+    const QByteArray antes = Leer(Ruta("antes.dat"));
+    ASSERT_FALSE(antes.isEmpty());
+
+    Pulsar("TipoMo");
+    Escribir("c", "-1000");
+    Escribir("a", ".8");
+    Escribir("b", "10");
+    Escribir("d", "0.9");
+    Pulsar("Option2");
+    ASSERT_EQ(caja_->mensajes.size(), 1u);
+    EXPECT_EQ(caja_->mensajes[0], QStringLiteral(" !La curva da lluvia negativa con estos parámetros¡ "));
+    EXPECT_EQ(Campo("a")->text(), "0.8");
+    EXPECT_EQ(Texto("yy"), "20");
+    EXPECT_FALSE(Control<QRadioButton>("Option2")->isChecked());
+
+    dialogo_->respuestas.push_back(Ruta("despues.dat"));
+    Accion("SWMM")->trigger();
+    EXPECT_EQ(Leer(Ruta("despues.dat")), antes);
+}
+
 TEST_F(GuardarPrueba, ElFiltroDatQuedaDesdeLaPrimeraOrdenSWMMAunqueSeCancele) {
     dialogo_->respuestas = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     Accion("Guardar")->trigger();

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "apoyo_ventana.h"
+#include "grafico_widget.h"
 
 namespace pluvenco::prueba {
 namespace {
@@ -30,6 +31,21 @@ protected:
 };
 
 TEST_F(TecladoPrueba, GrafTieneElFocoAlAbrir) { EXPECT_EQ(Foco(), "Graf"); }
+
+// At start-up the empty chart is white but for its focus rectangle, which
+// shows where the keyboard is.
+TEST_F(TecladoPrueba, AlAbrirElGraficoVacioMuestraSuFoco) {
+    Graf* graf = ventana_->Grafico();
+    const QImage imagen = graf->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect anillo = graf->AreaDibujo().adjusted(1, 1, -1, -1);
+    int marcados = 0;
+    for (int x = anillo.left(); x <= anillo.right(); ++x) {
+        marcados += (imagen.pixel(x, anillo.top()) | 0xFF000000) != qRgb(255, 255, 255);
+    }
+    EXPECT_GT(marcados, anillo.width() / 5);
+    const QPoint centro = anillo.center();
+    EXPECT_EQ(imagen.pixel(centro) | 0xFF000000, qRgb(255, 255, 255));
+}
 
 // Each option group is one stop: its selected button, or the first in
 // order while none is selected; the arrow keys move inside the group.

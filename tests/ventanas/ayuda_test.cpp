@@ -159,7 +159,7 @@ TEST_F(AyudaTest, CerrarEsElUnicoControlConFocoYLoTieneAlAbrir) {
     EXPECT_EQ(QApplication::focusWidget(), ayuda_->Command1());
 }
 
-// Every way of pressing "&Cerrar" hides the Help window and makes the main
+// Every way of pressing "&Cerrar", and Escape, hides the Help window and makes the main
 // window the active one again.
 TEST_F(AyudaTest, CerrarOcultaLaAyudaYActivaLaVentanaPrincipal) {
     struct Forma {
@@ -171,6 +171,7 @@ TEST_F(AyudaTest, CerrarOcultaLaAyudaYActivaLaVentanaPrincipal) {
         {"Intro", [](Ayuda& a) { QTest::keyClick(a.Command1(), Qt::Key_Return); }},
         {"espacio", [](Ayuda& a) { QTest::keyClick(a.Command1(), Qt::Key_Space); }},
         {"Alt+C", [](Ayuda& a) { QTest::keyClick(&a, Qt::Key_C, Qt::AltModifier); }},
+        {"Escape", [](Ayuda& a) { QTest::keyClick(a.Command1(), Qt::Key_Escape); }},
     };
     for (const Forma& forma : formas) {
         SCOPED_TRACE(forma.nombre);
