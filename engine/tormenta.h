@@ -3,11 +3,16 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace pluvenco {
 
 // Capacity of both block arrays: a storm has at most this many blocks.
 inline constexpr int kMaxIntervalos = 150;
+
+// The deepest block a storm may carry: every figure made from a block (its
+// intensity, the sum of two blocks, the chart's top) then stays finite.
+inline constexpr double kProfundidadMaximaBloque = std::numeric_limits<double>::max() / 1024;
 
 // Block arrays are indexed 1..150 as the rest of the system counts them;
 // entry 0 is never used.

@@ -20,13 +20,21 @@ std::string TextoEntero(int valor) {
 
 double TopeProfundidad(double maximo) { return 5 * (std::trunc(maximo / 5) + 1); }
 
+double ProfundidadMasHonda(const Tormenta& tormenta) {
+    double maximo = tormenta.Maximo;
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
+        if (tormenta.Hietograma[k] > maximo) maximo = tormenta.Hietograma[k];
+    }
+    return maximo;
+}
+
 void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                        const ConfiguracionRegional& regional) {
     auto texto = [&](double valor) { return FormatoGeneral(valor, regional); };
 
     grafico.Limpiar();
     ventana.PonerEtiqueta(Etiqueta::xx, TextoEntero(tormenta.Duracion));
-    tormenta.Maximo = TopeProfundidad(tormenta.Maximo);
+    tormenta.Maximo = TopeProfundidad(ProfundidadMasHonda(tormenta));
     const double maximo = tormenta.Maximo;
     ventana.PonerEtiqueta(Etiqueta::yy, texto(maximo));
     const double topeIntensidad = (maximo * 60) / tormenta.DeltaT;

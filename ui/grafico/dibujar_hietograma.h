@@ -13,6 +13,11 @@ namespace pluvenco {
 // (truncating towards zero, so -3 gives 5 and 10 gives 15).
 double TopeProfundidad(double maximo);
 
+// The depth the chart's top must stand above: the deeper of the deepest block
+// computed (Maximo as the computation leaves it) and the deepest arranged
+// block, so no bar is cut off whatever the shape of the storm.
+double ProfundidadMasHonda(const Tormenta& tormenta);
+
 // Draws Hietograma[1..NumIntervalos] and leaves the depth top in Maximo.
 void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                        const ConfiguracionRegional& regional);
