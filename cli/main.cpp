@@ -247,8 +247,8 @@ int main(int argc, char** argv) {
     if (args.orden) {
         const auto orden = OrdenDeNombre(*args.orden);
         if (!orden) {
-            return ErrorDeUso("--order vale general, centrada o general-media, no '" + *args.orden +
-                              "'");
+            return ErrorDeUso("--order vale general, centrada, general-media o chicago, no '" +
+                              *args.orden + "'");
         }
         parametros.orden = *orden;
     }
@@ -269,6 +269,16 @@ int main(int argc, char** argv) {
     }
     const ConfiguracionRegional regional =
         AplicarSeparadores(LeerConfiguracionDelProceso(), decimal, hora);
+    if (args.pico) {
+        if (!AdmitePico(parametros.orden)) {
+            return ErrorDeUso("--peak solo vale con --order general o --order chicago");
+        }
+        parametros.pico = LeerPico(*args.pico, regional);
+        if (!parametros.pico) {
+            return ErrorDeUso("--peak necesita un número entre 0 y 1 (la posición del pico como "
+                              "fracción de la duración), no '" + *args.pico + "'");
+        }
+    }
 
     if (args.lote) return Lote(args, parametros, regional);
     return UnaTormenta(args, parametros, regional);
