@@ -132,6 +132,44 @@ TEST(DibujarHietograma, NingunaBarraSuperaElTope) {
     }
 }
 
+// A typical equation whose rain gathers near 25 minutes: its deepest block
+// is 12.6 mm, but the Chicago storm peaking at 22.5 minutes draws that rain
+// together into a block of 31.7 mm, and the top follows it. Alternating
+// blocks around the same peak only move blocks, so their top stays 15.
+TEST(DibujarHietograma, ElTopeSigueAlBloqueArregladoMasProfundo) {
+    struct Caso {
+        Orden orden;
+        double tope;
+        const char* yy;
+        const char* yint;
+    };
+    for (const Caso& c : {Caso{Orden::Chicago, 35, "35", "210"}, Caso{Orden::General, 15, "15", "90"}}) {
+        VentanaFalsa v;
+        v.campos = {{Campo::DTd, "60"}, {Campo::ATd, "10"}, {Campo::a, "1"},
+                    {Campo::b, "-25"},  {Campo::c, "1000"}, {Campo::d, "2"}};
+        Tormenta t;
+        TormentaAceptada aceptada;
+        GraficoGrabado g;
+        ASSERT_TRUE(ComandoDistribucion(t, aceptada, Forma{c.orden, 0.375}, Opcion::Option1, v, g, Punto()));
+        EXPECT_EQ(t.Maximo, c.tope);
+        EXPECT_EQ(v.etiquetas[Etiqueta::yy], c.yy);
+        EXPECT_EQ(v.etiquetas[Etiqueta::yint], c.yint);
+        const auto cajas = Cajas(g);
+        ASSERT_EQ(cajas.size(), 6u);
+        for (const auto& caja : cajas) EXPECT_LT(caja.y2, t.Maximo);
+    }
+}
+
+TEST(ProfundidadMasHonda, LaMayorDeLaCalculadaYLaArreglada) {
+    Tormenta t;
+    t.NumIntervalos = 3;
+    t.Hietograma = {0, 2, 7, 3, 99};  // position 4 is not part of the storm
+    t.Maximo = 4;
+    EXPECT_EQ(ProfundidadMasHonda(t), 7);
+    t.Maximo = 8;
+    EXPECT_EQ(ProfundidadMasHonda(t), 8);
+}
+
 TEST(DibujarHietograma, UnTopeCeroNoDibujaNadaVisible) {
     VentanaFalsa v;
     Tormenta t;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "carpeta_temporal.h"
+#include "distribucion.h"
 #include "serie_swmm.h"
+#include "ventana_falsa.h"
 
 namespace pluvenco {
 namespace {
@@ -163,6 +166,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLectura{5000, 5000.0 / 150, 150, "82:46"},
                     CasoLectura{5000, 1250, 4, "62:30"},
                     CasoLectura{2, 1, 2, "0:01"}));
+
+// A day-long Chicago storm of the 5.2-IC curve in the most blocks a day
+// allows (144 of 10 minutes, the peak at 0.375 of the day): SWMM reads every
+// block, in time, and its total is the day's depth to the file's two decimals.
+TEST(LecturaSwmmChicago, TormentaDeUnDia) {
+    prueba::VentanaFalsa v;
+    v.campos = {{Campo::DTd, "1440"}, {Campo::ATd, "10"}, {Campo::PDd, "80"}, {Campo::FRd, "9.5"}};
+    Tormenta t;
+    t.CurvaDGC = true;
+    ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {}));
+    ASSERT_EQ(t.NumIntervalos, 144);
+
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "chicago.dat";
+    const ResultadoEscritura r = EscribirSerieSWMM(ruta, t);
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+    std::vector<Dato> datos;
+    ASSERT_TRUE(LeerComoSwmm(prueba::LeerBytes(ruta), datos));
+    ASSERT_EQ(datos.size(), 144u);
+    double suma = 0;
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        EXPECT_EQ(datos[i].minutos, static_cast<int>(10 * i)) << "block " << i + 1;
+        suma += datos[i].valor;
+    }
+    EXPECT_EQ(datos.back().minutos, 23 * 60 + 50);
+    // The curve's depth over the whole day, written out here.
+    const double k = std::pow(28.0, 0.1);
+    const double dia = 80 * std::pow(9.5, (k - std::pow(24.0, 0.1)) / (k - 1));
+    EXPECT_NEAR(dia, 90.337, 1e-3);
+    EXPECT_NEAR(suma, dia, 0.005 * 144);
+    // The peak block starts at 0.375 of the day, 9:00.
+    const auto pico = std::max_element(datos.begin(), datos.end(),
+                                       [](const Dato& x, const Dato& y) { return x.valor < y.valor; });
+    EXPECT_EQ(pico->minutos, 9 * 60);
+}
 
 }  // namespace
 }  // namespace pluvenco
