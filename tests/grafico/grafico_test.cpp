@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -45,6 +47,13 @@ TEST(TopeProfundidad, MultiploDeCincoEstrictamenteMayor) {
         {0, 5}, {4.99, 5}, {5, 10}, {7.3, 10}, {10, 15}, {18.049, 20}, {-3, 5}, {-5, 0}, {-9.9, 0}, {-10, -5},
     };
     for (const auto& [bloque, tope] : casos) EXPECT_EQ(TopeProfundidad(bloque), tope) << bloque;
+    // 5 x (trunc(m / 5) + 1) rounds to just below this depth.
+    const double enorme = 2.0200327410225307e+161;
+    ASSERT_LT(5 * (std::trunc(enorme / 5) + 1), enorme);
+    EXPECT_GT(TopeProfundidad(enorme), enorme);
+    EXPECT_LT(TopeProfundidad(enorme), enorme * (1 + 1e-15));
+    EXPECT_EQ(TopeProfundidad(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST(DibujarHietograma, EtiquetasDeLasTormentasDeEjemplo) {

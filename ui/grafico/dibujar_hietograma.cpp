@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "conversiones.h"
@@ -18,7 +19,15 @@ std::string TextoEntero(int valor) {
 
 }  // namespace
 
-double TopeProfundidad(double maximo) { return 5 * (std::trunc(maximo / 5) + 1); }
+double TopeProfundidad(double maximo) {
+    double tope = 5 * (std::trunc(maximo / 5) + 1);
+    // Beyond 2^53 the step of 5 can be lost to rounding and leave the top a
+    // hair below the deepest block; the next doubles up are then the top.
+    while (tope <= maximo && std::isfinite(tope)) {
+        tope = std::nextafter(tope, std::numeric_limits<double>::infinity());
+    }
+    return tope;
+}
 
 double ProfundidadMasHonda(const Tormenta& tormenta) {
     double maximo = tormenta.Maximo;

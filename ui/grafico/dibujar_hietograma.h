@@ -10,7 +10,8 @@
 namespace pluvenco {
 
 // The depth top: the smallest multiple of 5 strictly above the deepest block
-// (truncating towards zero, so -3 gives 5 and 10 gives 15).
+// (truncating towards zero, so -3 gives 5 and 10 gives 15); for depths too
+// large for whole steps of 5, the nearest double above the deepest block.
 double TopeProfundidad(double maximo);
 
 // The depth the chart's top must stand above: the deeper of the deepest block
