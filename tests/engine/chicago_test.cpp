@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "distribucion.h"
@@ -163,11 +164,10 @@ TEST(TormentaChicago, RelacionNoEvaluableEntreLosPasosDejaLaTormentaAnterior) {
     EXPECT_EQ(mala.mensajes, std::vector<std::string>{std::string(mensajes::kCurvaNoEvaluable)});
     EXPECT_EQ(mala.liberadas, std::vector<Opcion>{Opcion::Option2});
     EXPECT_EQ(t.HayError, 1);
-    EXPECT_EQ(t.NumIntervalos, antes.NumIntervalos);
-    EXPECT_EQ(t.Cociente, antes.Cociente);
-    EXPECT_EQ(t.Maximo, antes.Maximo);
-    EXPECT_EQ(t.Incremento, antes.Incremento);
-    EXPECT_EQ(t.Hietograma, antes.Hietograma);
+    // The earlier storm's blocks, their count and the chart top stay.
+    EXPECT_EQ(std::tie(t.NumIntervalos, t.Cociente, t.Maximo, t.Incremento, t.Hietograma),
+              std::tie(antes.NumIntervalos, antes.Cociente, antes.Maximo, antes.Incremento,
+                       antes.Hietograma));
 }
 
 }  // namespace

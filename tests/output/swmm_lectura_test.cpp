@@ -86,6 +86,16 @@ testing::AssertionResult LeerComoSwmm(const std::string& bytes, std::vector<Dato
     return testing::AssertionSuccess();
 }
 
+// Saves the storm's SWMM file in a new folder and reads it back.
+testing::AssertionResult EscribirYLeer(const Tormenta& t, std::vector<Dato>& datos) {
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "serie.dat";
+    if (const ResultadoEscritura r = EscribirSerieSWMM(ruta, t)) {
+        return testing::AssertionFailure() << r->Mensaje();
+    }
+    return LeerComoSwmm(prueba::LeerBytes(ruta), datos);
+}
+
 TEST(LectorSwmm, RechazaLoQueSwmmRechaza) {
     // The reader above is only worth its checks if it stops where SWMM stops.
     const char* malos[] = {
@@ -131,13 +141,8 @@ TEST_P(LecturaSwmm, SwmmLeeTodosLosBloquesEnOrdenYSumanLaLluvia) {
         total += lluvia;
     }
 
-    prueba::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "serie.dat";
-    const ResultadoEscritura r = EscribirSerieSWMM(ruta, t);
-    ASSERT_FALSE(r.has_value()) << r->Mensaje();
-
     std::vector<Dato> datos;
-    ASSERT_TRUE(LeerComoSwmm(prueba::LeerBytes(ruta), datos));
+    ASSERT_TRUE(EscribirYLeer(t, datos));
     ASSERT_EQ(datos.size(), static_cast<std::size_t>(c.bloques));
     double suma = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
@@ -178,12 +183,8 @@ TEST(LecturaSwmmChicago, TormentaDeUnDia) {
     ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {}));
     ASSERT_EQ(t.NumIntervalos, 144);
 
-    prueba::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "chicago.dat";
-    const ResultadoEscritura r = EscribirSerieSWMM(ruta, t);
-    ASSERT_FALSE(r.has_value()) << r->Mensaje();
     std::vector<Dato> datos;
-    ASSERT_TRUE(LeerComoSwmm(prueba::LeerBytes(ruta), datos));
+    ASSERT_TRUE(EscribirYLeer(t, datos));
     ASSERT_EQ(datos.size(), 144u);
     double suma = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
