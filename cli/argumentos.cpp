@@ -85,7 +85,7 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (igual != std::string::npos) valor = arg.substr(igual + 1);
 
         static constexpr std::string_view kOtras[] = {
-            "curve", "order", "decimal-separator", "time-separator", "batch", "out-dir"};
+            "curve", "order", "peak", "decimal-separator", "time-separator", "batch", "out-dir"};
         const bool conocida =
             std::any_of(std::begin(kCampos), std::end(kCampos),
                         [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
@@ -140,6 +140,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             r.curva = *valor;
         } else if (nombre == "order") {
             r.orden = *valor;
+        } else if (nombre == "peak") {
+            r.pico = *valor;
         } else if (nombre == "decimal-separator") {
             r.separadorDecimal = *valor;
         } else if (nombre == "time-separator") {

@@ -21,7 +21,8 @@ struct Argumentos {
     bool version = false;
 
     std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
-    std::optional<std::string> orden;    // "general" | "centrada" | "general-media"
+    std::optional<std::string> orden;    // "general" | "centrada" | "general-media" | "chicago"
+    std::optional<std::string> pico;     // the peak's position, read by the caller
     std::map<Campo, std::string> campos;
     std::optional<std::string> separadorDecimal;
     std::optional<std::string> separadorHora;

@@ -27,7 +27,7 @@ std::string Minusculas(std::string texto) {
 }
 
 // The columns a storms file may have.
-enum class Columna { Curva, Orden, Campo, Nombre };
+enum class Columna { Curva, Orden, Pico, Campo, Nombre };
 struct DefinicionColumna {
     std::string_view nombre;
     Columna columna;
@@ -39,7 +39,7 @@ constexpr DefinicionColumna kColumnas[] = {
     {"p24", Columna::Campo, Campo::PDd},      {"fr", Columna::Campo, Campo::FRd},
     {"a", Columna::Campo, Campo::a},          {"b", Columna::Campo, Campo::b},
     {"c", Columna::Campo, Campo::c},          {"d", Columna::Campo, Campo::d},
-    {"name", Columna::Nombre, Campo::ATd},
+    {"name", Columna::Nombre, Campo::ATd},    {"peak", Columna::Pico, Campo::ATd},
 };
 
 // A bar on a terminal: redrawn only when the shown percentage changes.
@@ -168,7 +168,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
                                      [&](const DefinicionColumna& d) { return d.nombre == nombre; });
         if (it == std::end(kColumnas)) {
             return ErrorLote{"columna desconocida en la cabecera: '" + Recortar(celda) +
-                             "' (valen curve, order, duration, step, p24, fr, a, b, c, d, name)"};
+                             "' (valen curve, order, peak, duration, step, p24, fr, a, b, c, d, name)"};
         }
         if (!vistas.insert(nombre).second) {
             return ErrorLote{"la columna '" + nombre + "' aparece dos veces en la cabecera"};
@@ -226,10 +226,22 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
                         parametros.orden = *orden;
                     } else {
                         problema = "orden desconocido '" + celda +
-                                   "' (general, centrada o general-media)";
+                                   "' (general, centrada, general-media o chicago)";
+                    }
+                    break;
+                case Columna::Pico:
+                    // An empty cell gives no peak, whatever the command line says.
+                    parametros.pico.reset();
+                    if (Recortar(celda).empty()) break;
+                    parametros.pico = LeerPico(celda, config.regional);
+                    if (!parametros.pico) {
+                        problema = "pico no válido '" + celda + "' (un número entre 0 y 1)";
                     }
                     break;
             }
+        }
+        if (!problema && parametros.pico && !AdmitePico(parametros.orden)) {
+            problema = "el pico solo vale con el orden general o chicago";
         }
         if (!problema && conNombre) problema = ProblemaDeNombre(nombre);
         if (!problema && !nombresUsados.insert(Minusculas(nombre)).second) {

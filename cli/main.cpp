@@ -41,8 +41,9 @@ constexpr int kLoteLargo = 100;
 
 constexpr const char* kAyuda =
     R"(Uso:
-  pluvenco-cli [--curve idf|dgc] [--order general|centrada|general-media]
-               [--duration TEXTO] [--step TEXTO] [--p24 TEXTO] [--fr TEXTO]
+  pluvenco-cli [--curve idf|dgc] [--order general|centrada|general-media|chicago]
+               [--peak R] [--duration TEXTO] [--step TEXTO]
+               [--p24 TEXTO] [--fr TEXTO]
                [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
                [--decimal-separator CAR] [--time-separator CAR]
                [--report ARCHIVO] [--swmm ARCHIVO] [--csv ARCHIVO]
@@ -57,7 +58,32 @@ alternados, igual que la ventana de Pluvenco.
 Curva y distribución:
   --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d (por defecto);
                          dgc: curva IDF de la Instrucción 5.2-IC (P24 y FR)
-  --order ORDEN          general (por defecto), centrada o general-media
+  --order ORDEN          general (por defecto), centrada, general-media o chicago
+  --peak R               posición del pico como fracción de la duración, de 0
+                         a 1 (0.25, 0.375...); solo con general y chicago. El
+                         separador decimal es "." o el de la configuración
+
+Formas de la tormenta (N bloques; ejemplo: curva dgc, P24 100, FR 10, 60 min
+en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
+  general sin --peak     el orden General de la ventana, bloques alternados
+                         con el pico en el centro
+  general --peak R       bloques alternados alrededor de un pico en R: el bloque
+                         más profundo va al bloque ceil(R·N) (entre 1 y N) y cada
+                         siguiente, de mayor a menor, al lado cuya parte llena
+                         queda menor; cada lado se llena desde el pico hacia
+                         fuera. Con R = 0.5 es el orden General.
+                           --peak 0.25:  3.565 18.049 7.405 5.314 4.241 3.093
+  chicago [--peak R]     la tormenta de Chicago (Keifer y Chu, 1957), con el
+                         pico en R (0.5 si no se da): toda ventana de tiempo que
+                         contiene el pico en proporción R recibe la lluvia total
+                         de la curva para su duración; el total es el de la
+                         curva para toda la duración.
+                           --peak 0.375: 3.522 6.628 17.852 6.254 4.183 3.228
+  Elija general --peak para colocar los mismos bloques calculados en otra
+  posición (el total y cada bloque se conservan); chicago cuando la norma pide
+  la tormenta de Chicago con su coeficiente de avance r (a menudo 0.375), o
+  cuando cada duración alrededor del pico debe tener la lluvia de la curva.
+  centrada y general-media no admiten --peak.
 
 Parámetros (los mismos textos que se escriben en los campos de la ventana;
 se lee el número con que empieza el texto, así que "10 min" vale 10):
@@ -84,10 +110,12 @@ puede ir a ella):
                          ("-" lo escribe en SVG)
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
-cualquier orden, todas opcionales): curve, order, duration, step, p24, fr,
-a, b, c, d, name. El separador es ";" si la cabecera lo lleva y si no ",";
+cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
+fr, a, b, c, d, name. El separador es ";" si la cabecera lo lleva y si no ",";
 los campos pueden ir entre comillas dobles. Lo que falta en el archivo lo
-dan las opciones de la línea de órdenes; una celda vacía es un campo vacío.
+dan las opciones de la línea de órdenes; una celda vacía es un campo vacío,
+y una celda peak vacía, una fila sin pico. Un pico no válido, o un pico en
+una fila centrada o general-media, rechaza la fila.
 En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
 fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 (--swmm), NOMBRE.csv (--csv), NOMBRE.json (--json) y NOMBRE.svg o NOMBRE.png
@@ -107,7 +135,8 @@ Códigos de salida:
   1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
       lote rechazada, o cabecera del lote no válida
-  64  error en la línea de órdenes
+  64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
+      número, o con --order centrada o general-media)
 )";
 
 int ErrorDeUso(const std::string& mensaje) {
@@ -247,8 +276,8 @@ int main(int argc, char** argv) {
     if (args.orden) {
         const auto orden = OrdenDeNombre(*args.orden);
         if (!orden) {
-            return ErrorDeUso("--order vale general, centrada o general-media, no '" + *args.orden +
-                              "'");
+            return ErrorDeUso("--order vale general, centrada, general-media o chicago, no '" +
+                              *args.orden + "'");
         }
         parametros.orden = *orden;
     }
@@ -269,6 +298,16 @@ int main(int argc, char** argv) {
     }
     const ConfiguracionRegional regional =
         AplicarSeparadores(LeerConfiguracionDelProceso(), decimal, hora);
+    if (args.pico) {
+        if (!AdmitePico(parametros.orden)) {
+            return ErrorDeUso("--peak solo vale con --order general o --order chicago");
+        }
+        parametros.pico = LeerPico(*args.pico, regional);
+        if (!parametros.pico) {
+            return ErrorDeUso("--peak necesita un número entre 0 y 1 (la posición del pico como "
+                              "fracción de la duración), no '" + *args.pico + "'");
+        }
+    }
 
     if (args.lote) return Lote(args, parametros, regional);
     return UnaTormenta(args, parametros, regional);

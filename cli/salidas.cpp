@@ -100,6 +100,12 @@ std::string TextoJson(const ResultadoTormenta& resultado, const std::string* nom
     AnadirTextoJson(s, NombreCurva(resultado.curva));
     AnadirClave(s, "order");
     AnadirTextoJson(s, NombreOrden(resultado.orden));
+    AnadirClave(s, "peak");
+    if (resultado.pico) {
+        AnadirNumero(s, *resultado.pico);
+    } else {
+        s += "null";
+    }
     AnadirClave(s, "duration_min");
     s += std::to_string(t.Duracion);
     AnadirClave(s, "step_min");

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "comando_distribucion.h"
+#include "conversiones.h"
 #include "ventana_texto.h"
 
 namespace pluvenco::cli {
@@ -15,6 +16,7 @@ Opcion OpcionDeOrden(Orden orden) {
         case Orden::General: return Opcion::Option1;
         case Orden::Centrada: return Opcion::Option2;
         case Orden::GeneralMedia: return Opcion::Option3;
+        case Orden::Chicago: return Opcion::Option1;   // no button of its own
     }
     return Opcion::Option1;
 }
@@ -39,10 +41,11 @@ ResultadoTormenta CalcularTormenta(const ParametrosTormenta& parametros,
     ResultadoTormenta resultado;
     resultado.curva = parametros.curva;
     resultado.orden = parametros.orden;
+    const Forma forma{parametros.orden, parametros.pico};
+    resultado.pico = PicoUsado(forma);
     resultado.aceptada =
-        ComandoDistribucion(tormenta, resultado.tormenta, parametros.orden,
-                            OpcionDeOrden(parametros.orden), ventana, resultado.grafico, regional,
-                            kMaxIntervalosCli);
+        ComandoDistribucion(tormenta, resultado.tormenta, forma, OpcionDeOrden(parametros.orden),
+                            ventana, resultado.grafico, regional, kMaxIntervalosCli);
     resultado.mensajes = std::move(ventana.mensajes);
     resultado.etiquetas = std::move(ventana.etiquetas);
     resultado.textoPaso = ventana.LeerCampo(Campo::ATd);
@@ -61,8 +64,19 @@ std::optional<Orden> OrdenDeNombre(std::string_view nombre) {
     if (n == "general") return Orden::General;
     if (n == "centrada") return Orden::Centrada;
     if (n == "general-media") return Orden::GeneralMedia;
+    if (n == "chicago") return Orden::Chicago;
     return std::nullopt;
 }
+
+std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional) {
+    // No grouping: a peak is at most 1, and a full stop must stay a decimal point.
+    std::optional<double> pico = LeerNumeroRegional(texto, {regional.separadorDecimal, "", ":"});
+    if (!pico) pico = LeerNumeroRegional(texto, {".", "", ":"});
+    if (!pico || !(*pico >= 0 && *pico <= 1)) return std::nullopt;
+    return pico;
+}
+
+bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden::Chicago; }
 
 std::string_view NombreCurva(TipoCurva curva) { return curva == TipoCurva::Dgc ? "dgc" : "idf"; }
 
@@ -71,6 +85,7 @@ std::string_view NombreOrden(Orden orden) {
         case Orden::General: return "general";
         case Orden::Centrada: return "centrada";
         case Orden::GeneralMedia: return "general-media";
+        case Orden::Chicago: return "chicago";
     }
     return "general";
 }

@@ -22,17 +22,20 @@ enum class TipoCurva { Idf, Dgc };
 // steps over the longest duration the checks allow. The window keeps 150.
 inline constexpr int kMaxIntervalosCli = 5000;
 
-// What the user asked for: the curve, the order and the texts typed into the
-// eight fields (a field that is not given stays empty, as in a new window).
+// What the user asked for: the curve, the order, the peak's position (General
+// and Chicago only) and the texts typed into the eight fields (a field that
+// is not given stays empty, as in a new window).
 struct ParametrosTormenta {
     TipoCurva curva = TipoCurva::Idf;
     Orden orden = Orden::General;
+    std::optional<double> pico;
     std::map<Campo, std::string> campos;
 };
 
 struct ResultadoTormenta {
     TipoCurva curva = TipoCurva::Idf;
     Orden orden = Orden::General;
+    std::optional<double> pico;                  // the peak used; none for Centrada, General Media
     bool aceptada = false;
     std::vector<std::string> mensajes;           // as the window would show them
     TormentaAceptada tormenta;                   // what the save commands write
@@ -51,6 +54,13 @@ std::optional<Orden> OrdenDeNombre(std::string_view nombre);
 std::string_view NombreCurva(TipoCurva curva);
 std::string_view NombreOrden(Orden orden);
 std::string_view NombreEtiqueta(Etiqueta etiqueta);
+
+// The peak's position from a whole text: one number from 0 to 1, with '.' or
+// the regional decimal separator as its decimal point. Nothing otherwise.
+std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional);
+
+// Only General and Chicago place a peak.
+bool AdmitePico(Orden orden);
 
 // A message without the blanks that frame it on screen.
 std::string_view SinBlancos(std::string_view texto);

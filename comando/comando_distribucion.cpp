@@ -16,7 +16,14 @@ Orden OrdenDeOpcion(Opcion opcion) {
 bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
                          ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos) {
-    if (!Distribuir(tormenta, orden, pulsada, ventana, regional, maxIntervalos)) return false;
+    return ComandoDistribucion(tormenta, aceptada, Forma{orden, std::nullopt}, pulsada, ventana,
+                               grafico, regional, maxIntervalos);
+}
+
+bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
+                         Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
+                         const ConfiguracionRegional& regional, int maxIntervalos) {
+    if (!Distribuir(tormenta, forma, pulsada, ventana, regional, maxIntervalos)) return false;
     DibujarHietograma(tormenta, ventana, grafico, regional);
     // The saves write this storm, with the texts a..d as this computation left them.
     aceptada = {tormenta, LeerTextosParametros(ventana)};

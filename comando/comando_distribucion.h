@@ -18,6 +18,11 @@ bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden o
                          Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 
+// The same command for any shape of the storm, the window's orders included.
+bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
+                         Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
+                         const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
+
 // The order each option button runs.
 Orden OrdenDeOpcion(Opcion opcion);
 

@@ -19,3 +19,12 @@ double ProfundidadTipica(double t, double a, double b, double c, double d) {
 }
 
 }  // namespace pluvenco
+
+namespace pluvenco {
+
+double Relacion::Profundidad(double t) const {
+    if (!(t > 0)) return 0;
+    return dgc ? ProfundidadDGC(t / 60.0, P24, FR) : ProfundidadTipica(t, a, b, c, d);
+}
+
+}  // namespace pluvenco

@@ -1,6 +1,9 @@
 #include "distribucion.h"
 
 #include "calculo.h"
+#include "chicago.h"
+#include "conversiones.h"
+#include "mensajes.h"
 
 namespace pluvenco {
 
@@ -9,14 +12,75 @@ TextosParametros LeerTextosParametros(const ServiciosVentana& ventana) {
             ventana.LeerCampo(Campo::d)};
 }
 
+std::optional<double> PicoUsado(const Forma& forma) {
+    if (forma.orden == Orden::Centrada || forma.orden == Orden::GeneralMedia) return std::nullopt;
+    return forma.pico.value_or(0.5);
+}
+
+Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
+                    const ConfiguracionRegional& regional) {
+    Relacion r;
+    r.dgc = tormenta.CurvaDGC;
+    r.P24 = tormenta.P24;
+    r.FR = tormenta.FR;
+    if (!r.dgc) {
+        // The same reading the blocks were computed with.
+        auto valor = [&](Campo campo) {
+            return LeerNumeroRegional(ventana.LeerCampo(campo), regional).value_or(0.0);
+        };
+        r.a = valor(Campo::a);
+        r.b = valor(Campo::b);
+        r.c = valor(Campo::c);
+        r.d = valor(Campo::d);
+    }
+    return r;
+}
+
 bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,
                 const ConfiguracionRegional& regional, int maxIntervalos) {
+    return Distribuir(tormenta, Forma{orden, std::nullopt}, pulsada, ventana, regional, maxIntervalos);
+}
+
+bool Distribuir(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+                const ConfiguracionRegional& regional, int maxIntervalos) {
+    // What a Chicago storm that cannot be evaluated must give back; kept only
+    // for that order, so the other orders copy no arrays.
+    struct Anterior {
+        std::int16_t numIntervalos;
+        double cociente, maximo;
+        Bloques incremento;
+    };
+    std::optional<Anterior> antes;
+    if (forma.orden == Orden::Chicago) {
+        antes = Anterior{tormenta.NumIntervalos, tormenta.Cociente, tormenta.Maximo, tormenta.Incremento};
+    }
     if (!CalcularIncrementos(tormenta, ventana, regional, maxIntervalos)) {
         ventana.LiberarOpcion(pulsada);
         return false;
     }
-    tormenta.Hietograma.AsegurarCapacidad(tormenta.NumIntervalos);
-    Arreglar(orden, tormenta.NumIntervalos, tormenta.Incremento, tormenta.Hietograma);
+    const int n = tormenta.NumIntervalos;
+    tormenta.Hietograma.AsegurarCapacidad(n);
+    if (forma.orden == Orden::Chicago) {
+        const Relacion relacion = RelacionDe(tormenta, ventana, regional);
+        const auto P = [&relacion](double t) { return relacion.Profundidad(t); };
+        if (!TormentaChicago(n, tormenta.DeltaT, tormenta.Duracion, *PicoUsado(forma), P,
+                             tormenta.Hietograma)) {
+            // Rejected as a storm whose blocks cannot be evaluated: the
+            // arrays and their counts stay those of the earlier storm.
+            tormenta.NumIntervalos = antes->numIntervalos;
+            tormenta.Cociente = antes->cociente;
+            tormenta.Incremento = std::move(antes->incremento);
+            tormenta.Maximo = antes->maximo;
+            tormenta.HayError = 1;
+            ventana.MostrarMensaje(mensajes::kCurvaNoEvaluable);
+            ventana.LiberarOpcion(pulsada);
+            return false;
+        }
+    } else if (forma.orden == Orden::General && forma.pico) {
+        OrdenPico(n, *forma.pico, tormenta.Incremento, tormenta.Hietograma);
+    } else {
+        Arreglar(forma.orden, n, tormenta.Incremento, tormenta.Hietograma);
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace pluvenco {
@@ -18,6 +20,10 @@ inline constexpr int kMaxIntervalos = 150;
 class Bloques {
 public:
     Bloques() : v_(kMaxIntervalos + 1, 0.0) {}
+    // Entries 0, 1, ... as listed; the rest of the window's 150 are zero.
+    Bloques(std::initializer_list<double> valores) : v_(valores) {
+        if (v_.size() < kMaxIntervalos + 1) v_.resize(kMaxIntervalos + 1, 0.0);
+    }
 
     double& operator[](std::size_t k) { return v_[k]; }
     double operator[](std::size_t k) const { return v_[k]; }
@@ -40,6 +46,10 @@ public:
 private:
     std::vector<double> v_;
 };
+
+// The deepest block a storm may carry: every figure made from a block (its
+// intensity, the sum of two blocks, the chart's top) then stays finite.
+inline constexpr double kProfundidadMaximaBloque = std::numeric_limits<double>::max() / 1024;
 
 struct Tormenta {
     std::int16_t Duracion = 0;   // minutes

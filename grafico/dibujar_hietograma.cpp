@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "conversiones.h"
@@ -19,7 +20,23 @@ std::string TextoEntero(int valor) {
 
 }  // namespace
 
-double TopeProfundidad(double maximo) { return 5 * (std::trunc(maximo / 5) + 1); }
+double TopeProfundidad(double maximo) {
+    double tope = 5 * (std::trunc(maximo / 5) + 1);
+    // Beyond 2^53 the step of 5 can be lost to rounding and leave the top a
+    // hair below the deepest block; the next doubles up are then the top.
+    while (tope <= maximo && std::isfinite(tope)) {
+        tope = std::nextafter(tope, std::numeric_limits<double>::infinity());
+    }
+    return tope;
+}
+
+double ProfundidadMasHonda(const Tormenta& tormenta) {
+    double maximo = tormenta.Maximo;
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
+        if (tormenta.Hietograma[k] > maximo) maximo = tormenta.Hietograma[k];
+    }
+    return maximo;
+}
 
 void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                        const ConfiguracionRegional& regional) {
@@ -27,7 +44,7 @@ void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, Superficie
 
     grafico.Limpiar();
     ventana.PonerEtiqueta(Etiqueta::xx, TextoEntero(tormenta.Duracion));
-    tormenta.Maximo = TopeProfundidad(tormenta.Maximo);
+    tormenta.Maximo = TopeProfundidad(ProfundidadMasHonda(tormenta));
     const double maximo = tormenta.Maximo;
     ventana.PonerEtiqueta(Etiqueta::yy, texto(maximo));
     const double topeIntensidad = (maximo * 60) / tormenta.DeltaT;

@@ -1,6 +1,8 @@
 // The whole distribution command from eight arbitrary field texts, through
-// the three orders and both writers into memory: either one known rejection
-// message, or 2..150 finite blocks whose arranged total is the computed one.
+// every storm shape and both writers into memory: either one known rejection
+// message, or 2..150 finite blocks whose arranged total is the computed one
+// (the relation's depth over the whole storm for Chicago), and a chart top
+// above every bar.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "comando_distribucion.h"
+#include "conversiones.h"
 #include "grafico_grabado.h"
 #include "informe.h"
 #include "mensajes.h"
@@ -40,7 +43,8 @@ bool MensajeConocido(std::string_view m) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (tamano < 1) return 0;
     const uint8_t control = datos[0];
-    // The rest is eight field texts separated by '|'.
+    // The rest is eight field texts separated by '|', and optionally a ninth
+    // that picks a shape: 'g' General or 'c' Chicago, then the peak's text.
     std::string resto(reinterpret_cast<const char*>(datos + 1), tamano - 1);
     prueba::VentanaFalsa v;
     const Campo campos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
@@ -54,12 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
     const ConfiguracionRegional regional = (control & 4) ? ConfiguracionRegional{",", ".", ":"}
                                                          : ConfiguracionRegional{};
-    const Orden orden = static_cast<Orden>((control >> 1) % 3);
+    Forma forma{static_cast<Orden>((control >> 1) % 3), std::nullopt};
+    if (inicio < resto.size() && (resto[inicio] == 'g' || resto[inicio] == 'c')) {
+        forma.orden = resto[inicio] == 'g' ? Orden::General : Orden::Chicago;
+        const std::string pico = resto.substr(inicio + 1);
+        if (!pico.empty()) {
+            // Any number read becomes a peak in 0..1; 0 and 1 themselves stay.
+            const double x = std::fabs(LeerNumeroInicial(pico, regional));
+            forma.pico = x <= 1 ? x : std::isfinite(x) ? x - std::floor(x) : 0.5;
+        }
+    }
     Tormenta t;
     t.CurvaDGC = control & 1;
     TormentaAceptada aceptada;
     GraficoGrabado grafico;
-    const bool ok = ComandoDistribucion(t, aceptada, orden, Opcion::Option1, v, grafico, regional);
+    const bool ok = ComandoDistribucion(t, aceptada, forma, Opcion::Option1, v, grafico, regional);
 
     if (!ok) {
         if (v.mensajes.size() != 1 || !MensajeConocido(v.mensajes[0])) Fallo("rechazo sin mensaje conocido");
@@ -73,9 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             if (!std::isfinite(t.Incremento[k]) || !std::isfinite(t.Hietograma[k])) Fallo("bloque no finito");
             bloques += t.Incremento[k];
             arreglados += t.Hietograma[k];
-            escala = std::max(escala, std::fabs(t.Incremento[k]));
+            escala = std::max({escala, std::fabs(t.Incremento[k]), std::fabs(t.Hietograma[k])});
+            if (!(t.Hietograma[k] < t.Maximo)) Fallo("una barra llega al tope del grafico");
         }
-        if (std::fabs(bloques - arreglados) > 1e-12 * escala * n) Fallo("el orden cambio el total");
+        if (!std::isfinite(t.Maximo)) Fallo("tope no finito");
+        // Chicago keeps the relation's depth over the whole duration; every
+        // other shape keeps the computed blocks' total.
+        double total = bloques;
+        if (forma.orden == Orden::Chicago) {
+            total = RelacionDe(t, v, regional).Profundidad(t.Duracion);
+            escala = std::max(escala, std::fabs(total));
+        }
+        if (std::fabs(total - arreglados) > 1e-12 * escala * n) Fallo("el orden cambio el total");
         for (int k = 1; k <= n; ++k) {
             if (t.Incremento[k] < -1e-9 * escala) Fallo("bloque negativo aceptado");
         }

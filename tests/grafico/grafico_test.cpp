@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -45,6 +47,13 @@ TEST(TopeProfundidad, MultiploDeCincoEstrictamenteMayor) {
         {0, 5}, {4.99, 5}, {5, 10}, {7.3, 10}, {10, 15}, {18.049, 20}, {-3, 5}, {-5, 0}, {-9.9, 0}, {-10, -5},
     };
     for (const auto& [bloque, tope] : casos) EXPECT_EQ(TopeProfundidad(bloque), tope) << bloque;
+    // 5 x (trunc(m / 5) + 1) rounds to just below this depth.
+    const double enorme = 2.0200327410225307e+161;
+    ASSERT_LT(5 * (std::trunc(enorme / 5) + 1), enorme);
+    EXPECT_GT(TopeProfundidad(enorme), enorme);
+    EXPECT_LT(TopeProfundidad(enorme), enorme * (1 + 1e-15));
+    EXPECT_EQ(TopeProfundidad(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST(DibujarHietograma, EtiquetasDeLasTormentasDeEjemplo) {
@@ -130,6 +139,44 @@ TEST(DibujarHietograma, NingunaBarraSuperaElTope) {
         EXPECT_EQ(t.Maximo, 5);
         for (const auto& caja : Cajas(g)) EXPECT_LT(caja.y2, t.Maximo);
     }
+}
+
+// A typical equation whose deepest block, 49.62 mm, sits just under 50: the
+// Chicago storm peaking at 22.5 minutes gathers 50.19 mm into its peak
+// block, and the top follows it to 55. Alternating blocks around the same
+// peak only move blocks, so their top stays 50.
+TEST(DibujarHietograma, ElTopeSigueAlBloqueArregladoMasProfundo) {
+    struct Caso {
+        Orden orden;
+        double tope;
+        const char* yy;
+        const char* yint;
+    };
+    for (const Caso& c : {Caso{Orden::Chicago, 55, "55", "330"}, Caso{Orden::General, 50, "50", "300"}}) {
+        VentanaFalsa v;
+        v.campos = {{Campo::DTd, "60"}, {Campo::ATd, "10"}, {Campo::a, "0.5"},
+                    {Campo::b, "-0.9"}, {Campo::c, "1013"}, {Campo::d, "1.5"}};
+        Tormenta t;
+        TormentaAceptada aceptada;
+        GraficoGrabado g;
+        ASSERT_TRUE(ComandoDistribucion(t, aceptada, Forma{c.orden, 0.375}, Opcion::Option1, v, g, Punto()));
+        EXPECT_EQ(t.Maximo, c.tope);
+        EXPECT_EQ(v.etiquetas[Etiqueta::yy], c.yy);
+        EXPECT_EQ(v.etiquetas[Etiqueta::yint], c.yint);
+        const auto cajas = Cajas(g);
+        ASSERT_EQ(cajas.size(), 6u);
+        for (const auto& caja : cajas) EXPECT_LT(caja.y2, t.Maximo);
+    }
+}
+
+TEST(ProfundidadMasHonda, LaMayorDeLaCalculadaYLaArreglada) {
+    Tormenta t;
+    t.NumIntervalos = 3;
+    t.Hietograma = {0, 2, 7, 3, 99};  // position 4 is not part of the storm
+    t.Maximo = 4;
+    EXPECT_EQ(ProfundidadMasHonda(t), 7);
+    t.Maximo = 8;
+    EXPECT_EQ(ProfundidadMasHonda(t), 8);
 }
 
 TEST(DibujarHietograma, UnTopeCeroNoDibujaNadaVisible) {

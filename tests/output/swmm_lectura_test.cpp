@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -15,7 +16,9 @@
 
 #include "carpeta_temporal.h"
 #include "entrada_swmm.h"
+#include "distribucion.h"
 #include "serie_swmm.h"
+#include "ventana_falsa.h"
 
 namespace pluvenco {
 namespace {
@@ -84,6 +87,16 @@ testing::AssertionResult LeerComoSwmm(const std::string& bytes, std::vector<Dato
     return testing::AssertionSuccess();
 }
 
+// Saves the storm's SWMM file in a new folder and reads it back.
+testing::AssertionResult EscribirYLeer(const Tormenta& t, std::vector<Dato>& datos) {
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "serie.dat";
+    if (const ResultadoEscritura r = EscribirSerieSWMM(ruta, t)) {
+        return testing::AssertionFailure() << r->Mensaje();
+    }
+    return LeerComoSwmm(prueba::LeerBytes(ruta), datos);
+}
+
 TEST(LectorSwmm, RechazaLoQueSwmmRechaza) {
     // The reader above is only worth its checks if it stops where SWMM stops.
     const char* malos[] = {
@@ -129,13 +142,8 @@ TEST_P(LecturaSwmm, SwmmLeeTodosLosBloquesEnOrdenYSumanLaLluvia) {
         total += lluvia;
     }
 
-    prueba::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "serie.dat";
-    const ResultadoEscritura r = EscribirSerieSWMM(ruta, t);
-    ASSERT_FALSE(r.has_value()) << r->Mensaje();
-
     std::vector<Dato> datos;
-    ASSERT_TRUE(LeerComoSwmm(prueba::LeerBytes(ruta), datos));
+    ASSERT_TRUE(EscribirYLeer(t, datos));
     ASSERT_EQ(datos.size(), static_cast<std::size_t>(c.bloques));
     double suma = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
@@ -258,6 +266,37 @@ TEST(EntradaSwmm, NombresEIntervalos) {
     const std::pair<double, const char*> intervalos[] = {
         {10, "0:10"}, {125.0 / 13, "0:09"}, {60, "1:00"}, {1440, "24:00"}, {1, "0:01"}, {1.999, "0:01"}};
     for (const auto& [paso, texto] : intervalos) EXPECT_EQ(IntervaloLluviaSWMM(paso), texto) << paso;
+}
+
+// A day-long Chicago storm of the 5.2-IC curve in the most blocks a day
+// allows (144 of 10 minutes, the peak at 0.375 of the day): SWMM reads every
+// block, in time, and its total is the day's depth to the file's two decimals.
+TEST(LecturaSwmmChicago, TormentaDeUnDia) {
+    prueba::VentanaFalsa v;
+    v.campos = {{Campo::DTd, "1440"}, {Campo::ATd, "10"}, {Campo::PDd, "80"}, {Campo::FRd, "9.5"}};
+    Tormenta t;
+    t.CurvaDGC = true;
+    ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {}));
+    ASSERT_EQ(t.NumIntervalos, 144);
+
+    std::vector<Dato> datos;
+    ASSERT_TRUE(EscribirYLeer(t, datos));
+    ASSERT_EQ(datos.size(), 144u);
+    double suma = 0;
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        EXPECT_EQ(datos[i].minutos, static_cast<int>(10 * i)) << "block " << i + 1;
+        suma += datos[i].valor;
+    }
+    EXPECT_EQ(datos.back().minutos, 23 * 60 + 50);
+    // The curve's depth over the whole day, written out here.
+    const double k = std::pow(28.0, 0.1);
+    const double dia = 80 * std::pow(9.5, (k - std::pow(24.0, 0.1)) / (k - 1));
+    EXPECT_NEAR(dia, 90.337, 1e-3);
+    EXPECT_NEAR(suma, dia, 0.005 * 144);
+    // The peak block starts at 0.375 of the day, 9:00.
+    const auto pico = std::max_element(datos.begin(), datos.end(),
+                                       [](const Dato& x, const Dato& y) { return x.valor < y.valor; });
+    EXPECT_EQ(pico->minutos, 9 * 60);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ comprobar() {
 comprobar "" "--cu" "--curve"
 comprobar "" "--o" "--order --out-dir"
 comprobar "--curve" "" "dgc idf"
-comprobar "--order" "c" "centrada"
+comprobar "--order" "c" "centrada chicago"
 comprobar "--order =" "general" "general general-media"
 comprobar "" "--order=g" "general general-media"
 comprobar "--duration 60 --report" "tor" "tormenta.dat tormentas.csv"

@@ -117,7 +117,9 @@ TEST_F(GraficoPrueba, RectanguloPunteadoDeFocoDentroDelBorde) {
     };
     for (int y = 0; y < con.height(); ++y) {
         for (int x = 0; x < con.width(); ++x) {
-            if (!enAnillo(x, y)) ASSERT_EQ(con.pixel(x, y), sin.pixel(x, y)) << x << "," << y;
+            if (!enAnillo(x, y)) {
+                ASSERT_EQ(con.pixel(x, y), sin.pixel(x, y)) << x << "," << y;
+            }
         }
     }
     // Each side dotted: black on a third of its pixels or so, never solid.

@@ -1,0 +1,134 @@
+// Alternating blocks around a peak at any fraction of the storm.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arreglos.h"
+#include "curvas.h"
+
+namespace pluvenco {
+namespace {
+
+Bloques DeLista(const std::vector<double>& valores) {
+    Bloques I{};
+    for (std::size_t k = 0; k < valores.size(); ++k) I[k + 1] = valores[k];
+    return I;
+}
+
+std::vector<double> Posiciones(const Bloques& H, int n) { return {H.begin() + 1, H.begin() + 1 + n}; }
+
+// "I3 I1 I2": the depths of those blocks of `I`, in that order.
+std::vector<double> Fila(const std::string& fila, const Bloques& I) {
+    std::vector<double> valores;
+    std::istringstream palabras(fila);
+    std::string palabra;
+    while (palabras >> palabra) valores.push_back(I[std::stoi(palabra.substr(1))]);
+    return valores;
+}
+
+TEST(PosicionPico, FraccionDeLosBloquesRedondeadaHaciaArriba) {
+    struct Caso {
+        double r;
+        int n;
+        int posicion;
+    };
+    const Caso casos[] = {
+        {0, 1, 1},     {0, 20, 1},      {1, 20, 20},   {1, 1, 1},     {0.5, 5, 3},
+        {0.5, 6, 3},   {0.25, 2, 1},    {1.0 / 3, 5, 2}, {1.0 / 3, 30, 10},
+        // 0.28 x 25 is 7.000000000000001 in doubles: the peak stays on block 7.
+        {0.28, 25, 7}, {0.1, 30, 3},    {0.375, 24, 9}, {0.376, 24, 10},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(PosicionPico(c.n, c.r), c.posicion) << "r = " << c.r << ", n = " << c.n;
+    }
+}
+
+TEST(OrdenPico, TablaHechaAMano) {
+    // Decreasing blocks, so I1 is the deepest and Ik the k-th deepest.
+    Bloques I{};
+    for (int k = 1; k <= kMaxIntervalos; ++k) I[k] = 100.0 / k;
+    struct Caso {
+        double r;
+        int n;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {0, 1, "I1"},
+        {1, 1, "I1"},
+        {1.0 / 3, 1, "I1"},
+        {0, 2, "I1 I2"},
+        {1, 2, "I2 I1"},
+        {0.25, 2, "I1 I2"},
+        {1.0 / 3, 2, "I1 I2"},
+        {0, 5, "I1 I2 I3 I4 I5"},
+        {1, 5, "I5 I4 I3 I2 I1"},
+        {0.25, 5, "I4 I1 I2 I3 I5"},
+        {1.0 / 3, 5, "I4 I1 I2 I3 I5"},
+        {0, 8, "I1 I2 I3 I4 I5 I6 I7 I8"},
+        {1, 8, "I8 I7 I6 I5 I4 I3 I2 I1"},
+        {0.25, 8, "I7 I1 I2 I3 I4 I5 I6 I8"},
+        {1.0 / 3, 8, "I7 I4 I1 I2 I3 I5 I6 I8"},
+        {0, 20, "I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I11 I12 I13 I14 I15 I16 I17 I18 I19 I20"},
+        {1, 20, "I20 I19 I18 I17 I16 I15 I14 I13 I12 I11 I10 I9 I8 I7 I6 I5 I4 I3 I2 I1"},
+        {0.25, 20, "I19 I15 I10 I5 I1 I2 I3 I4 I6 I7 I8 I9 I11 I12 I13 I14 I16 I17 I18 I20"},
+        {1.0 / 3, 20, "I19 I16 I13 I10 I7 I4 I1 I2 I3 I5 I6 I8 I9 I11 I12 I14 I15 I17 I18 I20"},
+    };
+    for (const auto& c : casos) {
+        Bloques H{};
+        OrdenPico(c.n, c.r, I, H);
+        EXPECT_EQ(Posiciones(H, c.n), Fila(c.esperado, I)) << "r = " << c.r << ", n = " << c.n;
+    }
+}
+
+TEST(OrdenPico, BloquesDesordenadosYEmpates) {
+    struct Caso {
+        double r;
+        std::vector<double> bloques;
+        std::vector<double> esperado;
+    };
+    const Caso casos[] = {
+        // Rising blocks are taken deepest first, not in computed order.
+        {0.5, {1, 2, 3, 4, 5}, {2, 4, 5, 3, 1}},
+        {0, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
+        // Three equal deepest blocks: the peak and the next two go by the rule.
+        {0.25, {2, 5, 5, 1, 5}, {2, 5, 5, 5, 1}},
+        {1, {2, 5, 5, 1, 5}, {1, 2, 5, 5, 5}},
+        // All equal: nothing to sort, every position filled.
+        {1.0 / 3, {3, 3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3, 3}},
+        {0.5, {7, 7}, {7, 7}},
+    };
+    for (const auto& c : casos) {
+        const int n = static_cast<int>(c.bloques.size());
+        Bloques H{};
+        H.fill(-1);
+        OrdenPico(n, c.r, DeLista(c.bloques), H);
+        EXPECT_EQ(Posiciones(H, n), c.esperado) << "r = " << c.r << ", n = " << n;
+        EXPECT_EQ(H[n + 1], -1) << "una posicion pasado n";
+    }
+}
+
+TEST(OrdenPico, EnElCentroEsElOrdenGeneralParaTodoN) {
+    // Distinct decreasing blocks show any misplaced block; the 5.2-IC blocks
+    // are the decreasing blocks a storm really has.
+    Bloques distintos{};
+    Bloques dgc{};
+    for (int k = 1; k <= kMaxIntervalos; ++k) {
+        distintos[k] = kMaxIntervalos + 1 - k;
+        dgc[k] = ProfundidadDGC(k / 6.0, 100, 10) - ProfundidadDGC((k - 1) / 6.0, 100, 10);
+    }
+    for (const Bloques* I : {&distintos, &dgc}) {
+        for (int n = 1; n <= kMaxIntervalos; ++n) {
+            Bloques general{}, pico{};
+            OrdenGeneral(n, *I, general);
+            OrdenPico(n, 0.5, *I, pico);
+            ASSERT_EQ(Posiciones(pico, n), Posiciones(general, n)) << "n = " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pluvenco
