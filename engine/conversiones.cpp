@@ -79,17 +79,22 @@ std::size_t LeerParteExponente(std::string_view texto, std::size_t i, NumeroDeci
     return j;
 }
 
-// &H and &O: an unsigned integer of hexadecimal or octal digits.
-double LeerEnteroConBase(std::string_view digitos, int base) {
+// &H and &O: an unsigned integer of hexadecimal or octal digits; `leidos`
+// counts the digits taken.
+double LeerEnteroConBase(std::string_view digitos, int base, std::size_t& leidos) {
     double valor = 0;
+    leidos = 0;
     for (char c : digitos) {
         int cifra = -1;
         if (EsDigito(c)) cifra = c - '0';
         else if (c >= 'a' && c <= 'f') cifra = c - 'a' + 10;
         else if (c >= 'A' && c <= 'F') cifra = c - 'A' + 10;
         if (cifra < 0 || cifra >= base) break;
-        valor = valor * base + cifra;
-        if (!std::isfinite(valor)) return std::numeric_limits<double>::max();
+        ++leidos;
+        if (valor < std::numeric_limits<double>::max()) {
+            valor = valor * base + cifra;
+            if (!std::isfinite(valor)) valor = std::numeric_limits<double>::max();
+        }
     }
     return valor;
 }
@@ -101,6 +106,10 @@ bool EmpiezaPor(std::string_view texto, std::size_t i, std::string_view prefijo)
 }  // namespace
 
 double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& regional) {
+    return LeerNumeroInicialConResto(texto, regional).valor;
+}
+
+LecturaInicial LeerNumeroInicialConResto(std::string_view texto, const ConfiguracionRegional& regional) {
     std::string s;
     s.reserve(texto.size());
     for (char c : texto) {
@@ -108,8 +117,12 @@ double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& re
     }
 
     if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h') return LeerEnteroConBase(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o') return LeerEnteroConBase(std::string_view(s).substr(2), 8);
+        const int base = s[1] == 'H' || s[1] == 'h' ? 16 : s[1] == 'O' || s[1] == 'o' ? 8 : 0;
+        if (base != 0) {
+            std::size_t leidos = 0;
+            const double valor = LeerEnteroConBase(std::string_view(s).substr(2), base, leidos);
+            return {valor, s.substr(2 + leidos)};
+        }
     }
 
     // The regional separator is a second decimal point only where it differs
@@ -138,10 +151,10 @@ double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& re
             break;
         }
     }
-    if (n.enteros.empty() && n.decimales.empty()) return 0.0;
+    if (n.enteros.empty() && n.decimales.empty()) return {0.0, s};
 
-    LeerParteExponente(s, i, n);
-    return ADouble(n);
+    i = LeerParteExponente(s, i, n);
+    return {ADouble(n), s.substr(i)};
 }
 
 std::string FormatoGeneral(double valor, const ConfiguracionRegional& regional) {

@@ -20,6 +20,15 @@ namespace pluvenco {
 // of a double reads as the largest finite double of its sign.
 double LeerNumeroInicial(std::string_view texto, const ConfiguracionRegional& regional);
 
+// The same parse, with what it left unread: the text after the number with
+// the ignored blanks taken out ("10 min" leaves "min", "9,5" under a full
+// stop leaves ",5"; a text with no leading number leaves all of itself).
+struct LecturaInicial {
+    double valor = 0;
+    std::string resto;
+};
+LecturaInicial LeerNumeroInicialConResto(std::string_view texto, const ConfiguracionRegional& regional);
+
 // The general number format: 15 significant digits, no trailing zeros, the
 // regional decimal separator, no grouping; exponent form ("1.5E+20",
 // "1E-05") below 1E-04 and from 1E+15 on.

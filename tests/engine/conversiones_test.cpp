@@ -56,6 +56,30 @@ TEST(LeerNumeroInicial, ConComaDecimalLeeLoQueElProgramaEscribe) {
     }
 }
 
+TEST(LeerNumeroInicial, DiceLoQueQuedaSinLeer) {
+    struct Caso {
+        const char* texto;
+        bool coma;
+        double valor;
+        const char* resto;
+    };
+    const Caso casos[] = {
+        {"10", false, 10, ""},          {" 10 min ", false, 10, "min"},
+        {"9,5", false, 9, ",5"},        {"9,5", true, 9.5, ""},
+        {"2h", false, 2, "h"},          {"1.5e3x", false, 1500, "x"},
+        {"1e", false, 1, "e"},          {"abc", false, 0, "abc"},
+        {"", false, 0, ""},             {"&HFFz", false, 255, "z"},
+        {"105,4;x", true, 105.4, ";x"}, {"1.2.3", true, 1.2, ".3"},
+    };
+    for (const auto& c : casos) {
+        const auto l = LeerNumeroInicialConResto(c.texto, c.coma ? Coma() : Punto());
+        EXPECT_EQ(l.valor, c.valor) << c.texto;
+        EXPECT_EQ(l.resto, c.resto) << c.texto;
+        // The same number as the parse that reads the fields.
+        EXPECT_EQ(l.valor, LeerNumeroInicial(c.texto, c.coma ? Coma() : Punto())) << c.texto;
+    }
+}
+
 TEST(FormatoGeneral, QuinceCifrasSinCerosFinales) {
     struct Caso {
         double valor;
