@@ -21,8 +21,8 @@ struct OpcionSalida {
     Salida salida;
 };
 constexpr OpcionSalida kSalidas[] = {
-    {"report", Salida::Informe}, {"swmm", Salida::Swmm},     {"csv", Salida::Csv},
-    {"json", Salida::Json},      {"chart", Salida::Grafico},
+    {"report", Salida::Informe}, {"swmm", Salida::Swmm}, {"swmm-inp", Salida::EntradaSwmm},
+    {"csv", Salida::Csv},        {"json", Salida::Json}, {"chart", Salida::Grafico},
 };
 
 std::string Minusculas(std::string texto) {
@@ -48,6 +48,7 @@ std::string_view ExtensionDe(Salida salida, FormatoGrafico formato) {
     switch (salida) {
         case Salida::Informe: return ".txt";
         case Salida::Swmm: return ".dat";
+        case Salida::EntradaSwmm: return ".inp";
         case Salida::Csv: return ".csv";
         case Salida::Json: return ".json";
         case Salida::Grafico: return formato == FormatoGrafico::Png ? ".png" : ".svg";
@@ -72,6 +73,10 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         }
         if (arg == "--version") {
             r.version = true;
+            continue;
+        }
+        if (arg == "--quiet") {
+            r.callado = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2) {

@@ -13,12 +13,13 @@ namespace pluvenco::cli {
 
 enum class FormatoGrafico { Svg, Png };
 
-// The five outputs, in the order they are written.
-enum class Salida { Informe, Swmm, Csv, Json, Grafico };
+// The six outputs, in the order they are written.
+enum class Salida { Informe, Swmm, EntradaSwmm, Csv, Json, Grafico };
 
 struct Argumentos {
     bool ayuda = false;
     bool version = false;
+    bool callado = false;      // --quiet: no warnings
 
     std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
     std::optional<std::string> orden;    // "general" | "centrada" | "general-media" | "chicago"

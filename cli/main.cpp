@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "argumentos.h"
+#include "avisos.h"
+#include "entrada_swmm.h"
 #include "exportar_grafico.h"
 #include "informe.h"
 #include "lote.h"
@@ -159,6 +161,7 @@ int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
         }
         return kRechazada;
     }
+    EmitirAvisos(AvisosTormenta(resultado, regional), args.callado);
 
     const TormentaAceptada& t = resultado.tormenta;
     int codigo = kExito;
@@ -173,6 +176,14 @@ int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
                 error = ruta == "-" ? EscribirSalida(ruta, ContenidoSerieSWMM(t.tormenta))
                                     : EscribirSerieSWMM(ruta, t.tormenta);
                 break;
+            case Salida::EntradaSwmm: {
+                // The gage and the series take the file's name.
+                const std::string nombre =
+                    ruta == "-" ? std::string() : std::filesystem::path(ruta).stem().string();
+                error = ruta == "-" ? EscribirSalida(ruta, ContenidoEntradaSWMM(t.tormenta, nombre))
+                                    : EscribirEntradaSWMM(ruta, t.tormenta, nombre);
+                break;
+            }
             case Salida::Csv:
                 error = EscribirSalida(ruta, TextoCsv(resultado, regional));
                 break;
@@ -284,6 +295,10 @@ int main(int argc, char** argv) {
     std::optional<std::string> decimal, hora;
     if (args.separadorDecimal) {
         decimal = SeparadorValido(*args.separadorDecimal);
+        if (decimal == ";") {
+            return ErrorDeUso("--decimal-separator no puede ser ';', que separa los campos de los "
+                              "archivos CSV");
+        }
         if (!decimal) {
             return ErrorDeUso("--decimal-separator necesita un solo carácter que no sea cifra, "
                               "signo, blanco ni 'e': '" + *args.separadorDecimal + "'");
@@ -310,5 +325,22 @@ int main(int argc, char** argv) {
     }
 
     if (args.lote) return Lote(args, parametros, regional);
+
+    // A parameter the curve needs and that was not given at all is not taken
+    // as an empty field: that would compute a storm of zeros without a word.
+    for (const Campo campo : CamposNecesarios(parametros.curva)) {
+        if (!parametros.campos.contains(campo)) {
+            return ErrorDeUso("falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
+                              std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
+                              "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
+        }
+    }
+    std::vector<std::string> avisos;
+    for (const auto& [campo, texto] : parametros.campos) {
+        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
+            avisos.push_back(std::move(*aviso));
+        }
+    }
+    EmitirAvisos(avisos, args.callado);
     return UnaTormenta(args, parametros, regional);
 }

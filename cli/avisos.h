@@ -1,0 +1,41 @@
+#pragma once
+// Warnings: what the tool computed as asked but the user may not expect.
+// Each goes to standard error as "aviso: ...", changes no exit code, and
+// --quiet silences them all.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion_regional.h"
+#include "servicios_ventana.h"
+#include "tormenta_cli.h"
+
+namespace pluvenco::cli {
+
+// The parameters a storm of the curve cannot go without: duration and step
+// always, P24 and FR for dgc, a, b, c and d for idf.
+std::vector<Campo> CamposNecesarios(TipoCurva curva);
+
+// The option that gives a field: "duration", "step", "p24", "fr", "a"...
+std::string_view NombreOpcion(Campo campo);
+
+// A field's text that is not read whole, as "<donde> '<texto>' se lee como
+// <valor>", with the reason when the rest starts with the other decimal
+// mark. Blanks and the field's own unit at the end ("min" for duration and
+// step, "mm" for P24) are no cause. Nothing when the text reads whole or is
+// empty. `donde` names the option or the file's line and column.
+std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std::string_view texto,
+                                        const ConfiguracionRegional& regional);
+
+// What an accepted storm deserves a word for: a step shortened to fit the
+// duration (with the rain interval a SWMM gage then needs), no rain at all.
+std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
+                                        const ConfiguracionRegional& regional);
+
+// Writes the warnings with their prefix, unless `callado`.
+void EmitirAvisos(const std::vector<std::string>& avisos, bool callado,
+                  std::string_view prefijo = {});
+
+}  // namespace pluvenco::cli
