@@ -2,12 +2,14 @@
 // path-escaping rows reported without stopping the others.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "carpeta_temporal.h"
@@ -143,6 +145,7 @@ std::string LoteLargo(int filas) {
 }
 
 TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
+    if (!HayPseudoterminal()) GTEST_SKIP() << "no se puede abrir un pseudoterminal aquí";
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "largo.csv", LoteLargo(300));
     EscribirArchivo(carpeta / "corto.csv", LoteLargo(3));
@@ -161,6 +164,16 @@ TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
     const auto corto = EjecutarCli({"--batch", carpeta / "corto.csv", "--json=-"}, terminal);
     EXPECT_EQ(corto.codigo, 0);
     EXPECT_EQ(corto.errores, "");
+
+    // From a pipe the rows cannot be counted beforehand: no bar, every row.
+    const std::string fifo = carpeta / "tuberia";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread escritor([&] { EscribirArchivo(fifo, LoteLargo(300)); });
+    const auto tuberia = EjecutarCli({"--batch", fifo, "--json=-"}, terminal);
+    escritor.join();
+    EXPECT_EQ(tuberia.codigo, 0);
+    EXPECT_EQ(tuberia.errores, "");
+    EXPECT_EQ(std::count(tuberia.salida.begin(), tuberia.salida.end(), '\n'), 300);
 }
 
 }  // namespace
