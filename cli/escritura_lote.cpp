@@ -107,9 +107,19 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
 }
 
 EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id)
-    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)) {}
+    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)) {
+    hilo_ = std::thread([this] { Trabajar(); });
+}
 
 EscritorLote::~EscritorLote() {
+    // Files still waiting are dropped: only an interrupted batch gets here with any.
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        cola_.clear();
+        parar_ = true;
+    }
+    hayTrabajo_.notify_all();
+    hilo_.join();
     for (const Pendiente& p : pendientes_) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
@@ -156,7 +166,55 @@ ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
     return ErrorArchivo{(carpeta_ / nombre).string(), MotivoDeError(codigo)};
 }
 
-ResultadoEscritura EscritorLote::Escribir(const std::string& nombre, std::string_view bytes, int fila) {
+// How many files may wait for the writing thread.
+constexpr std::size_t kCola = 64;
+
+void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
+    ++entregados_;
+    std::unique_lock<std::mutex> cerrojo(mutex_);
+    hayHueco_.wait(cerrojo, [&] { return cola_.size() < kCola; });
+    cola_.push_back({std::move(nombre), std::move(bytes), fila});
+    cerrojo.unlock();
+    hayTrabajo_.notify_one();
+}
+
+void EscritorLote::Trabajar() {
+    for (;;) {
+        Trabajo trabajo;
+        {
+            std::unique_lock<std::mutex> cerrojo(mutex_);
+            hayTrabajo_.wait(cerrojo, [&] { return parar_ || !cola_.empty(); });
+            if (cola_.empty()) return;
+            trabajo = std::move(cola_.front());
+            cola_.pop_front();
+            ocupado_ = true;
+        }
+        hayHueco_.notify_one();
+        const ResultadoEscritura error = EscribirTemporal(trabajo);
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            if (error) fallos_.push_back({trabajo.fila, *error});
+            ocupado_ = false;
+        }
+        terminado_.notify_all();
+    }
+}
+
+void EscritorLote::EsperarCola() {
+    std::unique_lock<std::mutex> cerrojo(mutex_);
+    terminado_.wait(cerrojo, [&] { return cola_.empty() && !ocupado_; });
+}
+
+std::vector<FalloLote> EscritorLote::TomarFallos() {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    std::vector<FalloLote> fallos;
+    fallos.swap(fallos_);
+    return fallos;
+}
+
+ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo) {
+    const std::string& nombre = trabajo.nombre;
+    const std::string& bytes = trabajo.bytes;
     struct stat info {};
     const bool existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
     if (!existe && errno != ENOENT) return Error(nombre, errno);
@@ -190,15 +248,21 @@ ResultadoEscritura EscritorLote::Escribir(const std::string& nombre, std::string
         ::unlinkat(carpetaFd_, temporal.c_str(), 0);
         return Error(nombre, codigo);
     }
-    pendientes_.push_back({std::move(temporal), nombre, fila});
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    pendientes_.push_back({std::move(temporal), nombre, trabajo.fila});
     return std::nullopt;
 }
 
 std::vector<FalloLote> EscritorLote::Confirmar() {
-    std::vector<FalloLote> fallos;
-    if (pendientes_.empty()) return fallos;
+    EsperarCola();
+    entregados_ = 0;
+    std::vector<FalloLote> fallos = TomarFallos();
     std::vector<Pendiente> lista;
-    lista.swap(pendientes_);
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        lista.swap(pendientes_);
+    }
+    if (lista.empty()) return fallos;
 
     if (::syncfs(carpetaFd_) != 0) {
         const int codigo = errno;

@@ -10,9 +10,16 @@
 // folder while it runs: ".pluvenco-lote-ID.marca" and ".pluvenco-lote-ID-N".
 // A later batch into the same folder removes the temporary files of a mark
 // nobody holds (a batch that was killed) and never touches any other file.
+//
+// The files are written by a thread of their own, so that the next storms
+// are computed while the disk takes the last ones.
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -43,15 +50,20 @@ public:
     EscritorLote(const EscritorLote&) = delete;
     EscritorLote& operator=(const EscritorLote&) = delete;
 
-    // Writes the file `nombre` of the folder to a temporary file; it takes its
-    // name at the next Confirmar. A link, a folder or a special file as target
-    // is handled at once, as a single save would.
-    ResultadoEscritura Escribir(const std::string& nombre, std::string_view bytes, int fila);
+    // Hands over the file `nombre` of the folder: it is written to a
+    // temporary file and takes its name at the next Confirmar. A link, a
+    // folder or a special file as target is handled as a single save would.
+    void Escribir(std::string nombre, std::string bytes, int fila);
 
-    // Makes the written files durable and puts them in place.
+    // The files that could not be written so far.
+    std::vector<FalloLote> TomarFallos();
+
+    // Makes the written files durable and puts them in place; every failure
+    // not yet taken.
     std::vector<FalloLote> Confirmar();
 
-    std::size_t Pendientes() const { return pendientes_.size(); }
+    // Files handed over since the last Confirmar.
+    std::size_t Pendientes() const { return entregados_; }
 
     // The prefix of every file the batch makes in the folder.
     static constexpr std::string_view kPrefijo = ".pluvenco-lote-";
@@ -62,17 +74,35 @@ private:
         std::string destino;
         int fila;
     };
+    struct Trabajo {
+        std::string nombre;
+        std::string bytes;
+        int fila;
+    };
 
     EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id);
     void RetirarRestos();
     ErrorArchivo Error(const std::string& nombre, int codigo) const;
+    ResultadoEscritura EscribirTemporal(const Trabajo& trabajo);
+    void Trabajar();
+    void EsperarCola();
 
     std::filesystem::path carpeta_;
     int carpetaFd_;
     int marcaFd_;
     std::string id_;
-    std::size_t contador_ = 0;
+    std::size_t contador_ = 0;     // the writing thread's, for temporary names
+    std::size_t entregados_ = 0;   // the caller's
+
+    // Shared with the writing thread, under `mutex_`.
+    std::mutex mutex_;
+    std::condition_variable hayTrabajo_, hayHueco_, terminado_;
+    std::deque<Trabajo> cola_;
+    bool ocupado_ = false;
+    bool parar_ = false;
     std::vector<Pendiente> pendientes_;
+    std::vector<FalloLote> fallos_;
+    std::thread hilo_;
 };
 
 }  // namespace pluvenco::cli

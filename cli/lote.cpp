@@ -364,11 +364,14 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
                     if (config.exportarGrafico) bytes = config.exportarGrafico(resultado, config.formatoGrafico);
                     break;
             }
-            const ResultadoEscritura error =
-                bytes ? escritor->Escribir(archivo, *bytes, fila)
-                      : ResultadoEscritura{ErrorArchivo{(config.dirSalida / archivo).string(),
-                                                        "no se pudo dibujar el gráfico"}};
-            if (error) fallo(fila, *error);
+            if (bytes) {
+                escritor->Escribir(archivo, std::move(*bytes), fila);
+            } else {
+                fallo(fila, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
+            }
+        }
+        if (escritor) {
+            for (const FalloLote& f : escritor->TomarFallos()) fallo(f.fila, f.error);
         }
         if (config.jsonLineas) {
             if (const auto error =
