@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -314,7 +315,9 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
         for (const FalloLote& f : escritor->Confirmar()) fallo(f.fila, f.error);
     };
 
-    for (int fila = 1; lector->Siguiente(celdas); ++fila) {
+    // A counted file is run as counted: rows added to it meanwhile wait for the next batch.
+    const int ultima = recuento ? recuento->filas : std::numeric_limits<int>::max();
+    for (int fila = 1; fila <= ultima && lector->Siguiente(celdas); ++fila) {
         if (SenalRecibida() != 0) break;
         resumen.filas = fila;
         barra.Avanzar(fila - 1);

@@ -105,6 +105,7 @@ Códigos de salida:
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
       lote rechazada, o cabecera del lote no válida
   64  error en la línea de órdenes
+  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales)
 )";
 
 int ErrorDeUso(const std::string& mensaje) {
