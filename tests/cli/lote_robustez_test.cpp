@@ -129,12 +129,14 @@ TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
     int conRestos = 0;
     for (int vez = 0; vez < 5; ++vez) {
         const pid_t pid = LanzarCli({lote(dir)});
-        // Every other time the kill waits for a temporary file, so that some
-        // kills surely leave some.
+        // Every other time the kill comes just after a temporary file shows,
+        // so that some kills surely leave some; the others at any moment.
         if (vez % 2 == 1) {
             ASSERT_TRUE(EsperarTemporal(dir));
+            std::this_thread::sleep_for(std::chrono::microseconds(azar() % 1000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(azar() % static_cast<unsigned>(duracion)));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(azar() % static_cast<unsigned>(duracion)));
         kill(pid, SIGKILL);
         EsperarCli(pid);
 
