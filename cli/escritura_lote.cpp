@@ -166,34 +166,42 @@ ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
     return ErrorArchivo{(carpeta_ / nombre).string(), MotivoDeError(codigo)};
 }
 
-// How many files may wait for the writing thread.
+// How many files may wait for the writing thread, and how many wake it: a
+// wake per file would cost more than the file.
 constexpr std::size_t kCola = 64;
+constexpr std::size_t kDespertar = 16;
 
 void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
     ++entregados_;
     std::unique_lock<std::mutex> cerrojo(mutex_);
     hayHueco_.wait(cerrojo, [&] { return cola_.size() < kCola; });
     cola_.push_back({std::move(nombre), std::move(bytes), fila});
+    const bool despertar = cola_.size() >= kDespertar;
     cerrojo.unlock();
-    hayTrabajo_.notify_one();
+    if (despertar) hayTrabajo_.notify_one();
 }
 
 void EscritorLote::Trabajar() {
+    std::deque<Trabajo> tanda;
     for (;;) {
-        Trabajo trabajo;
         {
             std::unique_lock<std::mutex> cerrojo(mutex_);
             hayTrabajo_.wait(cerrojo, [&] { return parar_ || !cola_.empty(); });
             if (cola_.empty()) return;
-            trabajo = std::move(cola_.front());
-            cola_.pop_front();
+            // The whole queue at once, so that the two threads seldom meet at the lock.
+            tanda.swap(cola_);
             ocupado_ = true;
         }
         hayHueco_.notify_one();
-        const ResultadoEscritura error = EscribirTemporal(trabajo);
+        std::vector<FalloLote> fallos;
+        for (; !tanda.empty(); tanda.pop_front()) {
+            if (const ResultadoEscritura error = EscribirTemporal(tanda.front())) {
+                fallos.push_back({tanda.front().fila, *error});
+            }
+        }
         {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
-            if (error) fallos_.push_back({trabajo.fila, *error});
+            fallos_.insert(fallos_.end(), fallos.begin(), fallos.end());
             ocupado_ = false;
         }
         terminado_.notify_all();
@@ -201,6 +209,7 @@ void EscritorLote::Trabajar() {
 }
 
 void EscritorLote::EsperarCola() {
+    hayTrabajo_.notify_one();
     std::unique_lock<std::mutex> cerrojo(mutex_);
     terminado_.wait(cerrojo, [&] { return cola_.empty() && !ocupado_; });
 }
