@@ -4,7 +4,7 @@
 //    created, written and renamed, then one syncfs) and against a plain
 //    Python script (tormentas.py: the same storms, json.dump per file);
 //  - peak resident memory of `--batch --json=-` at 10^4 and 10^6 rows.
-// Each time is the best of three runs, each into a fresh folder. Figures,
+// Each time is the best of five runs, each into a fresh folder. Figures,
 // not a test: nothing here passes or fails.
 //
 //     bench_lote_comparar [FOLDER]   (default: a new folder under /tmp)
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     EscribirCsv(csv, kTormentas);
 
     double lote = 1e9, suelo = 1e9, python = 1e9;
-    for (int vez = 0; vez < 3; ++vez) {
+    for (int vez = 0; vez < 5; ++vez) {
         const std::string n = std::to_string(vez);
         const Fin l = Ejecutar({PLUVENCO_CLI, "--batch", csv, "--out-dir", raiz / ("lote" + n), "--json"});
         const Fin p = Ejecutar({"python3", PLUVENCO_SCRIPT, csv, raiz / ("python" + n)});
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         suelo = std::min(suelo, std::atof(texto.substr(texto.find(' ') + 1).c_str()));
         for (const char* d : {"lote", "python", "suelo"}) fs::remove_all(raiz / (d + n));
     }
-    std::printf("%d tormentas de 6 a 150 bloques, un archivo JSON cada una (mejor de 3):\n", kTormentas);
+    std::printf("%d tormentas de 6 a 150 bloques, un archivo JSON cada una (mejor de 5):\n", kTormentas);
     std::printf("  pluvenco-cli --batch --json   %8.0f tormentas/s\n", kTormentas / lote);
     std::printf("  suelo del sistema de archivos %8.0f archivos/s\n", kTormentas / suelo);
     std::printf("  script de Python sin sync     %8.0f tormentas/s\n", kTormentas / python);
