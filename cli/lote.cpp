@@ -1,12 +1,18 @@
 #include "lote.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 
-#include "archivo_seguro.h"
+#include "entrada_swmm.h"
+#include "escritura_lote.h"
 #include "informe.h"
+#include "interrupcion.h"
+#include "nombres_lote.h"
 #include "salidas.h"
 #include "serie_swmm.h"
 
@@ -82,62 +88,6 @@ private:
 
 }  // namespace
 
-char SeparadorDeCabecera(std::string_view texto) {
-    const auto fin = texto.find('\n');
-    return texto.substr(0, fin).find(';') != std::string_view::npos ? ';' : ',';
-}
-
-std::vector<std::vector<std::string>> LeerRegistrosCsv(std::string_view texto, char separador) {
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
-    std::vector<std::vector<std::string>> registros;
-    std::vector<std::string> registro;
-    std::string campo;
-    bool entreComillas = false;
-    bool hayAlgo = false;   // the record has a character or a separator
-
-    const auto cerrarRegistro = [&] {
-        if (hayAlgo) {
-            registro.push_back(std::move(campo));
-            registros.push_back(std::move(registro));
-        }
-        registro.clear();
-        campo.clear();
-        hayAlgo = false;
-    };
-
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (entreComillas) {
-            if (c == '"') {
-                if (i + 1 < texto.size() && texto[i + 1] == '"') {
-                    campo += '"';
-                    ++i;
-                } else {
-                    entreComillas = false;
-                }
-            } else {
-                campo += c;
-            }
-        } else if (c == '"') {
-            entreComillas = true;
-            hayAlgo = true;
-        } else if (c == separador) {
-            registro.push_back(std::move(campo));
-            campo.clear();
-            hayAlgo = true;
-        } else if (c == '\n') {
-            cerrarRegistro();
-        } else if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
-            // CR LF: the LF closes the record.
-        } else {
-            campo += c;
-            hayAlgo = true;
-        }
-    }
-    cerrarRegistro();
-    return registros;
-}
-
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
     if (nombre.empty()) return "el nombre está vacío";
     if (nombre.find('/') != std::string_view::npos || nombre.find('\\') != std::string_view::npos) {
@@ -153,14 +103,13 @@ std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
     return std::nullopt;
 }
 
-std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std::string_view csv) {
-    const char separador = SeparadorDeCabecera(csv);
-    const auto registros = LeerRegistrosCsv(csv, separador);
-    if (registros.empty()) return ErrorLote{"el archivo de tormentas no tiene cabecera"};
+namespace {
 
-    // The header: each cell names one known column, at most once.
-    const auto& cabecera = registros.front();
-    std::vector<const DefinicionColumna*> columnas;
+using Columnas = std::vector<const DefinicionColumna*>;
+
+// The header: each cell names one known column, at most once.
+std::variant<Columnas, ErrorLote> LeerCabecera(const std::vector<std::string>& cabecera) {
+    Columnas columnas;
     std::set<std::string> vistas;
     for (const std::string& celda : cabecera) {
         const std::string nombre = Minusculas(Recortar(celda));
@@ -175,12 +124,194 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
         }
         columnas.push_back(&*it);
     }
-    const bool conNombre = vistas.count("name") > 0;
+    return columnas;
+}
 
+bool ConNombre(const Columnas& columnas) {
+    return std::any_of(columnas.begin(), columnas.end(),
+                       [](const DefinicionColumna* d) { return d->columna == Columna::Nombre; });
+}
+
+// What a row asks for, or why it cannot be run; the repeated name is looked
+// at apart. `parametros` is filled only when given.
+struct FilaLeida {
+    std::string nombre;
+    std::optional<std::string> problema;
+};
+
+FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& columnas, int fila,
+                   const ConfigLote& config, ParametrosTormenta* salida) {
+    FilaLeida r{std::to_string(fila), std::nullopt};
+    ParametrosTormenta local = config.porDefecto;
+    ParametrosTormenta* parametros = &local;
+    if (celdas.size() != columnas.size()) {
+        r.problema = "tiene " + std::to_string(celdas.size()) + " campos y la cabecera " +
+                     std::to_string(columnas.size());
+        return r;
+    }
+    bool conNombre = false;
+    for (std::size_t i = 0; i < columnas.size() && !r.problema; ++i) {
+        const std::string& celda = celdas[i];
+        switch (columnas[i]->columna) {
+            case Columna::Campo:
+                parametros->campos[columnas[i]->campo] = celda;
+                break;
+            case Columna::Nombre:
+                r.nombre = Recortar(celda);
+                conNombre = true;
+                break;
+            case Columna::Curva:
+                if (Recortar(celda).empty()) break;
+                if (const auto curva = CurvaDeNombre(Recortar(celda))) {
+                    parametros->curva = *curva;
+                } else {
+                    r.problema = "curva desconocida '" + celda + "' (idf o dgc)";
+                }
+                break;
+            case Columna::Orden:
+                if (Recortar(celda).empty()) break;
+                if (const auto orden = OrdenDeNombre(Recortar(celda))) {
+                    parametros->orden = *orden;
+                } else {
+                    r.problema = "orden desconocido '" + celda +
+                                 "' (general, centrada, general-media o chicago)";
+                }
+                break;
+            case Columna::Pico:
+                // An empty cell gives no peak, whatever the command line says.
+                parametros->pico.reset();
+                if (Recortar(celda).empty()) break;
+                parametros->pico = LeerPico(celda, config.regional);
+                if (!parametros->pico) r.problema = "pico no válido '" + celda + "' (un número entre 0 y 1)";
+                break;
+        }
+    }
+    if (!r.problema && parametros->pico && !AdmitePico(parametros->orden)) {
+        r.problema = "el pico solo vale con el orden general o chicago";
+    }
+    if (!r.problema && conNombre) r.problema = ProblemaDeNombre(r.nombre);
+    if (salida != nullptr) *salida = std::move(local);
+    return r;
+}
+
+std::string MensajeRepetido(const std::string& nombre) {
+    return "el nombre '" + nombre + "' ya lo usa otra fila";
+}
+
+// Names each pass of the search for repeated names may hold; a bigger file
+// takes more passes, each over the names whose hash falls in its share.
+constexpr std::uint64_t kNombresPorPasada = 1 << 17;
+constexpr std::uint64_t kBytesPorPasada = 2 << 20;
+
+// The rows whose name an earlier accepted-so-far row already uses (letter
+// case aside), found by reading the source again. Also counts the rows.
+struct Recuento {
+    int filas = 0;
+    std::vector<bool> repetidas;   // by row number; empty without a name column
+};
+
+std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Columnas& columnas,
+                                    const ConfigLote& config, int& codigo) {
+    const auto empezar = [&](LectorCsv& lector) {
+        return fuente.Rebobinar() && lector.Saltar();
+    };
+    Recuento r;
+    std::uint64_t bytesNombres = 0;
+    std::vector<std::string> celdas;
+    const bool conNombre = ConNombre(columnas);
+    {
+        LectorCsv lector(fuente);
+        if (!empezar(lector)) return std::nullopt;
+        while (conNombre ? lector.Siguiente(celdas) : lector.Saltar()) {
+            if (SenalRecibida() != 0) return std::nullopt;
+            ++r.filas;
+            for (std::size_t i = 0; i < celdas.size() && i < columnas.size(); ++i) {
+                if (columnas[i]->columna == Columna::Nombre) bytesNombres += celdas[i].size();
+            }
+        }
+        if (lector.ErrorDeLectura()) {
+            codigo = lector.Errno();
+            return std::nullopt;
+        }
+    }
+    if (!conNombre) return r;
+
+    r.repetidas.assign(static_cast<std::size_t>(r.filas) + 1, false);
+    const std::uint64_t pasadas =
+        std::max<std::uint64_t>({1, (static_cast<std::uint64_t>(r.filas) + kNombresPorPasada - 1) / kNombresPorPasada,
+                                 (bytesNombres + kBytesPorPasada - 1) / kBytesPorPasada});
+    for (std::uint64_t pasada = 0; pasada < pasadas; ++pasada) {
+        LectorCsv lector(fuente);
+        if (!empezar(lector)) return std::nullopt;
+        ConjuntoNombres usados(std::min<std::uint64_t>(kNombresPorPasada, static_cast<std::uint64_t>(r.filas)));
+        for (int fila = 1; fila <= r.filas && lector.Siguiente(celdas); ++fila) {
+            if (SenalRecibida() != 0) return std::nullopt;
+            const FilaLeida leida = LeerFila(celdas, columnas, fila, config, nullptr);
+            if (leida.problema) continue;
+            const std::string clave = Minusculas(leida.nombre);
+            if (ConjuntoNombres::Dispersion(clave) % pasadas != pasada) continue;
+            if (!usados.Insertar(clave)) r.repetidas[static_cast<std::size_t>(fila)] = true;
+        }
+        if (lector.ErrorDeLectura()) {
+            codigo = lector.Errno();
+            return std::nullopt;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std::string_view csv) {
+    FuenteTexto fuente(csv);
+    return EjecutarLote(config, fuente);
+}
+
+std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, FuenteCsv& fuente) {
+    const auto errorDeLectura = [&](int codigo) {
+        return ErrorLote{ErrorArchivo{config.rutaTormentas, "error al leer el archivo: " + MotivoDeError(codigo)}.Mensaje(), true};
+    };
+    std::vector<std::string> celdas;
+    auto lector = std::make_unique<LectorCsv>(fuente);
+    if (!lector->Siguiente(celdas)) {
+        if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
+        return ErrorLote{"el archivo de tormentas no tiene cabecera"};
+    }
+    auto cabecera = LeerCabecera(celdas);
+    if (auto* error = std::get_if<ErrorLote>(&cabecera)) return std::move(*error);
+    const Columnas columnas = std::move(std::get<Columnas>(cabecera));
+
+    // A file that can be read again is counted first: the bar gets its total
+    // and the repeated names are known without keeping every name. A pipe is
+    // read once, from where the header ended.
     ResumenLote resumen;
-    resumen.filas = static_cast<int>(registros.size()) - 1;
-    BarraProgreso barra(config.errores, resumen.filas, config.progreso);
-    std::set<std::string> nombresUsados;
+    std::optional<Recuento> recuento;
+    if (fuente.Rebobinar()) {
+        int codigo = EIO;
+        recuento = ContarFilas(fuente, columnas, config, codigo);
+        if (SenalRecibida() != 0) {
+            resumen.senal = SenalRecibida();
+            return resumen;
+        }
+        if (!recuento) return errorDeLectura(codigo);
+        lector = std::make_unique<LectorCsv>(fuente);
+        if (!fuente.Rebobinar() || !lector->Saltar()) return errorDeLectura(lector->Errno());
+    }
+    const bool conNombre = ConNombre(columnas);
+    std::optional<ConjuntoNombres> nombresUsados;
+    if (conNombre && !recuento) nombresUsados.emplace();
+
+    std::unique_ptr<EscritorLote> escritor;
+    if (!config.tipos.empty()) {
+        auto abierto = EscritorLote::Abrir(config.dirSalida);
+        if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
+            return ErrorLote{"No se puede escribir en la carpeta " + error->ruta + ": " + error->motivo, true};
+        }
+        escritor = std::move(std::get<std::unique_ptr<EscritorLote>>(abierto));
+    }
+
+    const int total = recuento ? recuento->filas : 0;
+    BarraProgreso barra(config.errores, total, config.progreso && total > kLoteLargo);
 
     const auto informar = [&](const std::string& texto) {
         barra.Borrar();
@@ -190,67 +321,34 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
         ++resumen.rechazadas;
         informar("fila " + std::to_string(fila) + ": " + motivo);
     };
+    const auto fallo = [&](int fila, const ErrorArchivo& error) {
+        ++resumen.fallosEscritura;
+        informar(fila > 0 ? "fila " + std::to_string(fila) + ": " + error.Mensaje() : error.Mensaje());
+    };
+    const auto confirmar = [&] {
+        if (!escritor) return;
+        for (const FalloLote& f : escritor->Confirmar()) fallo(f.fila, f.error);
+    };
 
-    for (int fila = 1; fila <= resumen.filas; ++fila) {
+    // A counted file is run as counted: rows added to it meanwhile wait for the next batch.
+    const int ultima = recuento ? recuento->filas : std::numeric_limits<int>::max();
+    for (int fila = 1; fila <= ultima && lector->Siguiente(celdas); ++fila) {
+        if (SenalRecibida() != 0) break;
+        resumen.filas = fila;
         barra.Avanzar(fila - 1);
-        const auto& celdas = registros[static_cast<std::size_t>(fila)];
-        if (celdas.size() != columnas.size()) {
-            rechazar(fila, "tiene " + std::to_string(celdas.size()) + " campos y la cabecera " +
-                               std::to_string(columnas.size()));
-            continue;
-        }
 
         ParametrosTormenta parametros = config.porDefecto;
-        std::string nombre = std::to_string(fila);
-        std::optional<std::string> problema;
-        for (std::size_t i = 0; i < columnas.size() && !problema; ++i) {
-            const std::string& celda = celdas[i];
-            switch (columnas[i]->columna) {
-                case Columna::Campo:
-                    parametros.campos[columnas[i]->campo] = celda;
-                    break;
-                case Columna::Nombre:
-                    nombre = Recortar(celda);
-                    break;
-                case Columna::Curva:
-                    if (Recortar(celda).empty()) break;
-                    if (const auto curva = CurvaDeNombre(Recortar(celda))) {
-                        parametros.curva = *curva;
-                    } else {
-                        problema = "curva desconocida '" + celda + "' (idf o dgc)";
-                    }
-                    break;
-                case Columna::Orden:
-                    if (Recortar(celda).empty()) break;
-                    if (const auto orden = OrdenDeNombre(Recortar(celda))) {
-                        parametros.orden = *orden;
-                    } else {
-                        problema = "orden desconocido '" + celda +
-                                   "' (general, centrada, general-media o chicago)";
-                    }
-                    break;
-                case Columna::Pico:
-                    // An empty cell gives no peak, whatever the command line says.
-                    parametros.pico.reset();
-                    if (Recortar(celda).empty()) break;
-                    parametros.pico = LeerPico(celda, config.regional);
-                    if (!parametros.pico) {
-                        problema = "pico no válido '" + celda + "' (un número entre 0 y 1)";
-                    }
-                    break;
-            }
+        FilaLeida leida = LeerFila(celdas, columnas, fila, config, &parametros);
+        if (!leida.problema && conNombre) {
+            const bool repetida = recuento ? recuento->repetidas[static_cast<std::size_t>(fila)]
+                                           : !nombresUsados->Insertar(Minusculas(leida.nombre));
+            if (repetida) leida.problema = MensajeRepetido(leida.nombre);
         }
-        if (!problema && parametros.pico && !AdmitePico(parametros.orden)) {
-            problema = "el pico solo vale con el orden general o chicago";
-        }
-        if (!problema && conNombre) problema = ProblemaDeNombre(nombre);
-        if (!problema && !nombresUsados.insert(Minusculas(nombre)).second) {
-            problema = "el nombre '" + nombre + "' ya lo usa otra fila";
-        }
-        if (problema) {
-            rechazar(fila, *problema);
+        if (leida.problema) {
+            rechazar(fila, *leida.problema);
             continue;
         }
+        const std::string& nombre = leida.nombre;
 
         const ResultadoTormenta resultado = CalcularTormenta(parametros, config.regional);
         if (!resultado.aceptada) {
@@ -263,47 +361,61 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
             continue;
         }
 
-        const auto fallo = [&](const ErrorArchivo& error) {
-            ++resumen.fallosEscritura;
-            informar("fila " + std::to_string(fila) + ": " + error.Mensaje());
-        };
         for (const Salida tipo : config.tipos) {
-            const std::string ruta =
-                (config.dirSalida / (nombre + std::string(ExtensionDe(tipo, config.formatoGrafico))))
-                    .string();
-            ResultadoEscritura error;
+            const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));
             const TormentaAceptada& t = resultado.tormenta;
+            std::optional<std::string> bytes;
             switch (tipo) {
                 case Salida::Informe:
-                    error = EscribirInforme(ruta, t.tormenta, t.textos, config.regional);
+                    bytes = ContenidoInforme(t.tormenta, t.textos, config.regional);
                     break;
                 case Salida::Swmm:
-                    error = EscribirSerieSWMM(ruta, t.tormenta);
+                    bytes = ContenidoSerieSWMM(t.tormenta);
+                    break;
+                case Salida::EntradaSwmm:
+                    bytes = ContenidoEntradaSWMM(t.tormenta, nombre);
                     break;
                 case Salida::Csv:
-                    error = EscribirArchivoCompleto(ruta, TextoCsv(resultado, config.regional));
+                    bytes = TextoCsv(resultado, config.regional);
                     break;
                 case Salida::Json:
-                    error = EscribirArchivoCompleto(ruta, TextoJson(resultado));
+                    bytes = TextoJson(resultado, &nombre);
                     break;
-                case Salida::Grafico: {
-                    const auto bytes = config.exportarGrafico
-                                           ? config.exportarGrafico(resultado, config.formatoGrafico)
-                                           : std::nullopt;
-                    error = bytes ? EscribirArchivoCompleto(ruta, *bytes)
-                                  : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
+                case Salida::Grafico:
+                    if (config.exportarGrafico) bytes = config.exportarGrafico(resultado, config.formatoGrafico);
                     break;
-                }
             }
-            if (error) fallo(*error);
+            if (bytes) {
+                escritor->Escribir(archivo, std::move(*bytes), fila);
+            } else {
+                fallo(fila, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
+            }
+        }
+        if (escritor) {
+            for (const FalloLote& f : escritor->TomarFallos()) fallo(f.fila, f.error);
         }
         if (config.jsonLineas) {
             if (const auto error =
                     EscribirEnFlujo(config.salida, "(salida estándar)", TextoJson(resultado, &nombre))) {
-                fallo(*error);
+                fallo(fila, *error);
             }
         }
+        if (escritor && escritor->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) confirmar();
     }
+    if (SenalRecibida() != 0) {
+        // The temporary files go with the writer; the files in place stay.
+        barra.Terminar();
+        resumen.senal = SenalRecibida();
+        return resumen;
+    }
+    if (lector->ErrorDeLectura()) {
+        confirmar();
+        barra.Terminar();
+        ++resumen.fallosEscritura;
+        informar(errorDeLectura(lector->Errno()).mensaje);
+        return resumen;
+    }
+    confirmar();
     barra.Avanzar(resumen.filas);
     barra.Terminar();
     return resumen;

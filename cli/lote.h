@@ -13,6 +13,7 @@
 
 #include "argumentos.h"
 #include "configuracion_regional.h"
+#include "lector_csv.h"
 #include "tormenta_cli.h"
 
 namespace pluvenco::cli {
@@ -31,32 +32,36 @@ struct ConfigLote {
     ConfiguracionRegional regional;
     std::FILE* salida = stdout;
     std::FILE* errores = stderr;
-    bool progreso = false;                   // draw a progress bar on `errores`
+    bool progreso = false;                   // standard error is a terminal for a progress bar
     ExportadorGrafico exportarGrafico;
+    std::string rutaTormentas = "(archivo de tormentas)";   // named when it cannot be read
 };
+
+// A batch of more rows than this shows a progress bar, when its rows can be
+// counted beforehand (a regular file).
+constexpr int kLoteLargo = 100;
 
 struct ResumenLote {
     int filas = 0;
     int rechazadas = 0;
     int fallosEscritura = 0;
+    int senal = 0;   // the SIGINT or SIGTERM that stopped the batch, or 0
 };
 
-// The whole file was refused (its header cannot be used).
+// The whole batch was refused: the header cannot be used, the storms file
+// could not be read, or the output folder cannot be written.
 struct ErrorLote {
     std::string mensaje;
+    bool deArchivo = false;   // a file or folder, not the header
 };
-
-// The records of a CSV text: fields split by the separator, "..." quoting
-// with "" for a quote, CR LF or LF line ends, a UTF-8 byte order mark
-// ignored, empty lines skipped.
-std::vector<std::vector<std::string>> LeerRegistrosCsv(std::string_view texto, char separador);
-
-// ';' when the header line has one, otherwise ','.
-char SeparadorDeCabecera(std::string_view texto);
 
 // Why a row's name cannot name its files; nothing when it can.
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre);
 
+// Reads, computes and writes row by row: the memory it takes does not grow
+// with the number of rows. A source that can start again is read first to
+// count the rows for the progress bar and to find the repeated names.
+std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, FuenteCsv& fuente);
 std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std::string_view csv);
 
 }  // namespace pluvenco::cli

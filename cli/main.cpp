@@ -1,13 +1,11 @@
 // pluvenco-cli: the storms of the window from scripts, one at a time or in
 // batches, with the window's report and SWMM files, JSON, CSV and the chart.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +15,8 @@
 #include "entrada_swmm.h"
 #include "exportar_grafico.h"
 #include "informe.h"
+#include "interrupcion.h"
+#include "lector_csv.h"
 #include "lote.h"
 #include "regional_proceso.h"
 #include "salidas.h"
@@ -37,9 +37,6 @@ constexpr int kExito = 0;
 constexpr int kErrorArchivo = 1;
 constexpr int kRechazada = 2;
 constexpr int kErrorUso = 64;
-
-// A batch of more rows than this shows a progress bar on a terminal.
-constexpr int kLoteLargo = 100;
 
 constexpr const char* kAyuda =
     R"(Uso:
@@ -139,6 +136,7 @@ Códigos de salida:
       lote rechazada, o cabecera del lote no válida
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número, o con --order centrada o general-media)
+  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales)
 )";
 
 int ErrorDeUso(const std::string& mensaje) {
@@ -208,20 +206,13 @@ int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
 int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
          const ConfiguracionRegional& regional) {
     const std::string& ruta = *args.lote;
-    std::string texto;
-    {
-        std::ifstream archivo(ruta, std::ios::binary);
-        if (!archivo) {
-            std::error_code ec(errno, std::generic_category());
-            InformarError(ErrorArchivo{ruta, "no se puede leer: " + ec.message()});
-            return kErrorArchivo;
-        }
-        texto.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
-        if (archivo.bad()) {
-            InformarError(ErrorArchivo{ruta, "error al leer el archivo"});
-            return kErrorArchivo;
-        }
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::error_code ec(errno, std::generic_category());
+        InformarError(ErrorArchivo{ruta, "no se puede leer: " + ec.message()});
+        return kErrorArchivo;
     }
+    FuenteDescriptor fuente(fd);
 
     ConfigLote config;
     config.porDefecto = porDefecto;
@@ -238,23 +229,29 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
             if (ec || !std::filesystem::is_directory(config.dirSalida)) {
                 InformarError(ErrorArchivo{*args.dirSalida,
                                            ec ? ec.message() : "no es una carpeta"});
+                ::close(fd);
                 return kErrorArchivo;
             }
         }
     }
-    // The header is not a row. JSON lines on the same terminal would be
-    // mixed into the bar, so then there is none.
-    const auto registros = LeerRegistrosCsv(texto, SeparadorDeCabecera(texto)).size();
-    const bool largo = registros > static_cast<std::size_t>(kLoteLargo) + 1;
-    config.progreso = largo && isatty(STDERR_FILENO) != 0 &&
-                      !(config.jsonLineas && isatty(STDOUT_FILENO) != 0);
+    // JSON lines on the same terminal would be mixed into the bar, so then
+    // there is none.
+    config.rutaTormentas = ruta;
+    config.progreso = isatty(STDERR_FILENO) != 0 && !(config.jsonLineas && isatty(STDOUT_FILENO) != 0);
 
-    const auto resultado = EjecutarLote(config, texto);
+    NotarInterrupciones();
+    const auto resultado = EjecutarLote(config, fuente);
+    ::close(fd);
     if (const auto* error = std::get_if<ErrorLote>(&resultado)) {
+        if (error->deArchivo) {
+            std::fprintf(stderr, "%s\n", error->mensaje.c_str());
+            return kErrorArchivo;
+        }
         std::fprintf(stderr, "pluvenco-cli: %s: %s\n", ruta.c_str(), error->mensaje.c_str());
         return kRechazada;
     }
     const auto& resumen = std::get<ResumenLote>(resultado);
+    if (resumen.senal != 0) return 128 + resumen.senal;
     if (resumen.fallosEscritura > 0) return kErrorArchivo;
     if (resumen.rechazadas > 0) return kRechazada;
     return kExito;

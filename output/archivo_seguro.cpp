@@ -14,31 +14,6 @@ namespace pluvenco {
 
 namespace {
 
-// The reason for a failed system call, in the user's words.
-std::string Motivo(int error) {
-    switch (error) {
-    case ENOENT:
-        return "la carpeta no existe";
-    case ENOTDIR:
-        return "una parte de la ruta no es una carpeta";
-    case EISDIR:
-        return "es una carpeta";
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-        return "no queda espacio en el disco";
-    case EACCES:
-    case EPERM:
-        return "permiso denegado";
-    case EROFS:
-        return "el disco es de solo lectura";
-    case ENAMETOOLONG:
-        return "el nombre es demasiado largo";
-    default:
-        return std::strerror(error);
-    }
-}
-
 // The folder part of a path ("." for a bare name).
 std::string Carpeta(const std::string& ruta) {
     const auto barra = ruta.find_last_of('/');
@@ -53,6 +28,8 @@ mode_t PermisosNuevos() {
     ::umask(mascara);
     return 0666 & ~mascara;
 }
+
+}  // namespace
 
 bool EscribirTodo(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -72,8 +49,6 @@ bool EscribirTodo(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes) {
     auto fallo = [&ruta](std::string motivo) {
@@ -99,7 +74,7 @@ ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_
         if (S_ISDIR(info.st_mode)) return fallo("es una carpeta");
         if (!S_ISREG(info.st_mode)) return fallo("no es un archivo normal");
     } else if (errno != ENOENT) {
-        return fallo(Motivo(errno));
+        return fallo(MotivoDeError(errno));
     }
 
     // The temporary file lies in the target's folder, so the rename that
@@ -109,12 +84,12 @@ ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_
     std::vector<char> nombre(plantilla.begin(), plantilla.end());
     nombre.push_back('\0');
     const int fd = ::mkostemp(nombre.data(), O_CLOEXEC);
-    if (fd < 0) return fallo(Motivo(errno));
+    if (fd < 0) return fallo(MotivoDeError(errno));
     const std::string temporal(nombre.data());
 
     auto abandonar = [&](int error) {
         ::unlink(temporal.c_str());
-        return fallo(Motivo(error));
+        return fallo(MotivoDeError(error));
     };
 
     // The replaced file keeps its permission bits (and, where allowed, its

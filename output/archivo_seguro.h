@@ -11,4 +11,8 @@ namespace pluvenco {
 
 ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes);
 
+// Writes every byte to the open file, going on after an interrupted write;
+// false (with errno set) when the disk refuses some.
+bool EscribirTodo(int fd, std::string_view bytes);
+
 }  // namespace pluvenco

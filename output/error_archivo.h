@@ -13,6 +13,9 @@ struct ErrorArchivo {
     std::string Mensaje() const;
 };
 
+// The reason for a failed system call (an errno value), in the user's words.
+std::string MotivoDeError(int error);
+
 // No value means the file was written completely.
 using ResultadoEscritura = std::optional<ErrorArchivo>;
 

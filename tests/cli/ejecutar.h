@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +118,87 @@ inline Ejecucion EjecutarCli(const std::vector<std::string>& argumentos,
     }
     r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     return r;
+}
+
+// Whether a pseudo-terminal can be opened here (a build chroot may have no /dev/pts).
+inline bool HayPseudoterminal() {
+    const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
+    if (maestro < 0) return false;
+    bool hay = false;
+    if (grantpt(maestro) == 0 && unlockpt(maestro) == 0) {
+        if (const char* nombre = ptsname(maestro)) {
+            const int esclavo = open(nombre, O_RDWR | O_NOCTTY);
+            hay = esclavo >= 0;
+            if (hay) close(esclavo);
+        }
+    }
+    close(maestro);
+    return hay;
+}
+
+// A run of pluvenco-cli that the test does not wait for: standard input,
+// output and error are /dev/null unless files are named.
+struct LanzamientoCli {
+    std::vector<std::string> argumentos;
+    std::string salida = "/dev/null";
+    std::string errores = "/dev/null";
+    bool sinPrivilegios = false;   // as user and group "nobody" when started as root
+};
+
+// The code a child gives when it could not drop its privileges.
+constexpr int kSinCambioDeUsuario = 121;
+
+inline pid_t LanzarCli(const LanzamientoCli& l) {
+    std::vector<std::string> args{PLUVENCO_CLI};
+    args.insert(args.end(), l.argumentos.begin(), l.argumentos.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> entorno{"LC_ALL=C"};
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* valor = std::getenv(variable)) entorno.push_back(std::string(variable) + "=" + valor);
+    }
+    std::vector<char*> envp;
+    for (auto& e : entorno) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // Only async-signal-safe calls from here on.
+    const int entrada = open("/dev/null", O_RDONLY);
+    const int salida = open(l.salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errores = open(l.errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (entrada < 0 || salida < 0 || errores < 0) _exit(127);
+    dup2(entrada, 0);
+    dup2(salida, 1);
+    dup2(errores, 2);
+    if (l.sinPrivilegios && geteuid() == 0) {
+        constexpr uid_t kNadie = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0) {
+            _exit(kSinCambioDeUsuario);
+        }
+    }
+    execve(PLUVENCO_CLI, argv.data(), envp.data());
+    _exit(127);
+}
+
+struct FinCli {
+    int codigo = -1;          // exit code; -1 when a signal ended it
+    int senal = 0;            // the signal that ended it
+    long memoriaMaximaKb = 0; // peak resident memory
+};
+
+inline FinCli EsperarCli(pid_t pid) {
+    FinCli fin;
+    int estado = 0;
+    rusage uso{};
+    while (wait4(pid, &estado, 0, &uso) < 0) {
+        if (errno != EINTR) return fin;
+    }
+    fin.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    fin.senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
+    fin.memoriaMaximaKb = uso.ru_maxrss;
+    return fin;
 }
 
 inline std::string LeerArchivo(const std::string& ruta) {

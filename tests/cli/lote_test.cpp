@@ -2,12 +2,14 @@
 // path-escaping rows reported without stopping the others.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "carpeta_temporal.h"
@@ -67,7 +69,9 @@ TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
     // A row's files are what the same storm gives on its own.
     const auto sola = EjecutarCli({"--curve", "dgc", "--duration", "60", "--step", "10", "--p24",
                                    "100", "--fr", "10", "--json", "-"});
-    EXPECT_EQ(LeerArchivo(dir + "/t10.json"), sola.salida);
+    // The batch's JSON file also says which row it is.
+    ASSERT_EQ(sola.salida.front(), '{');
+    EXPECT_EQ(LeerArchivo(dir + "/t10.json"), "{\"name\":\"t10\"," + sola.salida.substr(1));
     const auto tipica = EjecutarCli({"--duration", "30", "--step", "5", "--a", "1", "--b", "10",
                                      "--c", "1000", "--d", "0.8", "--report", "-"});
     EXPECT_EQ(LeerArchivo(dir + "/tipica.txt"), tipica.salida);
@@ -158,6 +162,7 @@ std::string LoteLargo(int filas) {
 }
 
 TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
+    if (!HayPseudoterminal()) GTEST_SKIP() << "no se puede abrir un pseudoterminal aquí";
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "largo.csv", LoteLargo(300));
     EscribirArchivo(carpeta / "corto.csv", LoteLargo(3));
@@ -176,6 +181,16 @@ TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
     const auto corto = EjecutarCli({"--batch", carpeta / "corto.csv", "--json=-"}, terminal);
     EXPECT_EQ(corto.codigo, 0);
     EXPECT_EQ(corto.errores, "");
+
+    // From a pipe the rows cannot be counted beforehand: no bar, every row.
+    const std::string fifo = carpeta / "tuberia";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread escritor([&] { EscribirArchivo(fifo, LoteLargo(300)); });
+    const auto tuberia = EjecutarCli({"--batch", fifo, "--json=-"}, terminal);
+    escritor.join();
+    EXPECT_EQ(tuberia.codigo, 0);
+    EXPECT_EQ(tuberia.errores, "");
+    EXPECT_EQ(std::count(tuberia.salida.begin(), tuberia.salida.end(), '\n'), 300);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CliLocaleEspanol, LaComaDecimalVieneDelEntorno) {
     const std::vector<std::string> tormenta{"--duration", "100", "--step", "7", "--a", "1",
-                                            "--c", "1000", "--fr", "9,5"};
+                                            "--b=", "--c", "1000", "--d=", "--fr", "9,5"};
     auto json = tormenta;
     json.insert(json.end(), {"--json", "-"});
     const auto e = prueba::EjecutarCli(json, Espanol());

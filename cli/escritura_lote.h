@@ -1,0 +1,108 @@
+#pragma once
+// The files of a batch, durable at the speed of the disk. Each file goes to
+// a temporary file in the output folder without its own sync; every few
+// thousand files, and at the end, one sync of the folder's file system makes
+// them all durable, then each replaces its target by a rename and the folder
+// is synced once. A target is thus always either its old whole file or its
+// new whole file, and when the batch ends every file is on disk.
+//
+// The temporary files are named after a mark the batch holds locked in the
+// folder while it runs: ".pluvenco-lote-ID.marca" and ".pluvenco-lote-ID-N".
+// A later batch into the same folder removes the temporary files of a mark
+// nobody holds (a batch that was killed) and never touches any other file.
+//
+// The files are written by a thread of their own, so that the next storms
+// are computed while the disk takes the last ones.
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "error_archivo.h"
+
+namespace pluvenco::cli {
+
+// A file that could not be written, and the row (or other tag) it belongs to.
+struct FalloLote {
+    int fila;
+    ErrorArchivo error;
+};
+
+class EscritorLote {
+public:
+    // Files written before each sync of the file system.
+    static constexpr std::size_t kArchivosPorSincronizacion = 4096;
+
+    // Takes the batch's mark in the folder and removes what killed batches
+    // left there. Fails, naming the folder, when the folder cannot be written.
+    static std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> Abrir(
+        const std::filesystem::path& carpeta);
+
+    // Removes the temporary files not yet in place, and the mark.
+    ~EscritorLote();
+    EscritorLote(const EscritorLote&) = delete;
+    EscritorLote& operator=(const EscritorLote&) = delete;
+
+    // Hands over the file `nombre` of the folder: it is written to a
+    // temporary file and takes its name at the next Confirmar. A link, a
+    // folder or a special file as target is handled as a single save would.
+    void Escribir(std::string nombre, std::string bytes, int fila);
+
+    // The files that could not be written so far.
+    std::vector<FalloLote> TomarFallos();
+
+    // Makes the written files durable and puts them in place; every failure
+    // not yet taken.
+    std::vector<FalloLote> Confirmar();
+
+    // Files handed over since the last Confirmar.
+    std::size_t Pendientes() const { return entregados_; }
+
+    // The prefix of every file the batch makes in the folder.
+    static constexpr std::string_view kPrefijo = ".pluvenco-lote-";
+
+private:
+    struct Pendiente {
+        std::string temporal;
+        std::string destino;
+        int fila;
+    };
+    struct Trabajo {
+        std::string nombre;
+        std::string bytes;
+        int fila;
+    };
+
+    EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id);
+    void RetirarRestos();
+    ErrorArchivo Error(const std::string& nombre, int codigo) const;
+    ResultadoEscritura EscribirTemporal(const Trabajo& trabajo);
+    void Trabajar();
+    void EsperarCola();
+
+    std::filesystem::path carpeta_;
+    int carpetaFd_;
+    int marcaFd_;
+    std::string id_;
+    std::size_t contador_ = 0;     // the writing thread's, for temporary names
+    std::size_t entregados_ = 0;   // the caller's
+
+    // Shared with the writing thread, under `mutex_`.
+    std::mutex mutex_;
+    std::condition_variable hayTrabajo_, hayHueco_, terminado_;
+    std::deque<Trabajo> cola_;
+    bool ocupado_ = false;
+    bool parar_ = false;
+    std::vector<Pendiente> pendientes_;
+    std::vector<FalloLote> fallos_;
+    std::thread hilo_;
+};
+
+}  // namespace pluvenco::cli

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include "lector_csv.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pluvenco::cli {
+
+long FuenteTexto::Leer(char* destino, std::size_t n) {
+    const std::size_t cuantos = std::min(n, texto_.size() - posicion_);
+    std::memcpy(destino, texto_.data() + posicion_, cuantos);
+    posicion_ += cuantos;
+    return static_cast<long>(cuantos);
+}
+
+bool FuenteTexto::Rebobinar() {
+    posicion_ = 0;
+    return true;
+}
+
+long FuenteDescriptor::Leer(char* destino, std::size_t n) {
+    const ssize_t leidos = ::read(fd_, destino, n);
+    return static_cast<long>(leidos);
+}
+
+bool FuenteDescriptor::Rebobinar() {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return ::lseek(fd_, 0, SEEK_SET) == 0;
+}
+
+bool LectorCsv::Cargar() {
+    if (agotada_) return false;
+    for (;;) {
+        const long n = fuente_.Leer(bufer_.data(), bufer_.size());
+        if (n > 0) {
+            posicion_ = 0;
+            fin_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        // An interrupted read ends the data; the caller looks at why.
+        if (n < 0 && errno != EINTR) error_ = errno;
+        agotada_ = true;
+        return false;
+    }
+}
+
+int LectorCsv::Byte() {
+    if (posicion_ == fin_ && !Cargar()) return -1;
+    return static_cast<unsigned char>(bufer_[posicion_++]);
+}
+
+char LectorCsv::Separador() {
+    if (separador_ != 0) return separador_;
+    // The first line decides. It stays in the buffer, read in as far as the
+    // buffer holds it (a source may hand over a few bytes at a time).
+    while (!agotada_ && fin_ < bufer_.size() &&
+           std::memchr(bufer_.data() + posicion_, '\n', fin_ - posicion_) == nullptr) {
+        const long n = fuente_.Leer(bufer_.data() + fin_, bufer_.size() - fin_);
+        if (n > 0) {
+            fin_ += static_cast<std::size_t>(n);
+        } else {
+            if (n < 0 && errno != EINTR) error_ = errno;
+            agotada_ = true;
+        }
+    }
+    const std::string_view vista(bufer_.data() + posicion_, fin_ - posicion_);
+    const auto primera = vista.substr(0, vista.find('\n'));
+    separador_ = primera.find(';') != std::string_view::npos ? ';' : ',';
+    return separador_;
+}
+
+bool LectorCsv::Registro(std::vector<std::string>* registro) {
+    const char separador = Separador();
+    if (inicio_) {
+        inicio_ = false;
+        if (fin_ - posicion_ >= 3 && std::memcmp(bufer_.data() + posicion_, "\xEF\xBB\xBF", 3) == 0) {
+            posicion_ += 3;
+        }
+    }
+    std::size_t campos = 0;   // fields of the record so far
+    std::string* campo = nullptr;
+    const auto nuevoCampo = [&] {
+        if (registro != nullptr) {
+            if (registro->size() <= campos) registro->emplace_back();
+            campo = &(*registro)[campos];
+            campo->clear();
+        }
+        ++campos;
+    };
+    const auto anadir = [&](char c) {
+        if (campo != nullptr) *campo += c;
+    };
+    if (registro != nullptr) registro->clear();
+
+    bool entreComillas = false;
+    bool hayAlgo = false;   // the record has a character or a separator
+    bool pendienteCr = false;
+    for (;;) {
+        const int b = Byte();
+        if (b < 0) break;
+        const char c = static_cast<char>(b);
+        if (pendienteCr) {
+            pendienteCr = false;
+            if (c != '\n') {
+                // A lone CR is data.
+                if (campos == 0) nuevoCampo();
+                anadir('\r');
+                hayAlgo = true;
+            }
+        }
+        if (entreComillas) {
+            if (c == '"') {
+                const int siguiente = Byte();
+                if (siguiente == '"') {
+                    anadir('"');
+                    continue;
+                }
+                entreComillas = false;
+                if (siguiente < 0) break;
+                --posicion_;   // the byte after the closing quote is read again
+                continue;
+            }
+            anadir(c);
+            continue;
+        }
+        if (campos == 0 && c != '\n' && c != '\r') nuevoCampo();
+        if (c == '"') {
+            entreComillas = true;
+            hayAlgo = true;
+        } else if (c == separador) {
+            nuevoCampo();
+            hayAlgo = true;
+        } else if (c == '\n') {
+            if (hayAlgo) break;
+            campos = 0;   // an empty line is no record
+            campo = nullptr;
+        } else if (c == '\r') {
+            pendienteCr = true;
+        } else {
+            anadir(c);
+            hayAlgo = true;
+        }
+    }
+    if (pendienteCr) {
+        if (campos == 0) nuevoCampo();
+        anadir('\r');
+        hayAlgo = true;
+    }
+    if (!hayAlgo) return false;
+    if (registro != nullptr) registro->resize(campos);
+    return true;
+}
+
+bool LectorCsv::Siguiente(std::vector<std::string>& registro) { return Registro(&registro); }
+
+bool LectorCsv::Saltar() { return Registro(nullptr); }
+
+}  // namespace pluvenco::cli

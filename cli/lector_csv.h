@@ -1,0 +1,78 @@
+#pragma once
+// Reads a storms file record by record from a byte source, holding only one
+// record and one read buffer at a time, however long the file.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pluvenco::cli {
+
+// Where the bytes of a storms file come from.
+class FuenteCsv {
+public:
+    virtual ~FuenteCsv() = default;
+    // Up to `n` bytes into `destino`: how many, 0 at the end, -1 on a read
+    // error (with errno set).
+    virtual long Leer(char* destino, std::size_t n) = 0;
+    // Starts again from the first byte; false when the source cannot (a pipe
+    // or a terminal), and then the file is read once only.
+    virtual bool Rebobinar() = 0;
+};
+
+// A text already in memory.
+class FuenteTexto : public FuenteCsv {
+public:
+    explicit FuenteTexto(std::string_view texto) : texto_(texto) {}
+    long Leer(char* destino, std::size_t n) override;
+    bool Rebobinar() override;
+
+private:
+    std::string_view texto_;
+    std::size_t posicion_ = 0;
+};
+
+// An open file descriptor (not closed here). Only a regular file can start again.
+class FuenteDescriptor : public FuenteCsv {
+public:
+    explicit FuenteDescriptor(int fd) : fd_(fd) {}
+    long Leer(char* destino, std::size_t n) override;
+    bool Rebobinar() override;
+
+private:
+    int fd_;
+};
+
+// The records of a CSV text: fields split by the separator, "..." quoting
+// with "" for a quote, CR LF or LF line ends, a UTF-8 byte order mark
+// ignored, empty lines skipped. The separator is ';' when the first line has
+// one, otherwise ','.
+class LectorCsv {
+public:
+    explicit LectorCsv(FuenteCsv& fuente) : fuente_(fuente) {}
+
+    // The next record into `registro`; false at the end or on a read error.
+    bool Siguiente(std::vector<std::string>& registro);
+    // Skips the next record without keeping its fields; false at the end.
+    bool Saltar();
+
+    bool ErrorDeLectura() const { return error_ != 0; }
+    int Errno() const { return error_; }
+    char Separador();
+
+private:
+    bool Cargar();
+    int Byte();   // the next byte, or -1 at the end of the data
+    bool Registro(std::vector<std::string>* registro);
+
+    FuenteCsv& fuente_;
+    std::vector<char> bufer_ = std::vector<char>(1 << 16);
+    std::size_t posicion_ = 0, fin_ = 0;
+    bool agotada_ = false;
+    bool inicio_ = true;   // before the first byte: a byte order mark may follow
+    char separador_ = 0;
+    int error_ = 0;
+};
+
+}  // namespace pluvenco::cli

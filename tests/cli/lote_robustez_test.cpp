@@ -1,0 +1,269 @@
+// Batches that are large, killed, interrupted or short of disk: flat memory,
+// only whole files in place, no temporary files left behind, and nothing
+// written into a folder that cannot be written.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "carpeta_temporal.h"
+#include "disco_lleno.h"
+#include "ejecutar.h"
+
+namespace pluvenco::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPrefijoLote = ".pluvenco-lote-";
+
+// n storms of 6 to 150 blocks, on both curves and in the three orders.
+std::string CsvTormentas(int n) {
+    static constexpr const char* kOrdenes[] = {"general", "centrada", "general-media"};
+    std::string csv = "name,curve,order,duration,step,p24,fr,a,b,c,d\n";
+    for (int i = 0; i < n; ++i) {
+        csv += "t" + std::to_string(i) + (i % 2 == 0 ? ",dgc," : ",idf,") + kOrdenes[i % 3] + "," +
+               std::to_string(5 * (6 + i % 145)) + ",5,100,10,1,10,1000,0.8\n";
+    }
+    return csv;
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> Contenido(const std::string& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        r[e.path().filename().string()] = LeerArchivo(e.path().string());
+    }
+    return r;
+}
+
+bool EsDelLote(const std::string& nombre) { return nombre.rfind(kPrefijoLote, 0) == 0; }
+
+bool HayTemporal(const std::string& carpeta) {
+    if (!fs::exists(carpeta)) return false;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        const std::string n = e.path().filename().string();
+        if (EsDelLote(n) && n.find(".marca") == std::string::npos) return true;
+    }
+    return false;
+}
+
+// Waits until the batch has a temporary file in the folder; false after 20 s.
+bool EsperarTemporal(const std::string& carpeta) {
+    for (int i = 0; i < 20000; ++i) {
+        if (HayTemporal(carpeta)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
+#endif
+#endif
+    CarpetaTemporal carpeta;
+    // Named rows: the names are checked for repeats too.
+    const auto pico = [&](int filas) {
+        const std::string csv = carpeta / ("t" + std::to_string(filas) + ".csv");
+        {
+            std::ofstream f(csv, std::ios::binary);
+            f << "name,duration,step\n";
+            for (int i = 0; i < filas; ++i) f << "Tormenta-" << i << ",30,5\n";
+        }
+        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--c", "1000"}}));
+        EXPECT_EQ(fin.codigo, 0) << filas;
+        return fin.memoriaMaximaKb;
+    };
+    const long pequeno = pico(2'000);
+    const long grande = pico(200'000);
+    ASSERT_GT(pequeno, 0);
+    EXPECT_LE(static_cast<double>(grande) / static_cast<double>(pequeno), 1.5)
+        << pequeno << " KB con 2.000 filas, " << grande << " KB con 200.000";
+    EXPECT_LT(grande, 64 * 1024);
+}
+
+TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
+    CarpetaTemporal carpeta;
+    // 4,400 files: more than one sync of the file system's worth.
+    EscribirArchivo(carpeta / "t.csv", CsvTormentas(2200));
+    const std::vector<std::string> salidas{"--json", "--swmm"};
+    const auto lote = [&](const std::string& dir) {
+        std::vector<std::string> a{"--batch", carpeta / "t.csv", "--out-dir", dir};
+        a.insert(a.end(), salidas.begin(), salidas.end());
+        return a;
+    };
+
+    // The reference run, and how long a whole run takes.
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(EsperarCli(LanzarCli({lote(carpeta / "ref")})).codigo, 0);
+    const auto duracion = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - inicio).count();
+    const auto referencia = Contenido(carpeta / "ref");
+    ASSERT_EQ(referencia.size(), 4400u);
+
+    // Files of others in the same folder, some with names like the batch's own.
+    const std::string dir = carpeta / "d";
+    fs::create_directory(dir);
+    const std::map<std::string, std::string> ajenos{
+        {"notas.txt", "mías\n"},
+        {".pluvenco-lote-0123456789abcdeg-1", "no es de un lote"},
+        {".pluvenco-lote-0123456789abcdef-1.bak", "tampoco"},
+        {".pluvenco-Ab12Cd", "de otro guardado"}};
+    for (const auto& [nombre, bytes] : ajenos) EscribirArchivo(dir + "/" + nombre, bytes);
+
+    std::mt19937 azar(20240611);
+    int conRestos = 0;
+    for (int vez = 0; vez < 5; ++vez) {
+        const pid_t pid = LanzarCli({lote(dir)});
+        // Every other time the kill comes just after a temporary file shows,
+        // so that some kills surely leave some; the others at any moment.
+        if (vez % 2 == 1) {
+            ASSERT_TRUE(EsperarTemporal(dir));
+            std::this_thread::sleep_for(std::chrono::microseconds(azar() % 1000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(azar() % static_cast<unsigned>(duracion)));
+        }
+        kill(pid, SIGKILL);
+        EsperarCli(pid);
+
+        for (const auto& [nombre, bytes] : Contenido(dir)) {
+            if (ajenos.count(nombre)) {
+                EXPECT_EQ(bytes, ajenos.at(nombre)) << nombre;
+            } else if (referencia.count(nombre)) {
+                EXPECT_EQ(bytes, referencia.at(nombre)) << "vez " << vez << ": " << nombre;
+            } else {
+                EXPECT_TRUE(EsDelLote(nombre)) << nombre;
+                ++conRestos;
+            }
+        }
+    }
+    EXPECT_GT(conRestos, 0);
+
+    ASSERT_EQ(EsperarCli(LanzarCli({lote(dir)})).codigo, 0);
+    auto esperado = referencia;
+    esperado.insert(ajenos.begin(), ajenos.end());
+    EXPECT_EQ(Contenido(dir), esperado);
+}
+
+struct CasoSenal {
+    int senal;
+    int codigo;
+};
+
+class CliLoteInterrumpido : public testing::TestWithParam<CasoSenal> {};
+
+TEST_P(CliLoteInterrumpido, BorraSusTemporalesYSaleConSuCodigo) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", CsvTormentas(8000));
+    const std::string dir = carpeta / "d";
+    const pid_t pid = LanzarCli({{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json"}});
+    ASSERT_TRUE(EsperarTemporal(dir));
+    kill(pid, GetParam().senal);
+    EXPECT_EQ(EsperarCli(pid).codigo, GetParam().codigo);
+
+    for (const auto& [nombre, bytes] : Contenido(dir)) {
+        EXPECT_FALSE(EsDelLote(nombre)) << nombre;
+        QJsonParseError error{};
+        const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << nombre;
+        EXPECT_GE(json.object()["blocks"].toInt(), 6) << nombre;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Senales, CliLoteInterrumpido,
+                         testing::Values(CasoSenal{SIGINT, 130}, CasoSenal{SIGTERM, 143}),
+                         [](const testing::TestParamInfo<CasoSenal>& i) {
+                             return i.param.senal == SIGINT ? std::string("SIGINT") : std::string("SIGTERM");
+                         });
+
+TEST(CliLoteGrande, OtroLoteEnLaMismaCarpetaNoTocaLosTemporalesDelQueSigue) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "largo.csv", CsvTormentas(8000));
+    EscribirArchivo(carpeta / "corto.csv", "name,duration,step\nx,30,5\ny,60,5\n");
+    const std::string dir = carpeta / "d";
+    const pid_t largo = LanzarCli({{"--batch", carpeta / "largo.csv", "--out-dir", dir, "--json"}});
+    ASSERT_TRUE(EsperarTemporal(dir));
+    EXPECT_EQ(EsperarCli(LanzarCli({{"--batch", carpeta / "corto.csv", "--out-dir", dir, "--json",
+                                     "--c", "1000"}})).codigo, 0);
+    EXPECT_EQ(EsperarCli(largo).codigo, 0);
+
+    const auto contenido = Contenido(dir);
+    EXPECT_EQ(contenido.size(), 8002u);
+    EXPECT_EQ(contenido.count("t7999.json"), 1u);
+    EXPECT_EQ(contenido.count("x.json"), 1u);
+    for (const auto& par : contenido) EXPECT_FALSE(EsDelLote(par.first)) << par.first;
+}
+
+TEST(CliLoteGrande, CarpetaDeSoloLecturaNoRecibeNada) {
+    // Tests run as root in CI, where permission bits stop no write: there the
+    // program runs as the unprivileged user "nobody".
+    CarpetaTemporal carpeta;
+    ASSERT_EQ(chmod(carpeta.Ruta().c_str(), 0755), 0);
+    EscribirArchivo(carpeta / "t.csv", "name,duration,step\nx,30,5\n");
+    ASSERT_EQ(chmod((carpeta / "t.csv").c_str(), 0644), 0);
+    const std::string dir = carpeta / "solo-lectura";
+    fs::create_directory(dir);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+
+    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--c", "1000"}};
+    l.errores = carpeta / "errores.txt";
+    l.sinPrivilegios = true;
+    const FinCli fin = EsperarCli(LanzarCli(l));
+    if (fin.codigo == kSinCambioDeUsuario) GTEST_SKIP() << "root, and the user cannot be changed to nobody";
+    EXPECT_EQ(fin.codigo, 1);
+    const std::string errores = LeerArchivo(carpeta / "errores.txt");
+    EXPECT_NE(errores.find(dir), std::string::npos) << errores;
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST(CliLoteGrande, DiscoQueSeLlenaAMitadNoDejaMediasNiBorraLasHechas) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", CsvTormentas(300));
+    const auto lote = [&](const std::string& dir) {
+        return std::vector<std::string>{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--swmm"};
+    };
+    ASSERT_EQ(EjecutarCli(lote(carpeta / "ref")).codigo, 0);
+    const auto referencia = Contenido(carpeta / "ref");
+
+    // Files may not grow past 3000 bytes: the small storms fit, the long ones do not.
+    constexpr rlim_t kLimite = 3000;
+    const auto salida = EnDiscoLleno(kLimite, [&] {
+        const auto e = EjecutarCli(lote(carpeta / "d"));
+        return std::to_string(e.codigo) + "\n" + e.errores;
+    });
+    ASSERT_TRUE(salida.has_value());
+    EXPECT_EQ(salida->substr(0, 2), "1\n") << *salida;
+    EXPECT_NE(salida->find("no queda espacio en el disco"), std::string::npos) << *salida;
+
+    const auto escritos = Contenido(carpeta / "d");
+    int caben = 0, noCaben = 0;
+    for (const auto& [nombre, bytes] : referencia) {
+        if (bytes.size() <= kLimite) {
+            ++caben;
+            EXPECT_EQ(escritos.count(nombre) ? escritos.at(nombre) : "(falta)", bytes) << nombre;
+        } else {
+            ++noCaben;
+            EXPECT_EQ(escritos.count(nombre), 0u) << nombre;
+        }
+    }
+    EXPECT_GT(caben, 0);
+    EXPECT_GT(noCaben, 0);
+    for (const auto& par : escritos) EXPECT_FALSE(EsDelLote(par.first)) << par.first;
+}
+
+}  // namespace
+}  // namespace pluvenco::prueba
