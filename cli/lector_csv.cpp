@@ -74,6 +74,15 @@ char LectorCsv::Separador() {
 }
 
 bool LectorCsv::Registro(std::vector<std::string>* registro) {
+    // A record of nothing but separators and blanks is skipped like an empty line.
+    for (;;) {
+        bool hayDato = false;
+        if (!Registro(registro, hayDato)) return false;
+        if (hayDato) return true;
+    }
+}
+
+bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
     const char separador = Separador();
     if (inicio_) {
         inicio_ = false;
@@ -103,10 +112,17 @@ bool LectorCsv::Registro(std::vector<std::string>* registro) {
         const int b = Byte();
         if (b < 0) break;
         const char c = static_cast<char>(b);
+        if (campos == 0 && !entreComillas) lineaRegistro_ = lineaActual_;
+        if (c == '\n') ++lineaActual_;
+        if (c != ' ' && c != '\t' && c != '"' &&
+            (entreComillas || (c != separador && c != '\r' && c != '\n'))) {
+            hayDato = true;
+        }
         if (pendienteCr) {
             pendienteCr = false;
             if (c != '\n') {
                 // A lone CR is data.
+                hayDato = true;
                 if (campos == 0) nuevoCampo();
                 anadir('\r');
                 hayAlgo = true;

@@ -46,8 +46,9 @@ private:
 
 // The records of a CSV text: fields split by the separator, "..." quoting
 // with "" for a quote, CR LF or LF line ends, a UTF-8 byte order mark
-// ignored, empty lines skipped. The separator is ';' when the first line has
-// one, otherwise ','.
+// ignored, empty lines skipped, and so are lines of nothing but separators
+// and blanks (a spreadsheet's empty row). The separator is ';' when the first
+// line has one, otherwise ','.
 class LectorCsv {
 public:
     explicit LectorCsv(FuenteCsv& fuente) : fuente_(fuente) {}
@@ -57,6 +58,9 @@ public:
     // Skips the next record without keeping its fields; false at the end.
     bool Saltar();
 
+    // The file's line (from 1) on which the last record read began.
+    int Linea() const { return lineaRegistro_; }
+
     bool ErrorDeLectura() const { return error_ != 0; }
     int Errno() const { return error_; }
     char Separador();
@@ -65,6 +69,7 @@ private:
     bool Cargar();
     int Byte();   // the next byte, or -1 at the end of the data
     bool Registro(std::vector<std::string>* registro);
+    bool Registro(std::vector<std::string>* registro, bool& hayDato);
 
     FuenteCsv& fuente_;
     std::vector<char> bufer_ = std::vector<char>(1 << 16);
@@ -73,6 +78,8 @@ private:
     bool inicio_ = true;   // before the first byte: a byte order mark may follow
     char separador_ = 0;
     int error_ = 0;
+    int lineaActual_ = 1;     // the line of the next byte
+    int lineaRegistro_ = 0;
 };
 
 }  // namespace pluvenco::cli

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "entrada_swmm.h"
+#include "avisos.h"
 #include "escritura_lote.h"
 #include "informe.h"
 #include "interrupcion.h"
@@ -39,6 +40,8 @@ struct DefinicionColumna {
     Columna columna;
     Campo campo;
 };
+// Each column by its English name first, then by the Spanish names a
+// spreadsheet's header may carry (compared without case or accents).
 constexpr DefinicionColumna kColumnas[] = {
     {"curve", Columna::Curva, Campo::ATd},    {"order", Columna::Orden, Campo::ATd},
     {"duration", Columna::Campo, Campo::DTd}, {"step", Columna::Campo, Campo::ATd},
@@ -46,7 +49,55 @@ constexpr DefinicionColumna kColumnas[] = {
     {"a", Columna::Campo, Campo::a},          {"b", Columna::Campo, Campo::b},
     {"c", Columna::Campo, Campo::c},          {"d", Columna::Campo, Campo::d},
     {"name", Columna::Nombre, Campo::ATd},    {"peak", Columna::Pico, Campo::ATd},
+    {"curva", Columna::Curva, Campo::ATd},    {"orden", Columna::Orden, Campo::ATd},
+    {"duracion", Columna::Campo, Campo::DTd}, {"paso", Columna::Campo, Campo::ATd},
+    {"intervalo", Columna::Campo, Campo::ATd}, {"nombre", Columna::Nombre, Campo::ATd},
+    {"pico", Columna::Pico, Campo::ATd},
 };
+
+// The English name of a column, for messages.
+std::string_view NombreIngles(const DefinicionColumna& d) {
+    for (const auto& c : kColumnas) {
+        if (c.columna == d.columna && (c.columna != Columna::Campo || c.campo == d.campo)) return c.nombre;
+    }
+    return d.nombre;
+}
+
+// A header cell as its column is looked up: trimmed, lower case, and the
+// Spanish accented vowels plain, in UTF-8 or in the Windows-1252 bytes a
+// spreadsheet may save.
+std::string NormalizarCabecera(std::string_view celda) {
+    std::string r;
+    const std::string t = Minusculas(Recortar(celda));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c == 0xC3 && i + 1 < t.size()) {
+            const auto d = static_cast<unsigned char>(t[i + 1]);
+            const char* vocales = "aeiou";
+            const unsigned char minus[] = {0xA1, 0xA9, 0xAD, 0xB3, 0xBA};
+            const unsigned char mayus[] = {0x81, 0x89, 0x8D, 0x93, 0x9A};
+            bool hecho = false;
+            for (int v = 0; v < 5 && !hecho; ++v) {
+                if (d == minus[v] || d == mayus[v]) {
+                    r += vocales[v];
+                    ++i;
+                    hecho = true;
+                }
+            }
+            if (hecho) continue;
+        }
+        const unsigned char cp1252[] = {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xC1, 0xC9, 0xCD, 0xD3, 0xDA};
+        bool hecho = false;
+        for (int v = 0; v < 10 && !hecho; ++v) {
+            if (c == cp1252[v]) {
+                r += "aeiou"[v % 5];
+                hecho = true;
+            }
+        }
+        if (!hecho) r += static_cast<char>(c);
+    }
+    return r;
+}
 
 // A bar on a terminal: redrawn only when the shown percentage changes.
 class BarraProgreso {
@@ -107,24 +158,51 @@ namespace {
 
 using Columnas = std::vector<const DefinicionColumna*>;
 
-// The header: each cell names one known column, at most once.
-std::variant<Columnas, ErrorLote> LeerCabecera(const std::vector<std::string>& cabecera) {
+// The header: each cell names one known column, at most once. Empty cells
+// at its end (a separator a spreadsheet left after the last column) name none.
+std::variant<Columnas, ErrorLote> LeerCabecera(std::vector<std::string> cabecera) {
+    while (!cabecera.empty() && Recortar(cabecera.back()).empty()) cabecera.pop_back();
     Columnas columnas;
-    std::set<std::string> vistas;
+    std::set<std::string_view> vistas;
     for (const std::string& celda : cabecera) {
-        const std::string nombre = Minusculas(Recortar(celda));
+        const std::string nombre = NormalizarCabecera(celda);
         const auto it = std::find_if(std::begin(kColumnas), std::end(kColumnas),
                                      [&](const DefinicionColumna& d) { return d.nombre == nombre; });
         if (it == std::end(kColumnas)) {
             return ErrorLote{"columna desconocida en la cabecera: '" + Recortar(celda) +
-                             "' (valen curve, order, peak, duration, step, p24, fr, a, b, c, d, name)"};
+                             "' (valen curve, order, peak, duration, step, p24, fr, a, b, c, d, name,"
+                             " o en español curva, orden, pico, duración, paso o intervalo, nombre)"};
         }
-        if (!vistas.insert(nombre).second) {
-            return ErrorLote{"la columna '" + nombre + "' aparece dos veces en la cabecera"};
+        if (!vistas.insert(NombreIngles(*it)).second) {
+            return ErrorLote{"la columna '" + std::string(NombreIngles(*it)) +
+                             "' aparece dos veces en la cabecera"};
         }
         columnas.push_back(&*it);
     }
     return columnas;
+}
+
+bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::ATd) {
+    return std::any_of(columnas.begin(), columnas.end(), [&](const DefinicionColumna* d) {
+        return d->columna == columna && (columna != Columna::Campo || d->campo == campo);
+    });
+}
+
+// A parameter the curve needs that neither a column nor an option gives.
+std::optional<Campo> CampoQueFalta(TipoCurva curva, const Columnas& columnas,
+                                   const ParametrosTormenta& porDefecto) {
+    for (const Campo campo : CamposNecesarios(curva)) {
+        if (!ConColumna(columnas, Columna::Campo, campo) && !porDefecto.campos.contains(campo)) {
+            return campo;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MensajeFalta(TipoCurva curva, Campo campo) {
+    const std::string n(NombreOpcion(campo));
+    return "falta " + n + ": la curva " + std::string(NombreCurva(curva)) +
+           " lo necesita y no lo da ni una columna " + n + " ni la opción --" + n;
 }
 
 bool ConNombre(const Columnas& columnas) {
@@ -144,8 +222,11 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& colum
     FilaLeida r{std::to_string(fila), std::nullopt};
     ParametrosTormenta local = config.porDefecto;
     ParametrosTormenta* parametros = &local;
-    if (celdas.size() != columnas.size()) {
-        r.problema = "tiene " + std::to_string(celdas.size()) + " campos y la cabecera " +
+    // Empty cells past the header's columns are a spreadsheet's trailing separators.
+    std::size_t usadas = celdas.size();
+    while (usadas > columnas.size() && Recortar(celdas[usadas - 1]).empty()) --usadas;
+    if (usadas != columnas.size()) {
+        r.problema = "tiene " + std::to_string(usadas) + " campos y la cabecera " +
                      std::to_string(columnas.size());
         return r;
     }
@@ -188,6 +269,11 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& colum
     }
     if (!r.problema && parametros->pico && !AdmitePico(parametros->orden)) {
         r.problema = "el pico solo vale con el orden general o chicago";
+    }
+    // With a curve column the header cannot tell what each row needs.
+    for (const Campo campo : CamposNecesarios(parametros->curva)) {
+        if (r.problema) break;
+        if (!parametros->campos.contains(campo)) r.problema = MensajeFalta(parametros->curva, campo);
     }
     if (!r.problema && conNombre) r.problema = ProblemaDeNombre(r.nombre);
     if (salida != nullptr) *salida = std::move(local);
@@ -267,12 +353,19 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
     return EjecutarLote(config, fuente);
 }
 
-std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, FuenteCsv& fuente) {
+std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, FuenteCsv& fuente) {
     const auto errorDeLectura = [&](int codigo) {
-        return ErrorLote{ErrorArchivo{config.rutaTormentas, "error al leer el archivo: " + MotivoDeError(codigo)}.Mensaje(), true};
+        return ErrorLote{ErrorArchivo{dada.rutaTormentas, "error al leer el archivo: " + MotivoDeError(codigo)}.Mensaje(), true};
     };
     std::vector<std::string> celdas;
     auto lector = std::make_unique<LectorCsv>(fuente);
+    // A file separated by semicolons comes from a spreadsheet that writes the
+    // decimal comma: its numbers are read with it ('.' is still read too).
+    ConfigLote config = dada;
+    if (lector->Separador() == ';' && !dada.separadorDecimalDado) {
+        config.regional.separadorDecimal = ",";
+        if (config.regional.separadorMiles == ",") config.regional.separadorMiles.clear();
+    }
     if (!lector->Siguiente(celdas)) {
         if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
         return ErrorLote{"el archivo de tormentas no tiene cabecera"};
@@ -280,6 +373,15 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
     auto cabecera = LeerCabecera(celdas);
     if (auto* error = std::get_if<ErrorLote>(&cabecera)) return std::move(*error);
     const Columnas columnas = std::move(std::get<Columnas>(cabecera));
+    // Without a curve column every row has the same curve: what it needs and
+    // nobody gives is a usage error, found once here.
+    if (!ConColumna(columnas, Columna::Curva)) {
+        if (const auto falta = CampoQueFalta(config.porDefecto.curva, columnas, config.porDefecto)) {
+            ErrorLote error{MensajeFalta(config.porDefecto.curva, *falta)};
+            error.deUso = true;
+            return error;
+        }
+    }
 
     // A file that can be read again is counted first: the bar gets its total
     // and the repeated names are known without keeping every name. A pipe is
@@ -317,13 +419,18 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
         barra.Borrar();
         std::fprintf(config.errores, "%s\n", texto.c_str());
     };
-    const auto rechazar = [&](int fila, const std::string& motivo) {
+    // Messages name the file's line, as a spreadsheet or an editor shows it.
+    const auto enLinea = [](int linea) { return "línea " + std::to_string(linea) + ": "; };
+    const auto rechazar = [&](int linea, const std::string& motivo) {
         ++resumen.rechazadas;
-        informar("fila " + std::to_string(fila) + ": " + motivo);
+        informar(enLinea(linea) + motivo);
     };
-    const auto fallo = [&](int fila, const ErrorArchivo& error) {
+    const auto fallo = [&](int linea, const ErrorArchivo& error) {
         ++resumen.fallosEscritura;
-        informar(fila > 0 ? "fila " + std::to_string(fila) + ": " + error.Mensaje() : error.Mensaje());
+        informar(linea > 0 ? enLinea(linea) + error.Mensaje() : error.Mensaje());
+    };
+    const auto avisar = [&](const std::string& aviso) {
+        if (!config.callado) informar("aviso: " + aviso);
     };
     const auto confirmar = [&] {
         if (!escritor) return;
@@ -338,6 +445,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
         barra.Avanzar(fila - 1);
 
         ParametrosTormenta parametros = config.porDefecto;
+        const int linea = lector->Linea();
         FilaLeida leida = LeerFila(celdas, columnas, fila, config, &parametros);
         if (!leida.problema && conNombre) {
             const bool repetida = recuento ? recuento->repetidas[static_cast<std::size_t>(fila)]
@@ -345,10 +453,17 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
             if (repetida) leida.problema = MensajeRepetido(leida.nombre);
         }
         if (leida.problema) {
-            rechazar(fila, *leida.problema);
+            rechazar(linea, *leida.problema);
             continue;
         }
         const std::string& nombre = leida.nombre;
+        for (std::size_t i = 0; i < columnas.size(); ++i) {
+            if (columnas[i]->columna != Columna::Campo) continue;
+            if (auto aviso = AvisoLectura(enLinea(linea) + std::string(NombreIngles(*columnas[i])),
+                                          columnas[i]->campo, celdas[i], config.regional)) {
+                avisar(*aviso);
+            }
+        }
 
         const ResultadoTormenta resultado = CalcularTormenta(parametros, config.regional);
         if (!resultado.aceptada) {
@@ -357,9 +472,10 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
                 if (!motivo.empty()) motivo += ' ';
                 motivo += SinBlancos(mensaje);
             }
-            rechazar(fila, motivo);
+            rechazar(linea, motivo);
             continue;
         }
+        for (const auto& aviso : AvisosTormenta(resultado, config.regional)) avisar(enLinea(linea) + aviso);
 
         for (const Salida tipo : config.tipos) {
             const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));
@@ -386,9 +502,9 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
                     break;
             }
             if (bytes) {
-                escritor->Escribir(archivo, std::move(*bytes), fila);
+                escritor->Escribir(archivo, std::move(*bytes), linea);
             } else {
-                fallo(fila, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
+                fallo(linea, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
             }
         }
         if (escritor) {
@@ -397,7 +513,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, Fuen
         if (config.jsonLineas) {
             if (const auto error =
                     EscribirEnFlujo(config.salida, "(salida estándar)", TextoJson(resultado, &nombre))) {
-                fallo(fila, *error);
+                fallo(linea, *error);
             }
         }
         if (escritor && escritor->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) confirmar();

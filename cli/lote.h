@@ -30,6 +30,10 @@ struct ConfigLote {
     FormatoGrafico formatoGrafico = FormatoGrafico::Svg;
     bool jsonLineas = false;                 // one JSON line per accepted row to `salida`
     ConfiguracionRegional regional;
+    // Given with --decimal-separator: a file separated by ';' keeps it then,
+    // instead of reading the decimal comma.
+    bool separadorDecimalDado = false;
+    bool callado = false;                    // --quiet: no warnings
     std::FILE* salida = stdout;
     std::FILE* errores = stderr;
     bool progreso = false;                   // standard error is a terminal for a progress bar
@@ -53,6 +57,7 @@ struct ResumenLote {
 struct ErrorLote {
     std::string mensaje;
     bool deArchivo = false;   // a file or folder, not the header
+    bool deUso = false;       // a parameter nobody gives: the command line must say it
 };
 
 // Why a row's name cannot name its files; nothing when it can.

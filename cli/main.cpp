@@ -220,6 +220,8 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
     config.formatoGrafico = args.formatoLote;
     config.jsonLineas = args.jsonLineas;
     config.regional = regional;
+    config.separadorDecimalDado = args.separadorDecimal.has_value();
+    config.callado = args.callado;
     config.exportarGrafico = ExportarGrafico;
     if (args.dirSalida) {
         config.dirSalida = *args.dirSalida;
@@ -247,6 +249,7 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
             std::fprintf(stderr, "%s\n", error->mensaje.c_str());
             return kErrorArchivo;
         }
+        if (error->deUso) return ErrorDeUso(ruta + ": " + error->mensaje);
         std::fprintf(stderr, "pluvenco-cli: %s: %s\n", ruta.c_str(), error->mensaje.c_str());
         return kRechazada;
     }
@@ -321,7 +324,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (args.lote) return Lote(args, parametros, regional);
+    std::vector<std::string> avisos;
+    for (const auto& [campo, texto] : parametros.campos) {
+        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
+            avisos.push_back(std::move(*aviso));
+        }
+    }
+    if (args.lote) {
+        EmitirAvisos(avisos, args.callado);
+        return Lote(args, parametros, regional);
+    }
 
     // A parameter the curve needs and that was not given at all is not taken
     // as an empty field: that would compute a storm of zeros without a word.
@@ -330,12 +342,6 @@ int main(int argc, char** argv) {
             return ErrorDeUso("falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
                               std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
                               "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
-        }
-    }
-    std::vector<std::string> avisos;
-    for (const auto& [campo, texto] : parametros.campos) {
-        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
-            avisos.push_back(std::move(*aviso));
         }
     }
     EmitirAvisos(avisos, args.callado);

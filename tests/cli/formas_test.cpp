@@ -167,9 +167,9 @@ TEST(CliFormas, ColumnaPeakDelLote) {
     EXPECT_EQ(e.codigo, 2);
     const auto filas = PorNombre(e.salida);
     EXPECT_EQ(filas.size(), 5u) << e.salida;
-    for (const char* linea : {"fila 5: pico no válido '1.5' (un número entre 0 y 1)\n",
-                              "fila 6: el pico solo vale con el orden general o chicago\n",
-                              "fila 7: pico no válido 'medio'"}) {
+    for (const char* linea : {"línea 6: pico no válido '1.5' (un número entre 0 y 1)\n",
+                              "línea 7: el pico solo vale con el orden general o chicago\n",
+                              "línea 8: pico no válido 'medio'"}) {
         EXPECT_NE(e.errores.find(linea), std::string::npos) << linea << "\n" << e.errores;
     }
 
@@ -196,7 +196,7 @@ TEST(CliFormas, ColumnaPeakDelLote) {
     ASSERT_EQ(filasU.size(), 2u) << u.salida;
     EXPECT_EQ(filasU.at("uno")["peak"].toDouble(), 0.25);
     EXPECT_EQ(filasU.at("tres")["peak"].toDouble(), 0.25);
-    EXPECT_NE(u.errores.find("fila 2: el pico solo vale"), std::string::npos) << u.errores;
+    EXPECT_NE(u.errores.find("línea 3: el pico solo vale"), std::string::npos) << u.errores;
 
     // A bad --peak stops the batch before any row.
     const auto mal = EjecutarCli(Mas(kDgc, {"--batch", carpeta / "u.csv", "--json=-", "--peak", "2"}));

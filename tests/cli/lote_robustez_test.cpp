@@ -84,7 +84,7 @@ TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
             f << "name,duration,step\n";
             for (int i = 0; i < filas; ++i) f << "Tormenta-" << i << ",30,5\n";
         }
-        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--c", "1000"}}));
+        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--a=", "--b=", "--c", "1000", "--d="}}));
         EXPECT_EQ(fin.codigo, 0) << filas;
         return fin.memoriaMaximaKb;
     };
@@ -198,7 +198,7 @@ TEST(CliLoteGrande, OtroLoteEnLaMismaCarpetaNoTocaLosTemporalesDelQueSigue) {
     const pid_t largo = LanzarCli({{"--batch", carpeta / "largo.csv", "--out-dir", dir, "--json"}});
     ASSERT_TRUE(EsperarTemporal(dir));
     EXPECT_EQ(EsperarCli(LanzarCli({{"--batch", carpeta / "corto.csv", "--out-dir", dir, "--json",
-                                     "--c", "1000"}})).codigo, 0);
+                                     "--a=", "--b=", "--c", "1000", "--d="}})).codigo, 0);
     EXPECT_EQ(EsperarCli(largo).codigo, 0);
 
     const auto contenido = Contenido(dir);
@@ -219,7 +219,7 @@ TEST(CliLoteGrande, CarpetaDeSoloLecturaNoRecibeNada) {
     fs::create_directory(dir);
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
 
-    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--c", "1000"}};
+    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--a=", "--b=", "--c", "1000", "--d="}};
     l.errores = carpeta / "errores.txt";
     l.sinPrivilegios = true;
     const FinCli fin = EsperarCli(LanzarCli(l));

@@ -58,13 +58,15 @@ TEST(CliLote, FilasBuenasRechazadasYQueSeSalenDeLaCarpeta) {
 
     // Each rejected row by its number, with its reason; the blank line is no row.
     for (const char* linea :
-         {"fila 2: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n", "fila 3: ",
-          "fila 4: ", "fila 5: ", "fila 6: el nombre está vacío\n", "fila 7: ", "fila 8: ",
-          "fila 9: ", "fila 11: el nombre '..' lleva '..'\n"}) {
+         {"línea 3: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n", "línea 4: ",
+          "línea 5: ", "línea 6: ", "línea 7: el nombre está vacío\n", "línea 8: ", "línea 9: ",
+          "línea 10: ", "línea 13: el nombre '..' lleva '..'\n"}) {
         EXPECT_NE(e.errores.find(linea), std::string::npos) << linea << "\n" << e.errores;
     }
-    EXPECT_EQ(e.errores.find("fila 1:"), std::string::npos) << e.errores;
-    EXPECT_EQ(e.errores.find("fila 10:"), std::string::npos) << e.errores;
+    // Messages name the file's line: the header is line 1, the blank line 11.
+    EXPECT_EQ(e.errores.find("línea 2:"), std::string::npos) << e.errores;
+    EXPECT_EQ(e.errores.find("línea 12:"), std::string::npos) << e.errores;
+    EXPECT_EQ(e.errores.find("fila "), std::string::npos) << e.errores;
 
     // A row's files are what the same storm gives on its own.
     const auto sola = EjecutarCli({"--curve", "dgc", "--duration", "60", "--step", "10", "--p24",
@@ -102,7 +104,8 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
                     "a,30,5\n"
                     "b,30,30\n"
                     "c,100,7\n");
-    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--c", "1000"});
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--a=", "--b=", "--c",
+                                "1000", "--d="});
     EXPECT_EQ(e.codigo, 2);
     std::vector<QJsonObject> lineas;
     std::size_t inicio = 0;
@@ -117,7 +120,7 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
     EXPECT_EQ(lineas[0]["blocks"].toInt(), 6);
     EXPECT_EQ(lineas[1]["name"].toString(), "c");
     EXPECT_EQ(lineas[1]["blocks"].toInt(), 15);
-    EXPECT_NE(e.errores.find("fila 2: "), std::string::npos) << e.errores;
+    EXPECT_NE(e.errores.find("línea 3: "), std::string::npos) << e.errores;
 }
 
 // A row whose relation loses rain is rejected; the rows around it are written.
@@ -131,23 +134,24 @@ TEST(CliLote, FilaConLluviaNegativaRechazada) {
     const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", carpeta / "o", "--swmm",
                                 "--a", "0.8", "--b", "10", "--d", "0.9"});
     EXPECT_EQ(e.codigo, 2);
-    EXPECT_EQ(e.errores, "fila 2: !La curva da lluvia negativa con estos parámetros¡\n");
+    EXPECT_EQ(e.errores, "línea 3: !La curva da lluvia negativa con estos parámetros¡\n"
+                         "aviso: línea 4: la tormenta no tiene lluvia: el total es 0 mm\n");
     EXPECT_EQ(Nombres(carpeta / "o"), (std::set<std::string>{"buena.dat", "seca.dat"}));
 }
 
 TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
     CarpetaTemporal carpeta;
-    EscribirArchivo(carpeta / "mala.csv", "name,duracion\nx,60\n");
+    EscribirArchivo(carpeta / "mala.csv", "name,minutos\nx,60\n");
     const auto mala = EjecutarCli({"--batch", carpeta / "mala.csv", "--out-dir", carpeta / "o", "--json"});
     EXPECT_EQ(mala.codigo, 2);
-    EXPECT_NE(mala.errores.find("duracion"), std::string::npos) << mala.errores;
+    EXPECT_NE(mala.errores.find("minutos"), std::string::npos) << mala.errores;
     EXPECT_TRUE(Nombres(carpeta / "o").empty());
 
     const auto falta = EjecutarCli({"--batch", carpeta / "no.csv", "--out-dir", carpeta / "o", "--json"});
     EXPECT_EQ(falta.codigo, 1);
     EXPECT_NE(falta.errores.find(carpeta / "no.csv"), std::string::npos) << falta.errores;
 
-    EscribirArchivo(carpeta / "bien.csv", "duration,step\n30,5\n");
+    EscribirArchivo(carpeta / "bien.csv", "duration,step,a,b,c,d\n30,5,1,10,1000,0.8\n");
     EscribirArchivo(carpeta / "archivo", "");
     const auto imposible = EjecutarCli(
         {"--batch", carpeta / "bien.csv", "--out-dir", carpeta / "archivo/sub", "--json"});
@@ -156,8 +160,8 @@ TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
 }
 
 std::string LoteLargo(int filas) {
-    std::string csv = "duration,step\n";
-    for (int i = 0; i < filas; ++i) csv += "30,5\n";
+    std::string csv = "duration,step,a,b,c,d\n";
+    for (int i = 0; i < filas; ++i) csv += "30,5,1,10,1000,0.8\n";
     return csv;
 }
 
