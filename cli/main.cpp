@@ -44,9 +44,9 @@ constexpr const char* kAyuda =
                [--peak R] [--duration TEXTO] [--step TEXTO]
                [--p24 TEXTO] [--fr TEXTO]
                [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
-               [--decimal-separator CAR] [--time-separator CAR]
-               [--report ARCHIVO] [--swmm ARCHIVO] [--csv ARCHIVO]
-               [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
+               [--decimal-separator CAR] [--quiet]
+               [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
+               [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
   pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
                [--report] [--swmm] [--csv] [--json] [--chart[=svg|png]] [--json=-]
   pluvenco-cli --help | --version
@@ -91,16 +91,26 @@ se lee el número con que empieza el texto, así que "10 min" vale 10):
   --p24 TEXTO            precipitación máxima en 24 horas (mm)
   --fr TEXTO             factor regional
   --a, --b, --c, --d     parámetros de la ecuación típica
-Un campo que no se da queda vacío, como en una ventana nueva.
+Los que la curva necesita (duración e intervalo siempre; P24 y FR con dgc;
+a, b, c y d con idf) hay que darlos: si faltan es un error de uso. Un valor
+vacío (--fr=) se toma como el campo vacío de la ventana.
 
-Configuración regional (por defecto, la del entorno: LC_NUMERIC y LC_TIME):
-  --decimal-separator CAR   separador decimal, p. ej. "," o "."
-  --time-separator CAR      separador de la hora
+Configuración regional (por defecto, la del entorno: LC_NUMERIC):
+  --decimal-separator CAR   separador decimal, p. ej. "," o "." (no ";")
+
+Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
+salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
+blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
+acorta para caber en la duración y una tormenta sin lluvia.
+  --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
 puede ir a ella):
   --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
   --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
+  --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
+                         .inp de SWMM, listas para pegar: un pluviómetro y una
+                         serie con el nombre del archivo
   --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
                          intensity_mm_h; punto decimal y comas, o coma decimal y
                          punto y coma si el separador decimal es la coma
@@ -110,24 +120,47 @@ puede ir a ella):
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
-fr, a, b, c, d, name. El separador es ";" si la cabecera lo lleva y si no ",";
-los campos pueden ir entre comillas dobles. Lo que falta en el archivo lo
-dan las opciones de la línea de órdenes; una celda vacía es un campo vacío,
-y una celda peak vacía, una fila sin pico. Un pico no válido, o un pico en
-una fila centrada o general-media, rechaza la fila.
+fr, a, b, c, d, name, o en español curva, orden, pico, duracion, paso o
+intervalo, p24, fr, a, b, c, d, nombre (sin importar mayúsculas ni tildes).
+El separador es ";" si la cabecera lo lleva y si no ","; los campos pueden ir
+entre comillas dobles. Un archivo con ";" (el de una hoja de cálculo en
+español) lee los números con coma decimal, salvo --decimal-separator. Las
+filas vacías (también ";;;;") se saltan y los campos vacíos tras la última
+columna no cuentan. Lo que falta en el archivo lo dan las opciones de la
+línea de órdenes; una celda vacía es un campo vacío, y una celda peak
+vacía, una fila sin pico. Un pico no válido, o un pico en una fila
+centrada o general-media, rechaza la fila.
 En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
 fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
-(--swmm), NOMBRE.csv (--csv), NOMBRE.json (--json) y NOMBRE.svg o NOMBRE.png
+(--swmm), NOMBRE.inp (--swmm-inp), NOMBRE.csv (--csv), NOMBRE.json (--json,
+con el nombre de la fila) y NOMBRE.svg o NOMBRE.png
 (--chart, --chart=svg, --chart=png). NOMBRE es la columna name o, sin ella,
 el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
 fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
 una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
 salida, el lote solo comprueba las filas. Una fila rechazada se informa con
-su número y no detiene las demás. En un terminal, un lote de más de 100
+su línea del archivo ("línea 5: ...") y no detiene las demás. En un terminal, un lote de más de 100
 filas muestra una barra de progreso en la salida de errores.
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
+
+En SWMM: el archivo .dat da la lluvia de cada bloque en mm, así que el
+pluviómetro que lo lee debe tener formato VOLUME (con INTENSITY, el formato
+por defecto, el modelo recibe la lluvia dividida entre las horas del bloque)
+e intervalo de lluvia igual al intervalo en minutos enteros (0:10 para 10
+min; si el intervalo se acortó, el que indica el aviso). El .dat es una serie
+temporal en archivo externo. Las líneas de un modelo en unidades SI
+(FLOW_UNITS CMS, LPS o MLD, para que la lluvia sea en mm):
+  [RAINGAGES]
+  ;;Nombre  Formato  Intervalo  SCF  Fuente
+  P1        VOLUME   0:10       1.0  TIMESERIES T1
+  [TIMESERIES]
+  T1        FILE "tormenta.dat"
+  [SUBCATCHMENTS]
+  ;;Nombre  Pluviómetro  Salida  Área  %Imperm  Ancho  Pendiente
+  C1        P1           N1      5     60       200    1
+--swmm-inp escribe el [RAINGAGES] y la [TIMESERIES] con los datos dentro.
 
 Códigos de salida:
   0   todo bien

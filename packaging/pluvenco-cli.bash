@@ -64,7 +64,7 @@ _pluvenco_cli() {
         --out-dir)
             _pluvenco_cli_archivos "$actual" dir
             return ;;
-        --report | --swmm | --csv | --json | --chart)
+        --report | --swmm | --swmm-inp | --csv | --json | --chart)
             # In a batch these name kinds of output and take no file.
             if [[ -z $lote ]]; then
                 _pluvenco_cli_archivos "$actual" ''
@@ -77,7 +77,7 @@ _pluvenco_cli() {
                 esac
                 return
             fi ;;
-        --help | -h | --version) ;;
+        --help | -h | --version | --quiet) ;;
         --*)
             # Any other option takes a text that cannot be guessed.
             [[ -n $igual || $actual != -* ]] && return ;;
