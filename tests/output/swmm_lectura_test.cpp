@@ -43,6 +43,12 @@ std::vector<std::string> Tokens(const std::string& linea) {
     return tokens;
 }
 
+// The tokens of a line before its comment (';' to the end).
+std::vector<std::string> TokensSinComentario(std::string linea) {
+    if (auto p = linea.find(';'); p != std::string::npos) linea.erase(p);
+    return Tokens(linea);
+}
+
 // "h:m" with any number of hour digits and minutes below 60.
 std::optional<int> LeerHora(const std::string& t) {
     const auto dos = t.find(':');
@@ -67,8 +73,7 @@ testing::AssertionResult LeerComoSwmm(const std::string& bytes, std::vector<Dato
     std::optional<int> anterior;
     while (std::getline(f, linea)) {
         ++numero;
-        if (auto p = linea.find(';'); p != std::string::npos) linea.erase(p);
-        const auto tokens = Tokens(linea);
+        const auto tokens = TokensSinComentario(linea);
         if (tokens.empty()) continue;
         if (tokens.size() != 2)
             return testing::AssertionFailure() << "line " << numero << ": invalid data";
@@ -190,8 +195,7 @@ testing::AssertionResult LeerEntradaSwmm(const std::string& bytes, Pluviometro& 
     std::optional<int> anterior;
     while (std::getline(f, linea)) {
         ++numero;
-        if (auto p = linea.find(';'); p != std::string::npos) linea.erase(p);
-        const auto tokens = Tokens(linea);
+        const auto tokens = TokensSinComentario(linea);
         if (tokens.empty()) continue;
         if (tokens[0].front() == '[') {
             seccion = tokens[0];
