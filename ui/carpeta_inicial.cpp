@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -21,8 +22,25 @@ bool UsuarioPuedeEscribir(const QString& carpeta) {
 #endif
 }
 
+bool CarpetaDeProgramasInstalados(const QString& carpeta) {
+    const QString canonica = QFileInfo(carpeta).canonicalFilePath();
+    if (canonica.isEmpty()) return false;
+    QStringList sistema{QStringLiteral("/bin"),       QStringLiteral("/sbin"),
+                        QStringLiteral("/usr/bin"),   QStringLiteral("/usr/sbin"),
+                        QStringLiteral("/usr/games"), QStringLiteral("/usr/local/bin"),
+                        QStringLiteral("/usr/local/sbin")};
+#ifdef PLUVENCO_CARPETA_BINARIOS
+    sistema << QStringLiteral(PLUVENCO_CARPETA_BINARIOS);
+#endif
+    for (const QString& c : sistema) {
+        const QString otra = QFileInfo(c).canonicalFilePath();
+        if (!otra.isEmpty() && otra == canonica) return true;
+    }
+    return false;
+}
+
 QString CarpetaInicialGuardar(const QString& carpetaPrograma, const ComprobarEscritura& puedeEscribir) {
-    if (puedeEscribir(carpetaPrograma)) return {};
+    if (!CarpetaDeProgramasInstalados(carpetaPrograma) && puedeEscribir(carpetaPrograma)) return {};
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
     return QDir::homePath();

@@ -225,6 +225,14 @@ TEST_F(CarpetaInicialPrueba, DocumentosCasaOLaCarpetaDeTrabajo) {
     // A folder the user can write keeps the working folder.
     PonerPermisos(programa_, 0777);
     EXPECT_EQ(CarpetaInicialGuardar(programa_, UsuarioComunPuedeEscribir), QString());
+    // Installed, the program's folder is never where a save starts, even for
+    // a user who may write there (root in /usr/bin).
+    const auto todoSePuede = [](const QString&) { return true; };
+    for (const char* sistema : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        if (!QFileInfo(QString::fromLatin1(sistema)).isDir()) continue;
+        EXPECT_EQ(CarpetaInicialGuardar(QString::fromLatin1(sistema), todoSePuede), Documentos()) << sistema;
+    }
+    EXPECT_EQ(CarpetaInicialGuardar(programa_, todoSePuede), QString());
 }
 
 // The program started from a read-only folder, which is also the working
