@@ -6,6 +6,8 @@
 
 #include "conversiones.h"
 #include "entrada_swmm.h"
+#include "formato_numero.h"
+#include "serie_swmm.h"
 
 namespace pluvenco::cli {
 namespace {
@@ -80,6 +82,19 @@ std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
     for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
     if (total == 0) avisos.push_back("la tormenta no tiene lluvia: el total es 0 mm");
     return avisos;
+}
+
+std::optional<std::string> AvisoRedondeoSWMM(const ResultadoTormenta& resultado,
+                                             const ConfiguracionRegional& regional) {
+    if (!resultado.aceptada) return std::nullopt;
+    const Tormenta& t = resultado.tormenta.tormenta;
+    double total = 0;
+    for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
+    const double serie = TotalSerieSWMM(t);
+    if (!(total > 0) || std::fabs(serie - total) <= 0.005 * total) return std::nullopt;
+    return "con dos decimales la serie SWMM suma " + FormatoDecimales(serie, 2, regional.separadorDecimal) +
+           " mm y la tormenta " + FormatoDecimales(total, 2, regional.separadorDecimal) +
+           " mm; --swmm-inp escribe la serie con " + std::to_string(kDecimalesEntrada) + " decimales";
 }
 
 void EmitirAvisos(const std::vector<std::string>& avisos, bool callado, std::string_view prefijo) {

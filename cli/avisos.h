@@ -34,6 +34,11 @@ std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std
 std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
                                         const ConfiguracionRegional& regional);
 
+// When the series file's two decimals change the storm's total by more than
+// half a percent: both totals, and the way to keep it (--swmm-inp).
+std::optional<std::string> AvisoRedondeoSWMM(const ResultadoTormenta& resultado,
+                                             const ConfiguracionRegional& regional);
+
 // Writes the warnings with their prefix, unless `callado`.
 void EmitirAvisos(const std::vector<std::string>& avisos, bool callado,
                   std::string_view prefijo = {});

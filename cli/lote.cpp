@@ -355,7 +355,9 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
 
 std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, FuenteCsv& fuente) {
     const auto errorDeLectura = [&](int codigo) {
-        return ErrorLote{ErrorArchivo{dada.rutaTormentas, "error al leer el archivo: " + MotivoDeError(codigo)}.Mensaje(), true};
+        return ErrorLote{"No se pudo leer el archivo de tormentas " + dada.rutaTormentas + ": " +
+                             MotivoDeError(codigo),
+                         true};
     };
     std::vector<std::string> celdas;
     auto lector = std::make_unique<LectorCsv>(fuente);
@@ -476,6 +478,9 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             continue;
         }
         for (const auto& aviso : AvisosTormenta(resultado, config.regional)) avisar(enLinea(linea) + aviso);
+        if (std::find(config.tipos.begin(), config.tipos.end(), Salida::Swmm) != config.tipos.end()) {
+            if (auto aviso = AvisoRedondeoSWMM(resultado, config.regional)) avisar(enLinea(linea) + *aviso);
+        }
 
         for (const Salida tipo : config.tipos) {
             const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));

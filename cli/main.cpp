@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -48,7 +49,8 @@ constexpr const char* kAyuda =
                [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
                [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
   pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
-               [--report] [--swmm] [--csv] [--json] [--chart[=svg|png]] [--json=-]
+               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
+               [--json=-]
   pluvenco-cli --help | --version
 
 Calcula el hietograma de una tormenta de diseño por el método de los bloques
@@ -101,7 +103,8 @@ Configuración regional (por defecto, la del entorno: LC_NUMERIC):
 Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
 salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
 blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
-acorta para caber en la duración y una tormenta sin lluvia.
+acorta para caber en la duración, una tormenta sin lluvia y un archivo SWMM
+cuyos dos decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
@@ -110,7 +113,9 @@ puede ir a ella):
   --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
   --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
                          .inp de SWMM, listas para pegar: un pluviómetro y una
-                         serie con el nombre del archivo
+                         serie con el nombre del archivo; la lluvia con cuatro
+                         decimales, para que muchos bloques pequeños sumen el
+                         total de la tormenta (el .dat lleva dos)
   --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
                          intensity_mm_h; punto decimal y comas, o coma decimal y
                          punto y coma si el separador decimal es la coma
@@ -192,7 +197,11 @@ int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
         }
         return kRechazada;
     }
-    EmitirAvisos(AvisosTormenta(resultado, regional), args.callado);
+    auto avisos = AvisosTormenta(resultado, regional);
+    if (args.archivos.contains(Salida::Swmm)) {
+        if (auto aviso = AvisoRedondeoSWMM(resultado, regional)) avisos.push_back(std::move(*aviso));
+    }
+    EmitirAvisos(avisos, args.callado);
 
     const TormentaAceptada& t = resultado.tormenta;
     int codigo = kExito;
@@ -241,8 +250,9 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
     const std::string& ruta = *args.lote;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::error_code ec(errno, std::generic_category());
-        InformarError(ErrorArchivo{ruta, "no se puede leer: " + ec.message()});
+        const int error = errno;
+        std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: %s\n", ruta.c_str(),
+                     error == ENOENT ? "el archivo no existe" : MotivoDeError(error).c_str());
         return kErrorArchivo;
     }
     FuenteDescriptor fuente(fd);
@@ -262,8 +272,8 @@ int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
             std::error_code ec;
             std::filesystem::create_directories(config.dirSalida, ec);
             if (ec || !std::filesystem::is_directory(config.dirSalida)) {
-                InformarError(ErrorArchivo{*args.dirSalida,
-                                           ec ? ec.message() : "no es una carpeta"});
+                std::fprintf(stderr, "No se pudo crear la carpeta %s: %s\n", args.dirSalida->c_str(),
+                             ec ? MotivoDeError(ec.value()).c_str() : "ya existe algo con ese nombre que no es una carpeta");
                 ::close(fd);
                 return kErrorArchivo;
             }

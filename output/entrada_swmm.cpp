@@ -41,15 +41,16 @@ std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nomb
     f.Linea();
     f.Linea("[TIMESERIES]");
     f.Linea(";;Nombre        Hora      Lluvia (mm)");
-    // The same times and depths as the series file: each block's start as
-    // elapsed h:mm, hours past 23, and its depth with a full stop.
+    // The same times as the series file: each block's start as elapsed h:mm,
+    // hours past 23. The depths keep four decimals, not the series file's
+    // two, so that many small blocks still add up to the storm's total.
     const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
     for (int k = 1; k <= filas; ++k) {
         f.Escribir(id);
         f.Escribir(" ");
         f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));
         f.Escribir(" ");
-        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, "."));
+        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], kDecimalesEntrada, "."));
     }
     return f.Tomar();
 }

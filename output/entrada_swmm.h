@@ -11,6 +11,9 @@
 
 namespace pluvenco {
 
+// Decimals of the depths in the sections (the series file keeps its two).
+inline constexpr int kDecimalesEntrada = 4;
+
 // The storm's name as a SWMM object name: blanks, ';' and '"' (which would
 // end or split the name in the input file) become '_'; empty: "Pluvenco".
 std::string NombreSWMM(std::string_view nombre);

@@ -1,6 +1,7 @@
 #include "serie_swmm.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "archivo_seguro.h"
 #include "formato_numero.h"
@@ -28,6 +29,18 @@ std::string ContenidoSerieSWMM(const Tormenta& tormenta) {
         f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, "."));
     }
     return f.Tomar();
+}
+
+double TotalSerieSWMM(const Tormenta& tormenta) {
+    double total = 0;
+    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
+    for (int k = 1; k <= filas; ++k) {
+        const std::string texto = FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, ".");
+        double valor = 0;
+        std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+        total += valor;
+    }
+    return total;
 }
 
 ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta) {

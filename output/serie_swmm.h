@@ -12,6 +12,11 @@ namespace pluvenco {
 
 std::string ContenidoSerieSWMM(const Tormenta& tormenta);
 
+// The total of the blocks as the series file writes them, each to two
+// decimals: what SWMM will add up, which many small blocks can take away
+// from the storm's own total.
+double TotalSerieSWMM(const Tormenta& tormenta);
+
 ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta);
 
 }  // namespace pluvenco

@@ -185,6 +185,31 @@ TEST(CliSwmm, SeccionesDelModeloConElNombreDelArchivo) {
               std::string::npos);
 }
 
+TEST(CliSwmm, ElRedondeoQueCambiaElTotalSeAvisaYLasSeccionesLoConservan) {
+    // A day in one-minute steps: most blocks are hundredths of a millimetre,
+    // and two decimals add 0.7 mm to the 33.56 mm storm.
+    CarpetaTemporal carpeta;
+    const std::vector<std::string> dia{"--curve", "dgc", "--p24", "30", "--fr", "8", "--duration",
+                                       "1440", "--step", "1", "--json", carpeta / "d.json"};
+    const auto e = EjecutarCli(Mas(dia, {"--swmm", carpeta / "d.dat", "--swmm-inp", carpeta / "d.inp"}));
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_NE(e.errores.find("aviso: con dos decimales la serie SWMM suma 34.29 mm y la tormenta 33.56 mm"),
+              std::string::npos)
+        << e.errores;
+    const double total = Objeto(LeerArchivo(carpeta / "d.json"))["total_mm"].toDouble();
+    const std::string inp = LeerArchivo(carpeta / "d.inp");
+    double suma = 0;
+    for (std::size_t p = inp.find("\r\nd "); p != std::string::npos; p = inp.find("\r\nd ", p + 1)) {
+        const std::size_t fin = inp.find("\r\n", p + 2);
+        const std::string linea = inp.substr(p + 2, fin - p - 2);
+        if (linea.find("VOLUME") != std::string::npos) continue;
+        suma += std::stod(linea.substr(linea.rfind(' ') + 1));
+    }
+    EXPECT_NEAR(suma, total, 0.01);
+    // Without the series file there is nothing to warn about.
+    EXPECT_EQ(Contar(EjecutarCli(dia).errores, "aviso:"), 0u);
+}
+
 TEST(CliTormentaLarga, UnDiaEnPasosDeCincoMinutosPorTodasLasSalidas) {
     CarpetaTemporal carpeta;
     const auto e = EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration", "1440",

@@ -150,6 +150,9 @@ TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
     const auto falta = EjecutarCli({"--batch", carpeta / "no.csv", "--out-dir", carpeta / "o", "--json"});
     EXPECT_EQ(falta.codigo, 1);
     EXPECT_NE(falta.errores.find(carpeta / "no.csv"), std::string::npos) << falta.errores;
+    // A file that cannot be read is not a failed save, and the reason is Spanish.
+    EXPECT_EQ(falta.errores.rfind("No se pudo leer el archivo de tormentas ", 0), 0u) << falta.errores;
+    EXPECT_NE(falta.errores.find(": el archivo no existe"), std::string::npos) << falta.errores;
 
     EscribirArchivo(carpeta / "bien.csv", "duration,step,a,b,c,d\n30,5,1,10,1000,0.8\n");
     EscribirArchivo(carpeta / "archivo", "");
@@ -157,6 +160,7 @@ TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
         {"--batch", carpeta / "bien.csv", "--out-dir", carpeta / "archivo/sub", "--json"});
     EXPECT_EQ(imposible.codigo, 1);
     EXPECT_NE(imposible.errores.find(carpeta / "archivo/sub"), std::string::npos) << imposible.errores;
+    EXPECT_EQ(imposible.errores.rfind("No se pudo crear la carpeta ", 0), 0u) << imposible.errores;
 }
 
 std::string LoteLargo(int filas) {

@@ -254,14 +254,19 @@ TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
     // Whole minutes, never longer than the step.
     EXPECT_LE(gage.intervalo, c.deltaT);
     EXPECT_GT(gage.intervalo, c.deltaT - 1);
-    // Block for block what the series file holds.
+    // Block for block the series file's times; the depths to four decimals,
+    // so their total is the storm's.
     std::vector<Dato> serie;
     ASSERT_TRUE(LeerComoSwmm(ContenidoSerieSWMM(t), serie));
     ASSERT_EQ(datos.size(), serie.size());
+    double suma = 0, total = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
         EXPECT_EQ(datos[i].minutos, serie[i].minutos) << i;
-        EXPECT_EQ(datos[i].valor, serie[i].valor) << i;
+        EXPECT_NEAR(datos[i].valor, t.Hietograma[i + 1], 0.00005) << i;
+        suma += datos[i].valor;
+        total += t.Hietograma[i + 1];
     }
+    EXPECT_NEAR(suma, total, 0.00005 * c.bloques);
 }
 
 TEST(EntradaSwmm, NombresEIntervalos) {
