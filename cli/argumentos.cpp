@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "tormenta_cli.h"
+
 namespace pluvenco::cli {
 namespace {
 
@@ -24,12 +26,6 @@ constexpr OpcionSalida kSalidas[] = {
     {"report", Salida::Informe}, {"swmm", Salida::Swmm}, {"swmm-inp", Salida::EntradaSwmm},
     {"csv", Salida::Csv},        {"json", Salida::Json}, {"chart", Salida::Grafico},
 };
-
-std::string Minusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
-}
 
 bool TerminaEn(const std::string& texto, std::string_view fin) {
     return texto.size() >= fin.size() &&

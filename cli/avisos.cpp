@@ -12,12 +12,6 @@
 namespace pluvenco::cli {
 namespace {
 
-std::string Minusculas(std::string_view texto) {
-    std::string r(texto);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
 // The unit the window writes beside the field, which a user may copy with it.
 bool EsSuUnidad(Campo campo, std::string_view resto) {
     const std::string r = Minusculas(resto);

@@ -27,12 +27,6 @@ std::string Recortar(std::string_view texto) {
     return std::string(texto.substr(inicio, fin - inicio + 1));
 }
 
-std::string Minusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
-}
-
 // The columns a storms file may have.
 enum class Columna { Curva, Orden, Pico, Campo, Nombre };
 struct DefinicionColumna {

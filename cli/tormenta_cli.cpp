@@ -21,12 +21,6 @@ Opcion OpcionDeOrden(Orden orden) {
     return Opcion::Option1;
 }
 
-std::string Minusculas(std::string_view texto) {
-    std::string r(texto);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return r;
-}
 
 }  // namespace
 
@@ -103,6 +97,14 @@ std::string_view NombreEtiqueta(Etiqueta etiqueta) {
         case Etiqueta::y3i: return "y3i";
     }
     return "";
+}
+
+std::string Minusculas(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
 }
 
 std::string_view SinBlancos(std::string_view texto) {

@@ -62,6 +62,10 @@ std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegion
 // Only General and Chicago place a peak.
 bool AdmitePico(Orden orden);
 
+// The text with its ASCII capitals in lower case, whatever the locale: for
+// option values, column names and batch names compared without case.
+std::string Minusculas(std::string_view texto);
+
 // A message without the blanks that frame it on screen.
 std::string_view SinBlancos(std::string_view texto);
 

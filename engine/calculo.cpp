@@ -30,13 +30,6 @@ std::optional<std::string_view> Comprobar(double duracion, double deltaT, double
     return std::nullopt;
 }
 
-// The deepest block the storm can carry: every figure made from a block
-// (its intensity, 60 / DeltaT times its depth with DeltaT of at least one
-// minute; the sum of two blocks in the means of Centrada and General Media;
-// the chart's top and its intensity) stays a finite double. Only absurd
-// parameters of the typical equation come near it.
-constexpr double kBloqueMaximo = std::numeric_limits<double>::max() / 1024;
-
 // A block below zero means a cumulative depth that falls as the duration
 // grows: no storm, and a negative rainfall in a hydraulic model. The sums and
 // differences of the relation leave rounding noise, so a block counts as
@@ -59,19 +52,25 @@ bool Rechazar(Tormenta& tormenta, ServiciosVentana& ventana, std::string_view me
     return false;
 }
 
-// Parameters of the typical equation, read back from the texts just rewritten.
-struct ParametrosTipicos {
-    double a, b, c, d;
-};
-
-ParametrosTipicos LeerParametros(const ServiciosVentana& ventana, const ConfiguracionRegional& regional) {
-    auto valor = [&](Campo campo) {
-        return LeerNumeroRegional(ventana.LeerCampo(campo), regional).value_or(0.0);
-    };
-    return {valor(Campo::a), valor(Campo::b), valor(Campo::c), valor(Campo::d)};
-}
-
 }  // namespace
+
+Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
+                    const ConfiguracionRegional& regional) {
+    Relacion r;
+    r.dgc = tormenta.CurvaDGC;
+    r.P24 = tormenta.P24;
+    r.FR = tormenta.FR;
+    if (!r.dgc) {
+        auto valor = [&](Campo campo) {
+            return LeerNumeroRegional(ventana.LeerCampo(campo), regional).value_or(0.0);
+        };
+        r.a = valor(Campo::a);
+        r.b = valor(Campo::b);
+        r.c = valor(Campo::c);
+        r.d = valor(Campo::d);
+    }
+    return r;
+}
 
 bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
                          const ConfiguracionRegional& regional, int maxIntervalos) {
@@ -109,17 +108,14 @@ bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
 
     // Every depth is computed before anything is stored, so a relation that
     // cannot be evaluated leaves the previous storm intact.
-    const ParametrosTipicos p = tormenta.CurvaDGC ? ParametrosTipicos{} : LeerParametros(ventana, regional);
+    const Relacion relacion = RelacionDe(tormenta, ventana, regional);
     Bloques incremento = tormenta.Incremento;
     incremento.AsegurarCapacidad(n);
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
-        const double t = k * deltaT;
-        const double th = t / 60.0;
-        const double actual = tormenta.CurvaDGC ? ProfundidadDGC(th, tormenta.P24, tormenta.FR)
-                                                : ProfundidadTipica(t, p.a, p.b, p.c, p.d);
+        const double actual = relacion.Profundidad(k * deltaT);
         incremento[k] = actual - anterior;
-        if (!std::isfinite(actual) || !(std::fabs(incremento[k]) <= kBloqueMaximo)) {
+        if (!std::isfinite(actual) || !(std::fabs(incremento[k]) <= kProfundidadMaximaBloque)) {
             return Rechazar(tormenta, ventana, mensajes::kCurvaNoEvaluable);
         }
         anterior = actual;

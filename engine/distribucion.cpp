@@ -2,7 +2,6 @@
 
 #include "calculo.h"
 #include "chicago.h"
-#include "conversiones.h"
 #include "mensajes.h"
 
 namespace pluvenco {
@@ -15,25 +14,6 @@ TextosParametros LeerTextosParametros(const ServiciosVentana& ventana) {
 std::optional<double> PicoUsado(const Forma& forma) {
     if (forma.orden == Orden::Centrada || forma.orden == Orden::GeneralMedia) return std::nullopt;
     return forma.pico.value_or(0.5);
-}
-
-Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
-                    const ConfiguracionRegional& regional) {
-    Relacion r;
-    r.dgc = tormenta.CurvaDGC;
-    r.P24 = tormenta.P24;
-    r.FR = tormenta.FR;
-    if (!r.dgc) {
-        // The same reading the blocks were computed with.
-        auto valor = [&](Campo campo) {
-            return LeerNumeroRegional(ventana.LeerCampo(campo), regional).value_or(0.0);
-        };
-        r.a = valor(Campo::a);
-        r.b = valor(Campo::b);
-        r.c = valor(Campo::c);
-        r.d = valor(Campo::d);
-    }
-    return r;
 }
 
 bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,

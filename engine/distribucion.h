@@ -39,11 +39,6 @@ struct Forma {
 // nothing for Centrada and General Media.
 std::optional<double> PicoUsado(const Forma& forma);
 
-// The relation of an accepted storm: its curve, P24 and FR, or a..d as the
-// computation rewrote their fields.
-Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
-                    const ConfiguracionRegional& regional);
-
 // Computes and, when accepted, arranges Incremento into Hietograma by the
 // order. When rejected, releases the pressed button and leaves Hietograma as
 // it was. Returns true when accepted. Drawing the chart is the caller's next step.

@@ -128,7 +128,10 @@ private:
 };
 
 // The deepest block a storm may carry: every figure made from a block (its
-// intensity, the sum of two blocks, the chart's top) then stays finite.
+// intensity, 60 / DeltaT times its depth with DeltaT of at least one minute;
+// the sum of two blocks in the means of Centrada and General Media; the
+// chart's top and its intensity) then stays a finite double. Only absurd
+// parameters of the typical equation come near it.
 inline constexpr double kProfundidadMaximaBloque = std::numeric_limits<double>::max() / 1024;
 
 struct Tormenta {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculo.h"
 #include "comando_distribucion.h"
 #include "conversiones.h"
 #include "grafico_grabado.h"
