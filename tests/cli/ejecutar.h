@@ -143,13 +143,14 @@ struct LanzamientoCli {
     std::string salida = "/dev/null";
     std::string errores = "/dev/null";
     bool sinPrivilegios = false;   // as user and group "nobody" when started as root
+    std::string programa = PLUVENCO_CLI;
 };
 
 // The code a child gives when it could not drop its privileges.
 constexpr int kSinCambioDeUsuario = 121;
 
 inline pid_t LanzarCli(const LanzamientoCli& l) {
-    std::vector<std::string> args{PLUVENCO_CLI};
+    std::vector<std::string> args{l.programa};
     args.insert(args.end(), l.argumentos.begin(), l.argumentos.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -178,7 +179,7 @@ inline pid_t LanzarCli(const LanzamientoCli& l) {
             _exit(kSinCambioDeUsuario);
         }
     }
-    execve(PLUVENCO_CLI, argv.data(), envp.data());
+    execve(l.programa.c_str(), argv.data(), envp.data());
     _exit(127);
 }
 

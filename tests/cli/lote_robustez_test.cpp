@@ -222,6 +222,11 @@ TEST(CliLoteGrande, CarpetaDeSoloLecturaNoRecibeNada) {
     LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--a=", "--b=", "--c", "1000", "--d="}};
     l.errores = carpeta / "errores.txt";
     l.sinPrivilegios = true;
+    // The build may sit in a folder "nobody" cannot enter (a clone in a
+    // mktemp folder): the program runs from a copy in the test's own folder.
+    l.programa = carpeta / "pluvenco-cli";
+    fs::copy_file(PLUVENCO_CLI, l.programa);
+    ASSERT_EQ(chmod(l.programa.c_str(), 0755), 0);
     const FinCli fin = EsperarCli(LanzarCli(l));
     if (fin.codigo == kSinCambioDeUsuario) GTEST_SKIP() << "root, and the user cannot be changed to nobody";
     EXPECT_EQ(fin.codigo, 1);
