@@ -7,14 +7,10 @@
 #include <variant>
 #include <vector>
 
-#include "servicios_ventana.h"
+#include "parametros.h"
+#include "salida_tormenta.h"
 
 namespace pluvenco::cli {
-
-enum class FormatoGrafico { Svg, Png };
-
-// The six outputs, in the order they are written.
-enum class Salida { Informe, Swmm, EntradaSwmm, Csv, Json, Grafico };
 
 struct Argumentos {
     bool ayuda = false;

@@ -5,9 +5,7 @@
 #include <cstdio>
 
 #include "conversiones.h"
-#include "entrada_swmm.h"
-#include "formato_numero.h"
-#include "serie_swmm.h"
+#include "textos_aviso.h"
 
 namespace pluvenco::cli {
 namespace {
@@ -61,34 +59,10 @@ std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
                                         const ConfiguracionRegional& regional) {
     std::vector<std::string> avisos;
     if (!resultado.aceptada) return avisos;
-    const Tormenta& t = resultado.tormenta.tormenta;
-    // The block count was rounded up: the typed step did not divide the duration.
-    if (t.NumIntervalos > 0 && t.Cociente < t.NumIntervalos) {
-        const double pedido = t.Duracion / t.Cociente;
-        avisos.push_back("el intervalo de " + FormatoGeneral(pedido, regional) +
-                         " min no divide la duración de " + std::to_string(t.Duracion) +
-                         " min: se acorta a " + resultado.textoPaso + " min (" +
-                         std::to_string(t.NumIntervalos) +
-                         " bloques); en SWMM use formato VOLUME con intervalo de lluvia " +
-                         IntervaloLluviaSWMM(t.DeltaT));
+    for (const Aviso& aviso : resultado.avisos) {
+        avisos.push_back(TextoAviso(aviso, resultado.tormenta, regional));
     }
-    double total = 0;
-    for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
-    if (total == 0) avisos.push_back("la tormenta no tiene lluvia: el total es 0 mm");
     return avisos;
-}
-
-std::optional<std::string> AvisoRedondeoSWMM(const ResultadoTormenta& resultado,
-                                             const ConfiguracionRegional& regional) {
-    if (!resultado.aceptada) return std::nullopt;
-    const Tormenta& t = resultado.tormenta.tormenta;
-    double total = 0;
-    for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
-    const double serie = TotalSerieSWMM(t);
-    if (!(total > 0) || std::fabs(serie - total) <= 0.005 * total) return std::nullopt;
-    return "con dos decimales la serie SWMM suma " + FormatoDecimales(serie, 2, regional.separadorDecimal) +
-           " mm y la tormenta " + FormatoDecimales(total, 2, regional.separadorDecimal) +
-           " mm; --swmm-inp escribe la serie con " + std::to_string(kDecimalesEntrada) + " decimales";
 }
 
 void EmitirAvisos(const std::vector<std::string>& avisos, bool callado, std::string_view prefijo) {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "configuracion_regional.h"
-#include "servicios_ventana.h"
+#include "parametros.h"
+#include "textos_aviso.h"
 #include "tormenta_cli.h"
 
 namespace pluvenco::cli {
@@ -29,15 +30,12 @@ std::string_view NombreOpcion(Campo campo);
 std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std::string_view texto,
                                         const ConfiguracionRegional& regional);
 
-// What an accepted storm deserves a word for: a step shortened to fit the
+// The texts of an accepted storm's warnings: a step shortened to fit the
 // duration (with the rain interval a SWMM gage then needs), no rain at all.
 std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
                                         const ConfiguracionRegional& regional);
 
-// When the series file's two decimals change the storm's total by more than
-// half a percent: both totals, and the way to keep it (--swmm-inp).
-std::optional<std::string> AvisoRedondeoSWMM(const ResultadoTormenta& resultado,
-                                             const ConfiguracionRegional& regional);
+using pluvenco::AvisoRedondeoSWMM;
 
 // Writes the warnings with their prefix, unless `callado`.
 void EmitirAvisos(const std::vector<std::string>& avisos, bool callado,

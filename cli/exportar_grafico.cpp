@@ -34,10 +34,10 @@ void PrepararQt() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
-std::optional<std::string> ExportarGrafico(const ResultadoTormenta& resultado,
-                                           FormatoGrafico formato) {
+std::optional<std::string> ExportarGrafico(const GraficoGrabado& grafico,
+                                           const EtiquetasGrafico& etiquetas, FormatoGrafico formato) {
     PrepararQt();
-    return ImagenGrafico(resultado.grafico, resultado.etiquetas,
+    return ImagenGrafico(grafico, etiquetas,
                          formato == FormatoGrafico::Png ? FormatoImagen::Png : FormatoImagen::Svg);
 }
 

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "argumentos.h"
-#include "tormenta_cli.h"
+#include "salida_tormenta.h"
 
 namespace pluvenco::cli {
 
@@ -14,7 +13,8 @@ namespace pluvenco::cli {
 // chart is asked for, so the tool runs without a display.
 void PrepararQt();
 
-std::optional<std::string> ExportarGrafico(const ResultadoTormenta& resultado,
-                                           FormatoGrafico formato);
+// The chart page of a recorded chart and its labels.
+std::optional<std::string> ExportarGrafico(const GraficoGrabado& grafico,
+                                           const EtiquetasGrafico& etiquetas, FormatoGrafico formato);
 
 }  // namespace pluvenco::cli

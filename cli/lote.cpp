@@ -184,7 +184,7 @@ bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::
 
 // A parameter the curve needs that neither a column nor an option gives.
 std::optional<Campo> CampoQueFalta(TipoCurva curva, const Columnas& columnas,
-                                   const ParametrosTormenta& porDefecto) {
+                                   const PedidoTormenta& porDefecto) {
     for (const Campo campo : CamposNecesarios(curva)) {
         if (!ConColumna(columnas, Columna::Campo, campo) && !porDefecto.campos.contains(campo)) {
             return campo;
@@ -212,10 +212,10 @@ struct FilaLeida {
 };
 
 FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& columnas, int fila,
-                   const ConfigLote& config, ParametrosTormenta* salida) {
+                   const ConfigLote& config, PedidoTormenta* salida) {
     FilaLeida r{std::to_string(fila), std::nullopt};
-    ParametrosTormenta local = config.porDefecto;
-    ParametrosTormenta* parametros = &local;
+    PedidoTormenta local = config.porDefecto;
+    PedidoTormenta* parametros = &local;
     // Empty cells past the header's columns are a spreadsheet's trailing separators.
     std::size_t usadas = celdas.size();
     while (usadas > columnas.size() && Recortar(celdas[usadas - 1]).empty()) --usadas;
@@ -433,6 +433,13 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         for (const FalloLote& f : escritor->Confirmar()) fallo(f.fila, f.error);
     };
 
+    // Every row's outputs are made the same way; only the name changes.
+    OpcionesSalida opciones;
+    opciones.regional = config.regional;
+    opciones.jsonConNombre = true;
+    opciones.formatoGrafico = config.formatoGrafico;
+    opciones.pintar = config.exportarGrafico;
+
     // A counted file is run as counted: rows added to it meanwhile wait for the next batch.
     const int ultima = recuento ? recuento->filas : std::numeric_limits<int>::max();
     for (int fila = 1; fila <= ultima && lector->Siguiente(celdas); ++fila) {
@@ -440,7 +447,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         resumen.filas = fila;
         barra.Avanzar(fila - 1);
 
-        ParametrosTormenta parametros = config.porDefecto;
+        PedidoTormenta parametros = config.porDefecto;
         const int linea = lector->Linea();
         FilaLeida leida = LeerFila(celdas, columnas, fila, config, &parametros);
         if (!leida.problema && conNombre) {
@@ -463,44 +470,20 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
 
         const ResultadoTormenta resultado = CalcularTormenta(parametros, config.regional);
         if (!resultado.aceptada) {
-            std::string motivo;
-            for (const auto& mensaje : resultado.mensajes) {
-                if (!motivo.empty()) motivo += ' ';
-                motivo += SinBlancos(mensaje);
-            }
-            rechazar(linea, motivo);
+            rechazar(linea, std::string(SinBlancos(resultado.mensaje)));
             continue;
         }
         for (const auto& aviso : AvisosTormenta(resultado, config.regional)) avisar(enLinea(linea) + aviso);
         if (std::find(config.tipos.begin(), config.tipos.end(), Salida::Swmm) != config.tipos.end()) {
-            if (auto aviso = AvisoRedondeoSWMM(resultado, config.regional)) avisar(enLinea(linea) + *aviso);
+            if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, config.regional)) {
+                avisar(enLinea(linea) + *aviso);
+            }
         }
 
+        opciones.nombre = nombre;
         for (const Salida tipo : config.tipos) {
             const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));
-            const TormentaAceptada& t = resultado.tormenta;
-            std::optional<std::string> bytes;
-            switch (tipo) {
-                case Salida::Informe:
-                    bytes = ContenidoInforme(t.tormenta, t.textos, config.regional);
-                    break;
-                case Salida::Swmm:
-                    bytes = ContenidoSerieSWMM(t.tormenta);
-                    break;
-                case Salida::EntradaSwmm:
-                    bytes = ContenidoEntradaSWMM(t.tormenta, nombre);
-                    break;
-                case Salida::Csv:
-                    bytes = TextoCsv(resultado, config.regional);
-                    break;
-                case Salida::Json:
-                    bytes = TextoJson(resultado, &nombre);
-                    break;
-                case Salida::Grafico:
-                    if (config.exportarGrafico) bytes = config.exportarGrafico(resultado, config.formatoGrafico);
-                    break;
-            }
-            if (bytes) {
+            if (auto bytes = BytesSalida(tipo, resultado.tormenta, opciones)) {
                 escritor->Escribir(archivo, std::move(*bytes), linea);
             } else {
                 fallo(linea, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
@@ -510,8 +493,8 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             for (const FalloLote& f : escritor->TomarFallos()) fallo(f.fila, f.error);
         }
         if (config.jsonLineas) {
-            if (const auto error =
-                    EscribirEnFlujo(config.salida, "(salida estándar)", TextoJson(resultado, &nombre))) {
+            if (const auto error = EscribirEnFlujo(config.salida, "(salida estándar)",
+                                                   *BytesSalida(Salida::Json, resultado.tormenta, opciones))) {
                 fallo(linea, *error);
             }
         }

@@ -14,17 +14,14 @@
 #include "argumentos.h"
 #include "configuracion_regional.h"
 #include "lector_csv.h"
+#include "salida_tormenta.h"
 #include "tormenta_cli.h"
 
 namespace pluvenco::cli {
 
-// The chart of an accepted storm as SVG or PNG bytes; nothing when it cannot be drawn.
-using ExportadorGrafico =
-    std::function<std::optional<std::string>(const ResultadoTormenta&, FormatoGrafico)>;
-
 struct ConfigLote {
     // Curve, order and field texts for the columns the file does not have.
-    ParametrosTormenta porDefecto;
+    PedidoTormenta porDefecto;
     std::filesystem::path dirSalida;
     std::vector<Salida> tipos;               // files per row
     FormatoGrafico formatoGrafico = FormatoGrafico::Svg;
@@ -37,7 +34,7 @@ struct ConfigLote {
     std::FILE* salida = stdout;
     std::FILE* errores = stderr;
     bool progreso = false;                   // standard error is a terminal for a progress bar
-    ExportadorGrafico exportarGrafico;
+    PintarGrafico exportarGrafico;            // the chart page, SVG or PNG
     std::string rutaTormentas = "(archivo de tormentas)";   // named when it cannot be read
 };
 

@@ -187,56 +187,32 @@ void InformarError(const ErrorArchivo& error) {
     std::fprintf(stderr, "%s\n", error.Mensaje().c_str());
 }
 
-int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
+int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
                 const ConfiguracionRegional& regional) {
-    const ResultadoTormenta resultado = CalcularTormenta(parametros, regional);
+    const ResultadoTormenta resultado = CalcularTormenta(pedido, regional);
     if (!resultado.aceptada) {
-        for (const auto& mensaje : resultado.mensajes) {
-            const auto texto = SinBlancos(mensaje);
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
-        }
+        const auto texto = SinBlancos(resultado.mensaje);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(texto.size()), texto.data());
         return kRechazada;
     }
     auto avisos = AvisosTormenta(resultado, regional);
     if (args.archivos.contains(Salida::Swmm)) {
-        if (auto aviso = AvisoRedondeoSWMM(resultado, regional)) avisos.push_back(std::move(*aviso));
+        if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, regional)) avisos.push_back(std::move(*aviso));
     }
     EmitirAvisos(avisos, args.callado);
 
-    const TormentaAceptada& t = resultado.tormenta;
     int codigo = kExito;
     for (const auto& [tipo, ruta] : args.archivos) {
-        ResultadoEscritura error;
-        switch (tipo) {
-            case Salida::Informe:
-                error = ruta == "-" ? EscribirSalida(ruta, ContenidoInforme(t.tormenta, t.textos, regional))
-                                    : EscribirInforme(ruta, t.tormenta, t.textos, regional);
-                break;
-            case Salida::Swmm:
-                error = ruta == "-" ? EscribirSalida(ruta, ContenidoSerieSWMM(t.tormenta))
-                                    : EscribirSerieSWMM(ruta, t.tormenta);
-                break;
-            case Salida::EntradaSwmm: {
-                // The gage and the series take the file's name.
-                const std::string nombre =
-                    ruta == "-" ? std::string() : std::filesystem::path(ruta).stem().string();
-                error = ruta == "-" ? EscribirSalida(ruta, ContenidoEntradaSWMM(t.tormenta, nombre))
-                                    : EscribirEntradaSWMM(ruta, t.tormenta, nombre);
-                break;
-            }
-            case Salida::Csv:
-                error = EscribirSalida(ruta, TextoCsv(resultado, regional));
-                break;
-            case Salida::Json:
-                error = EscribirSalida(ruta, TextoJson(resultado));
-                break;
-            case Salida::Grafico: {
-                const auto bytes = ExportarGrafico(resultado, *FormatoDeArchivo(ruta));
-                error = bytes ? EscribirSalida(ruta, *bytes)
-                              : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
-                break;
-            }
-        }
+        OpcionesSalida opciones;
+        opciones.regional = regional;
+        // The SWMM gage and series take the file's name.
+        if (ruta != "-") opciones.nombre = std::filesystem::path(ruta).stem().string();
+        if (tipo == Salida::Grafico) opciones.formatoGrafico = *FormatoDeArchivo(ruta);
+        opciones.pintar = ExportarGrafico;
+        const auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
+        const ResultadoEscritura error =
+            bytes ? EscribirSalida(ruta, *bytes)
+                  : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
         if (error) {
             InformarError(*error);
             codigo = kErrorArchivo;
@@ -245,7 +221,7 @@ int UnaTormenta(const Argumentos& args, const ParametrosTormenta& parametros,
     return codigo;
 }
 
-int Lote(const Argumentos& args, const ParametrosTormenta& porDefecto,
+int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
          const ConfiguracionRegional& regional) {
     const std::string& ruta = *args.lote;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
@@ -320,7 +296,7 @@ int main(int argc, char** argv) {
         return kExito;
     }
 
-    ParametrosTormenta parametros;
+    PedidoTormenta parametros;
     parametros.campos = args.campos;
     if (args.curva) {
         const auto curva = CurvaDeNombre(*args.curva);

@@ -8,21 +8,14 @@
 
 #include "configuracion_regional.h"
 #include "error_archivo.h"
-#include "tormenta_cli.h"
+#include "salida_tormenta.h"
 
 namespace pluvenco::cli {
 
-// The shortest text that reads back as the same double; "null" where JSON
-// has no number for it.
-std::string NumeroJson(double valor);
-
-// One JSON object on one line, ended by a line feed. With a name it opens
-// with "name" (the JSON lines of a batch).
-std::string TextoJson(const ResultadoTormenta& resultado, const std::string* nombre = nullptr);
-
-// A header and one row per block. A full stop and commas, or, where the
-// decimal separator is a comma, decimal commas and semicolons between fields.
-std::string TextoCsv(const ResultadoTormenta& resultado, const ConfiguracionRegional& regional);
+// The JSON and CSV texts are the writers' own (salida_tormenta.h).
+using pluvenco::NumeroJson;
+using pluvenco::TextoCsv;
+using pluvenco::TextoJson;
 
 // Writes the bytes to the file, or to standard output when the path is "-".
 ResultadoEscritura EscribirSalida(const std::string& ruta, std::string_view bytes);

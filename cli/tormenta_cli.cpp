@@ -1,65 +1,34 @@
 #include "tormenta_cli.h"
 
-#include <algorithm>
-#include <cctype>
+#include <variant>
 
-#include "comando_distribucion.h"
 #include "conversiones.h"
-#include "ventana_texto.h"
 
 namespace pluvenco::cli {
-namespace {
 
-// The option button whose order is the one asked for.
-Opcion OpcionDeOrden(Orden orden) {
-    switch (orden) {
-        case Orden::General: return Opcion::Option1;
-        case Orden::Centrada: return Opcion::Option2;
-        case Orden::GeneralMedia: return Opcion::Option3;
-        case Orden::Chicago: return Opcion::Option1;   // no button of its own
-    }
-    return Opcion::Option1;
+ParametrosTormenta ParametrosDe(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
+    ParametrosTormenta p;
+    p.curva = pedido.curva;
+    p.forma = Forma{pedido.orden, pedido.pico};
+    p.maxIntervalos = kMaxIntervalosCli;
+    for (const auto& [campo, texto] : pedido.campos) p[campo] = LeerNumeroInicial(texto, regional);
+    return p;
 }
 
-
-}  // namespace
-
-ResultadoTormenta CalcularTormenta(const ParametrosTormenta& parametros,
-                                   const ConfiguracionRegional& regional) {
-    VentanaTexto ventana;
-    ventana.campos = parametros.campos;
-
-    Tormenta tormenta{};
-    tormenta.CurvaDGC = parametros.curva == TipoCurva::Dgc;
-
+ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
     ResultadoTormenta resultado;
-    resultado.curva = parametros.curva;
-    resultado.orden = parametros.orden;
-    const Forma forma{parametros.orden, parametros.pico};
-    resultado.pico = PicoUsado(forma);
-    resultado.aceptada =
-        ComandoDistribucion(tormenta, resultado.tormenta, forma, OpcionDeOrden(parametros.orden),
-                            ventana, resultado.grafico, regional, kMaxIntervalosCli);
-    resultado.mensajes = std::move(ventana.mensajes);
-    resultado.etiquetas = std::move(ventana.etiquetas);
-    resultado.textoPaso = ventana.LeerCampo(Campo::ATd);
+    const ResultadoCalculo calculo = pluvenco::CalcularTormenta(ParametrosDe(pedido, regional));
+    if (const auto* rechazo = std::get_if<Rechazo>(&calculo)) {
+        resultado.mensaje = rechazo->mensaje;
+        return resultado;
+    }
+    const auto& calculada = std::get<TormentaCalculada>(calculo);
+    const auto paso = pedido.campos.find(Campo::ATd);
+    resultado.aceptada = true;
+    resultado.tormenta =
+        AceptadaDe(calculada, regional, paso == pedido.campos.end() ? std::string() : paso->second);
+    resultado.avisos = calculada.avisos;
     return resultado;
-}
-
-std::optional<TipoCurva> CurvaDeNombre(std::string_view nombre) {
-    const std::string n = Minusculas(nombre);
-    if (n == "idf") return TipoCurva::Idf;
-    if (n == "dgc") return TipoCurva::Dgc;
-    return std::nullopt;
-}
-
-std::optional<Orden> OrdenDeNombre(std::string_view nombre) {
-    const std::string n = Minusculas(nombre);
-    if (n == "general") return Orden::General;
-    if (n == "centrada") return Orden::Centrada;
-    if (n == "general-media") return Orden::GeneralMedia;
-    if (n == "chicago") return Orden::Chicago;
-    return std::nullopt;
 }
 
 std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional) {
@@ -68,43 +37,6 @@ std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegion
     if (!pico) pico = LeerNumeroRegional(texto, {".", "", ":"});
     if (!pico || !(*pico >= 0 && *pico <= 1)) return std::nullopt;
     return pico;
-}
-
-bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden::Chicago; }
-
-std::string_view NombreCurva(TipoCurva curva) { return curva == TipoCurva::Dgc ? "dgc" : "idf"; }
-
-std::string_view NombreOrden(Orden orden) {
-    switch (orden) {
-        case Orden::General: return "general";
-        case Orden::Centrada: return "centrada";
-        case Orden::GeneralMedia: return "general-media";
-        case Orden::Chicago: return "chicago";
-    }
-    return "general";
-}
-
-std::string_view NombreEtiqueta(Etiqueta etiqueta) {
-    switch (etiqueta) {
-        case Etiqueta::xx: return "xx";
-        case Etiqueta::yy: return "yy";
-        case Etiqueta::y1: return "y1";
-        case Etiqueta::y2: return "y2";
-        case Etiqueta::y3: return "y3";
-        case Etiqueta::yint: return "yint";
-        case Etiqueta::y1i: return "y1i";
-        case Etiqueta::y2i: return "y2i";
-        case Etiqueta::y3i: return "y3i";
-    }
-    return "";
-}
-
-std::string Minusculas(std::string_view texto) {
-    std::string r(texto);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return r;
 }
 
 std::string_view SinBlancos(std::string_view texto) {

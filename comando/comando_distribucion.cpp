@@ -1,7 +1,5 @@
 #include "comando_distribucion.h"
 
-#include "dibujar_hietograma.h"
-
 namespace pluvenco {
 
 Orden OrdenDeOpcion(Opcion opcion) {
@@ -25,8 +23,9 @@ bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const F
                          const ConfiguracionRegional& regional, int maxIntervalos) {
     if (!Distribuir(tormenta, forma, pulsada, ventana, regional, maxIntervalos)) return false;
     DibujarHietograma(tormenta, ventana, grafico, regional);
-    // The saves write this storm, with the texts a..d as this computation left them.
-    aceptada = {tormenta, LeerTextosParametros(ventana)};
+    // The saves write this storm, with the texts a..d and the step as this
+    // computation left them.
+    aceptada = {tormenta, LeerTextosParametros(ventana), forma, ventana.LeerCampo(Campo::ATd)};
     return true;
 }
 

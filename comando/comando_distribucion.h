@@ -1,7 +1,8 @@
 #pragma once
-// The distribution command as every front end runs it: compute, arrange,
-// draw, and keep the accepted storm for the save commands.
+// The distribution command as the window runs it: compute, arrange, draw,
+// and keep the accepted storm for the save commands.
 
+#include "aceptada.h"
 #include "configuracion_regional.h"
 #include "distribucion.h"
 #include "servicios_ventana.h"

@@ -4,19 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string_view>
 
+#include "chicago.h"
+#include "configuracion_regional.h"
 #include "conversiones.h"
-#include "curvas.h"
 #include "mensajes.h"
+#include "topes.h"
 
 namespace pluvenco {
 namespace {
-
-double LeerCampo(const ServiciosVentana& ventana, Campo campo, const ConfiguracionRegional& regional) {
-    return LeerNumeroInicial(ventana.LeerCampo(campo), regional);
-}
 
 // The six checks in their fixed order; the duration is compared at its full
 // value, so one too large for the 16-bit field is refused like any other.
@@ -46,93 +43,122 @@ bool HayBloqueNegativo(const Bloques& incremento, int n) {
     return false;
 }
 
-bool Rechazar(Tormenta& tormenta, ServiciosVentana& ventana, std::string_view mensaje) {
-    ventana.MostrarMensaje(mensaje);
-    tormenta.HayError = 1;
+// A number no text of a field can give (NaN) is no value at all; an infinity
+// reads as the largest number, as an overlong text does.
+bool AlgunoNoEsNumero(const ParametrosTormenta& p) {
+    for (const double v : {p.duracion, p.paso, p.p24, p.fr, p.a, p.b, p.c, p.d}) {
+        if (std::isnan(v)) return true;
+    }
     return false;
 }
 
-}  // namespace
-
-Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
-                    const ConfiguracionRegional& regional) {
-    Relacion r;
-    r.dgc = tormenta.CurvaDGC;
-    r.P24 = tormenta.P24;
-    r.FR = tormenta.FR;
-    if (!r.dgc) {
-        auto valor = [&](Campo campo) {
-            return LeerNumeroRegional(ventana.LeerCampo(campo), regional).value_or(0.0);
-        };
-        r.a = valor(Campo::a);
-        r.b = valor(Campo::b);
-        r.c = valor(Campo::c);
-        r.d = valor(Campo::d);
-    }
-    return r;
+double Finito(double v) {
+    if (std::isinf(v)) return std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
 }
 
-bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
-                         const ConfiguracionRegional& regional, int maxIntervalos) {
-    tormenta.HayError = 0;
-    tormenta.DeltaT = LeerCampo(ventana, Campo::ATd, regional);
-    const double duracion = RedondearAlPar(LeerCampo(ventana, Campo::DTd, regional));
+Rechazo Rechazar(std::string_view mensaje) { return Rechazo{std::string(mensaje)}; }
+
+}  // namespace
+
+double ComoCampo(double valor) {
+    const ConfiguracionRegional punto = ConfiguracionPorDefecto();
+    return LeerNumeroRegional(FormatoGeneral(Finito(valor), punto), punto).value_or(0.0);
+}
+
+double TormentaCalculada::Total() const {
+    double total = 0;
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Hietograma[k];
+    return total;
+}
+
+ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
+    if (AlgunoNoEsNumero(p)) return Rechazar(mensajes::kFaltanValores);
+    TormentaCalculada r;
+    Tormenta& t = r.tormenta;
+    t.CurvaDGC = p.curva == Curva::Dgc;
+    t.DeltaT = Finito(p.paso);
+    const double duracion = RedondearAlPar(Finito(p.duracion));
     if (duracion >= std::numeric_limits<std::int16_t>::min() &&
         duracion <= std::numeric_limits<std::int16_t>::max()) {
-        tormenta.Duracion = static_cast<std::int16_t>(duracion);
+        t.Duracion = static_cast<std::int16_t>(duracion);
     }
-    tormenta.P24 = LeerCampo(ventana, Campo::PDd, regional);
-    tormenta.FR = LeerCampo(ventana, Campo::FRd, regional);
-    for (Campo campo : {Campo::a, Campo::b, Campo::c, Campo::d}) {
-        ventana.ReemplazarCampo(campo, FormatoGeneral(LeerCampo(ventana, campo, regional), regional));
+    t.P24 = Finito(p.p24);
+    t.FR = Finito(p.fr);
+    r.forma = p.forma;
+    r.relacion.dgc = t.CurvaDGC;
+    r.relacion.P24 = t.P24;
+    r.relacion.FR = t.FR;
+    if (!t.CurvaDGC) {
+        r.relacion.a = ComoCampo(p.a);
+        r.relacion.b = ComoCampo(p.b);
+        r.relacion.c = ComoCampo(p.c);
+        r.relacion.d = ComoCampo(p.d);
     }
 
-    if (const auto mensaje = Comprobar(duracion, tormenta.DeltaT, tormenta.FR, tormenta.P24)) {
-        return Rechazar(tormenta, ventana, *mensaje);
-    }
+    if (const auto mensaje = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return Rechazar(*mensaje);
 
     // Block count: the fewest whole blocks that cover the duration with the
     // typed step, the step then shortened to share the duration evenly.
-    const double cociente = duracion / tormenta.DeltaT;
+    const double cociente = duracion / t.DeltaT;
     double bloques = std::trunc(cociente);
-    double deltaT = tormenta.DeltaT;
-    const bool acortado = cociente > bloques;
-    if (acortado) {
-        bloques += 1;
-        deltaT = duracion / bloques;
-    }
-    if (bloques > maxIntervalos) {
-        return Rechazar(tormenta, ventana, mensajes::DemasiadosIntervalos(maxIntervalos));
-    }
+    if (cociente > bloques) bloques += 1;
+    if (bloques > p.maxIntervalos) return Rechazar(mensajes::DemasiadosIntervalos(p.maxIntervalos));
     const int n = static_cast<int>(bloques);
+    const double deltaT = cociente > std::trunc(cociente) ? duracion / bloques : t.DeltaT;
 
-    // Every depth is computed before anything is stored, so a relation that
-    // cannot be evaluated leaves the previous storm intact.
-    const Relacion relacion = RelacionDe(tormenta, ventana, regional);
-    Bloques incremento = tormenta.Incremento;
-    incremento.AsegurarCapacidad(n);
+    t.Incremento.AsegurarCapacidad(n);
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
-        const double actual = relacion.Profundidad(k * deltaT);
-        incremento[k] = actual - anterior;
-        if (!std::isfinite(actual) || !(std::fabs(incremento[k]) <= kProfundidadMaximaBloque)) {
-            return Rechazar(tormenta, ventana, mensajes::kCurvaNoEvaluable);
+        const double actual = r.relacion.Profundidad(k * deltaT);
+        t.Incremento[k] = actual - anterior;
+        if (!std::isfinite(actual) || !(std::fabs(t.Incremento[k]) <= kProfundidadMaximaBloque)) {
+            return Rechazar(mensajes::kCurvaNoEvaluable);
         }
         anterior = actual;
     }
-    if (HayBloqueNegativo(incremento, n)) return Rechazar(tormenta, ventana, mensajes::kLluviaNegativa);
+    if (HayBloqueNegativo(t.Incremento, n)) return Rechazar(mensajes::kLluviaNegativa);
 
-    tormenta.Cociente = cociente;
-    tormenta.NumIntervalos = static_cast<std::int16_t>(n);
-    tormenta.DeltaT = deltaT;
-    if (acortado) ventana.ReemplazarCampo(Campo::ATd, FormatoGeneral(deltaT, regional));
-    tormenta.Incremento = incremento;
+    t.Cociente = cociente;
+    t.NumIntervalos = static_cast<std::int16_t>(n);
+    t.DeltaT = deltaT;
     // The deepest block, so the chart's top never cuts a bar off.
-    tormenta.Maximo = incremento[1];
-    for (int k = 2; k <= n; ++k) {
-        if (incremento[k] > tormenta.Maximo) tormenta.Maximo = incremento[k];
+    t.Maximo = t.Incremento[1];
+    for (int k = 2; k <= n; ++k) t.Maximo = std::max(t.Maximo, t.Incremento[k]);
+    return r;
+}
+
+ResultadoCalculo Distribuir(const ParametrosTormenta& p) {
+    ResultadoCalculo resultado = CalcularBloques(p);
+    auto* r = std::get_if<TormentaCalculada>(&resultado);
+    if (r == nullptr) return resultado;
+    Tormenta& t = r->tormenta;
+    const int n = t.NumIntervalos;
+    t.Hietograma.AsegurarCapacidad(n);
+    if (p.forma.orden == Orden::Chicago) {
+        const Relacion& relacion = r->relacion;
+        const auto P = [&relacion](double x) { return relacion.Profundidad(x); };
+        if (!TormentaChicago(n, t.DeltaT, t.Duracion, *PicoUsado(p.forma), P, t.Hietograma)) {
+            return Rechazar(mensajes::kCurvaNoEvaluable);
+        }
+    } else if (p.forma.orden == Orden::General && p.forma.pico) {
+        OrdenPico(n, *p.forma.pico, t.Incremento, t.Hietograma);
+    } else {
+        Arreglar(p.forma.orden, n, t.Incremento, t.Hietograma);
     }
-    return true;
+    return resultado;
+}
+
+ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
+    ResultadoCalculo resultado = Distribuir(p);
+    auto* r = std::get_if<TormentaCalculada>(&resultado);
+    if (r == nullptr) return resultado;
+    Tormenta& t = r->tormenta;
+    r->profundidadMasHonda = ProfundidadMasHonda(t);
+    t.Maximo = TopeProfundidad(r->profundidadMasHonda);
+    if (r->PasoAcortado()) r->avisos.push_back({TipoAviso::PasoAcortado, Campo::ATd, t.DeltaT});
+    if (r->Total() == 0) r->avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0});
+    return resultado;
 }
 
 }  // namespace pluvenco

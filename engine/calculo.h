@@ -1,27 +1,79 @@
 #pragma once
-// CalcularIncrementos: reads and checks the eight parameter fields, fits the
-// blocks into the duration and fills Incremento with the block depths.
+// The storm core: parameters as numbers and a shape in, a computed storm or
+// the refusal the window shows out. No fields, labels or buttons, no state
+// between calls.
 
-#include "configuracion_regional.h"
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "curvas.h"
-#include "servicios_ventana.h"
+#include "parametros.h"
 #include "tormenta.h"
 
 namespace pluvenco {
 
-// The relation of the storm: its curve, P24 and FR, or a..d read back from
-// the texts of their fields as the computation rewrote them. Both the blocks
-// and the Chicago storm are evaluated on it.
-Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
-                    const ConfiguracionRegional& regional);
+// What the core computed as asked but the user may not expect. The text a
+// user reads is made by each front end from these values.
+enum class TipoAviso {
+    PasoAcortado,   // the step did not divide the duration and was shortened
+    SinLluvia,      // every block is 0 mm
+};
 
-// Returns true when the storm was accepted (HayError = 0). A rejected storm
-// shows one message through the window services, sets HayError = 1 and
-// leaves NumIntervalos, Cociente, Incremento, Hietograma and Maximo as they were.
-// A storm of more than `maxIntervalos` blocks is rejected: the window's 150
-// unless the front end holds longer storms.
-bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
-                         const ConfiguracionRegional& regional,
-                         int maxIntervalos = kMaxIntervalos);
+struct Aviso {
+    TipoAviso tipo;
+    std::optional<Campo> campo;   // the parameter it is about, if one
+    double valor = 0;             // the value used (the shortened step)
+    bool operator==(const Aviso&) const = default;
+};
+
+// A computed storm: the window's storm record after the command (the blocks
+// as computed in Incremento, as arranged in Hietograma, the step used, the
+// block count), the relation as evaluated and the warnings.
+struct TormentaCalculada {
+    Tormenta tormenta;
+    Relacion relacion;                // a..d as the window's fields hold them afterwards
+    Forma forma;
+    double profundidadMasHonda = 0;   // deepest computed or arranged block
+    std::vector<Aviso> avisos;
+
+    int Bloques() const { return tormenta.NumIntervalos; }
+    bool PasoAcortado() const { return tormenta.Cociente < tormenta.NumIntervalos; }
+    // The step as asked, before it was shortened.
+    double PasoPedido() const { return tormenta.Duracion / tormenta.Cociente; }
+    double Total() const;
+    // The chart's tops: Maximo after the command, and the intensity it stands for.
+    double TopeProfundidad() const { return tormenta.Maximo; }
+    double TopeIntensidad() const { return (tormenta.Maximo * 60) / tormenta.DeltaT; }
+};
+
+// A refused storm: the window's exact message, blanks included.
+struct Rechazo {
+    std::string mensaje;
+};
+
+using ResultadoCalculo = std::variant<TormentaCalculada, Rechazo>;
+
+// The six checks, the block count with the shortened step, the blocks of the
+// relation and the refusals of a relation that cannot be evaluated or gives
+// negative rain. Accepted: Incremento[1..n], Maximo the deepest block,
+// Hietograma untouched (all zero). The duration is rounded to a whole minute
+// as the window does; a..d are taken as the window's fields show them after
+// the computation rewrote them (15 significant digits).
+ResultadoCalculo CalcularBloques(const ParametrosTormenta& parametros);
+
+// CalcularBloques, then the blocks arranged in time by the shape (or the
+// Chicago storm built from the relation). Maximo is still the deepest
+// computed block, as the window holds it before the chart is drawn.
+ResultadoCalculo Distribuir(const ParametrosTormenta& parametros);
+
+// The whole storm as every front end saves it: Distribuir, then Maximo set
+// to the chart's depth top, and the warnings.
+ResultadoCalculo CalcularTormenta(const ParametrosTormenta& parametros);
+
+// The value a..d take in the relation: the number as the field shows it once
+// rewritten in the general number format, read back.
+double ComoCampo(double valor);
 
 }  // namespace pluvenco

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "conversiones.h"
@@ -20,35 +18,32 @@ std::string TextoEntero(int valor) {
 
 }  // namespace
 
-double TopeProfundidad(double maximo) {
-    double tope = 5 * (std::trunc(maximo / 5) + 1);
-    // Beyond 2^53 the step of 5 can be lost to rounding and leave the top a
-    // hair below the deepest block; the next doubles up are then the top.
-    while (tope <= maximo && std::isfinite(tope)) {
-        tope = std::nextafter(tope, std::numeric_limits<double>::infinity());
+std::string_view NombreEtiqueta(Etiqueta etiqueta) {
+    switch (etiqueta) {
+        case Etiqueta::xx: return "xx";
+        case Etiqueta::yy: return "yy";
+        case Etiqueta::y1: return "y1";
+        case Etiqueta::y2: return "y2";
+        case Etiqueta::y3: return "y3";
+        case Etiqueta::yint: return "yint";
+        case Etiqueta::y1i: return "y1i";
+        case Etiqueta::y2i: return "y2i";
+        case Etiqueta::y3i: return "y3i";
     }
-    return tope;
+    return "";
 }
 
-double ProfundidadMasHonda(const Tormenta& tormenta) {
-    double maximo = tormenta.Maximo;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
-        if (tormenta.Hietograma[k] > maximo) maximo = tormenta.Hietograma[k];
-    }
-    return maximo;
-}
-
-void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
-                       const ConfiguracionRegional& regional) {
+EtiquetasGrafico DibujarHietograma(const Tormenta& tormenta, SuperficieDibujo& grafico,
+                                   const ConfiguracionRegional& regional) {
     auto texto = [&](double valor) { return FormatoGeneral(valor, regional); };
+    EtiquetasGrafico etiquetas;
 
     grafico.Limpiar();
-    ventana.PonerEtiqueta(Etiqueta::xx, TextoEntero(tormenta.Duracion));
-    tormenta.Maximo = TopeProfundidad(ProfundidadMasHonda(tormenta));
     const double maximo = tormenta.Maximo;
-    ventana.PonerEtiqueta(Etiqueta::yy, texto(maximo));
     const double topeIntensidad = (maximo * 60) / tormenta.DeltaT;
-    ventana.PonerEtiqueta(Etiqueta::yint, texto(topeIntensidad));
+    etiquetas[Etiqueta::xx] = TextoEntero(tormenta.Duracion);
+    etiquetas[Etiqueta::yy] = texto(maximo);
+    etiquetas[Etiqueta::yint] = texto(topeIntensidad);
 
     // Time in minutes left to right, depth in mm from the top down to 0.
     grafico.Escala(0, maximo, tormenta.Duracion, 0);
@@ -64,15 +59,14 @@ void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, Superficie
     }
     grafico.Linea(EstiloLinea::Solida);
 
-    ventana.PonerEtiqueta(Etiqueta::y1, texto(maximo / 4));
-    ventana.PonerEtiqueta(Etiqueta::y3, texto((3 * maximo) / 4));
-    ventana.PonerEtiqueta(Etiqueta::y2, texto(maximo / 2));
-    ventana.PonerEtiqueta(Etiqueta::y1i, texto(topeIntensidad / 4));
-    ventana.PonerEtiqueta(Etiqueta::y2i, texto(topeIntensidad / 2));
-    ventana.PonerEtiqueta(Etiqueta::y3i, texto((3 * topeIntensidad) / 4));
-
-    for (Opcion opcion : {Opcion::Option1, Opcion::Option2, Opcion::Option3}) ventana.LiberarOpcion(opcion);
+    etiquetas[Etiqueta::y1] = texto(maximo / 4);
+    etiquetas[Etiqueta::y3] = texto((3 * maximo) / 4);
+    etiquetas[Etiqueta::y2] = texto(maximo / 2);
+    etiquetas[Etiqueta::y1i] = texto(topeIntensidad / 4);
+    etiquetas[Etiqueta::y2i] = texto(topeIntensidad / 2);
+    etiquetas[Etiqueta::y3i] = texto((3 * topeIntensidad) / 4);
     grafico.RetenerImagen();
+    return etiquetas;
 }
 
 }  // namespace pluvenco

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "configuracion_regional.h"
-#include "distribucion.h"
+#include "aceptada.h"
 #include "error_archivo.h"
 #include "tormenta.h"
 

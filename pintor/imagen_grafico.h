@@ -2,18 +2,15 @@
 // The chart page: Graf with its nine value labels, the zeros and the axis
 // titles placed as in the main window, written as PNG or SVG bytes.
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "grafico_grabado.h"
-#include "servicios_ventana.h"
+#include "etiquetas.h"
 
 namespace pluvenco {
 
 enum class FormatoImagen { Png, Svg };
-
-using EtiquetasGrafico = std::map<Etiqueta, std::string>;
 
 // The page as bytes of the format, on a white background. `escala` multiplies
 // the PNG's pixel size (2 prints sharply); an SVG is vector and keeps its

@@ -46,11 +46,11 @@ std::string CsvDelLote() {
     return csv;
 }
 
-std::vector<ParametrosTormenta> ParametrosDelLote() {
-    std::vector<ParametrosTormenta> lote;
+std::vector<PedidoTormenta> ParametrosDelLote() {
+    std::vector<PedidoTormenta> lote;
     for (int i = 0; i < kTormentas; ++i) {
         const Fila f = FilaNumero(i);
-        ParametrosTormenta p;
+        PedidoTormenta p;
         p.curva = *CurvaDeNombre(f.curva);
         p.orden = *OrdenDeNombre(f.orden);
         p.campos = {{Campo::DTd, std::to_string(f.duracion)}, {Campo::ATd, "5"},
@@ -80,7 +80,9 @@ void BM_MotorYJson(benchmark::State& state) {
     const ConfiguracionRegional regional;
     for (auto _ : state) {
         for (const auto& p : lote) {
-            const std::string json = TextoJson(CalcularTormenta(p, regional));
+            OpcionesSalida opciones;
+            opciones.regional = regional;
+            const std::string json = *BytesSalida(Salida::Json, CalcularTormenta(p, regional).tormenta, opciones);
             benchmark::DoNotOptimize(json.data());
         }
     }

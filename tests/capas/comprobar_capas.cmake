@@ -1,6 +1,7 @@
 # Checks the layering of the sources: the two front ends (ui/, cli/) never
-# include each other's headers, and the layers below them include neither
-# front end nor, except pintor/, any Qt header.
+# include each other's headers, the layers below them include neither
+# front end nor, except pintor/, any Qt header, and the core, the writers and
+# the chart include nothing of the window's side (comando/).
 # Run as: cmake -DRAIZ=<source folder> -P comprobar_capas.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -66,6 +67,11 @@ endforeach()
 foreach(abajo engine output platform grafico comando)
   sin_qt(${abajo})
   prohibir(${abajo} pintor)
+endforeach()
+# The storm core, the writers and the chart know no window: the window's
+# fields, labels and buttons live in comando/, the window's side of the core.
+foreach(abajo engine output platform grafico)
+  prohibir(${abajo} comando)
 endforeach()
 
 if(fallos)

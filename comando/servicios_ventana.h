@@ -1,18 +1,15 @@
 #pragma once
-// The window services: everything the engine and the chart ask of the main
-// window. The desktop window supplies them on its controls; the command-line
-// tool and the tests supply them on plain strings.
+// The window services: everything the distribution command asks of the main
+// window. The desktop window supplies them on its controls; the tests supply
+// them on plain strings.
 
 #include <string>
 #include <string_view>
 
+#include "etiquetas.h"
+#include "parametros.h"
+
 namespace pluvenco {
-
-// The eight parameter fields of the main window.
-enum class Campo { ATd, DTd, PDd, FRd, a, b, c, d };
-
-// The nine value labels of the chart.
-enum class Etiqueta { xx, yy, y1, y2, y3, yint, y1i, y2i, y3i };
 
 // The three option buttons of the distribution command.
 enum class Opcion { Option1, Option2, Option3 };

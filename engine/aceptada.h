@@ -1,0 +1,33 @@
+#pragma once
+// What a save writes: the storm as it stood after the last accepted
+// distribution, with the texts its fields showed at that moment.
+
+#include <string>
+
+#include "calculo.h"
+#include "configuracion_regional.h"
+#include "parametros.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+// The texts of the fields a, b, c, d as the computation rewrote them.
+struct TextosParametros {
+    std::string a, b, c, d;
+};
+
+// Before any distribution: the empty storm.
+struct TormentaAceptada {
+    Tormenta tormenta;
+    TextosParametros textos;
+    Forma forma;
+    std::string textoPaso;   // what the step field shows afterwards
+};
+
+// The accepted storm of a computed one, with a..d and the step written in the
+// general number format; `textoPaso` is the step as typed when it was not
+// shortened (a field keeps its text), else the shortened step.
+TormentaAceptada AceptadaDe(const TormentaCalculada& calculada, const ConfiguracionRegional& regional,
+                            const std::string& textoPaso);
+
+}  // namespace pluvenco

@@ -1,0 +1,66 @@
+#include "parametros.h"
+
+namespace pluvenco {
+
+std::optional<double> PicoUsado(const Forma& forma) {
+    if (!AdmitePico(forma.orden)) return std::nullopt;
+    return forma.pico.value_or(0.5);
+}
+
+bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden::Chicago; }
+
+double& ParametrosTormenta::operator[](Campo campo) {
+    switch (campo) {
+        case Campo::ATd: return paso;
+        case Campo::DTd: return duracion;
+        case Campo::PDd: return p24;
+        case Campo::FRd: return fr;
+        case Campo::a: return a;
+        case Campo::b: return b;
+        case Campo::c: return c;
+        case Campo::d: return d;
+    }
+    return d;
+}
+
+double ParametrosTormenta::operator[](Campo campo) const {
+    return const_cast<ParametrosTormenta&>(*this)[campo];
+}
+
+std::string_view NombreCurva(Curva curva) { return curva == Curva::Dgc ? "dgc" : "idf"; }
+
+std::string_view NombreOrden(Orden orden) {
+    switch (orden) {
+        case Orden::General: return "general";
+        case Orden::Centrada: return "centrada";
+        case Orden::GeneralMedia: return "general-media";
+        case Orden::Chicago: return "chicago";
+    }
+    return "general";
+}
+
+std::optional<Curva> CurvaDeNombre(std::string_view nombre) {
+    const std::string n = Minusculas(nombre);
+    if (n == "idf") return Curva::Idf;
+    if (n == "dgc") return Curva::Dgc;
+    return std::nullopt;
+}
+
+std::optional<Orden> OrdenDeNombre(std::string_view nombre) {
+    const std::string n = Minusculas(nombre);
+    if (n == "general") return Orden::General;
+    if (n == "centrada") return Orden::Centrada;
+    if (n == "general-media") return Orden::GeneralMedia;
+    if (n == "chicago") return Orden::Chicago;
+    return std::nullopt;
+}
+
+std::string Minusculas(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
+}
+
+}  // namespace pluvenco

@@ -1,0 +1,64 @@
+#pragma once
+// What a storm is made from: the curve, the eight parameters as numbers and
+// the shape in time. Every front end fills these and calls the core.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arreglos.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+// The eight parameters, named by the window fields that hold them: step
+// (ATd), duration (DTd), P24 (PDd), regional factor (FRd) and a..d.
+enum class Campo { ATd, DTd, PDd, FRd, a, b, c, d };
+
+// The two depth-duration relations.
+enum class Curva { Idf, Dgc };
+
+// The storm's shape in time: an order and, for General and Chicago, the
+// peak's position as a fraction 0..1 of the duration. General without a peak
+// is the window's General; Chicago without one peaks at the middle.
+struct Forma {
+    Orden orden = Orden::General;
+    std::optional<double> pico;
+};
+
+// The peak a shape uses: its own, or the middle for General and Chicago;
+// nothing for Centrada and General Media.
+std::optional<double> PicoUsado(const Forma& forma);
+
+// Only General and Chicago place a peak.
+bool AdmitePico(Orden orden);
+
+// The parameters as numbers, exactly as the window reads its fields: the
+// duration before it is rounded to a whole minute, the step as asked. A
+// parameter nobody gave is 0, as an empty field reads.
+struct ParametrosTormenta {
+    Curva curva = Curva::Idf;
+    double duracion = 0;   // minutes
+    double paso = 0;       // minutes
+    double p24 = 0;        // mm
+    double fr = 0;
+    double a = 0, b = 0, c = 0, d = 0;
+    Forma forma;
+    // Longer storms are refused: the window's 150 unless the front end holds more.
+    int maxIntervalos = kMaxIntervalos;
+
+    double& operator[](Campo campo);
+    double operator[](Campo campo) const;
+};
+
+// The names the command line, the batch columns, the JSON and Python use.
+std::string_view NombreCurva(Curva curva);
+std::string_view NombreOrden(Orden orden);
+std::optional<Curva> CurvaDeNombre(std::string_view nombre);
+std::optional<Orden> OrdenDeNombre(std::string_view nombre);
+
+// The text with its ASCII capitals in lower case, whatever the locale: for
+// option values, column names and batch names compared without case.
+std::string Minusculas(std::string_view texto);
+
+}  // namespace pluvenco

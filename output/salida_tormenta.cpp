@@ -1,0 +1,197 @@
+#include "salida_tormenta.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "dibujar_hietograma.h"
+#include "entrada_swmm.h"
+#include "informe.h"
+#include "serie_swmm.h"
+
+namespace pluvenco {
+namespace {
+
+void AnadirTextoJson(std::string& salida, std::string_view texto) {
+    salida += '"';
+    for (const char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': salida += "\\\""; break;
+            case '\\': salida += "\\\\"; break;
+            case '\n': salida += "\\n"; break;
+            case '\r': salida += "\\r"; break;
+            case '\t': salida += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    salida += "\\u00";
+                    salida += kHex[u >> 4];
+                    salida += kHex[u & 0xF];
+                } else {
+                    salida += c;
+                }
+        }
+    }
+    salida += '"';
+}
+
+void AnadirClave(std::string& salida, std::string_view clave) {
+    if (salida.back() != '{') salida += ',';
+    AnadirTextoJson(salida, clave);
+    salida += ':';
+}
+
+// Appends the number's text without a string of its own: a batch writes
+// hundreds of numbers per storm.
+void AnadirNumero(std::string& salida, double valor) {
+    if (!std::isfinite(valor)) {
+        salida += "null";
+        return;
+    }
+    char bufer[64];
+    const auto r = std::to_chars(bufer, bufer + sizeof bufer, valor);
+    salida.append(bufer, r.ptr);
+}
+
+void AnadirLista(std::string& salida, const Bloques& bloques, int n) {
+    salida += '[';
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) salida += ',';
+        AnadirNumero(salida, bloques[k]);
+    }
+    salida += ']';
+}
+
+// Shortest round-trip text with the chosen decimal separator.
+std::string NumeroCsv(double valor, char decimal) {
+    std::string texto = NumeroJson(valor);
+    if (texto == "null") return {};
+    if (decimal != '.') {
+        for (char& c : texto) {
+            if (c == '.') c = decimal;
+        }
+    }
+    return texto;
+}
+
+}  // namespace
+
+std::string NumeroJson(double valor) {
+    if (!std::isfinite(valor)) return "null";
+    char bufer[64];
+    const auto r = std::to_chars(bufer, bufer + sizeof bufer, valor);
+    return std::string(bufer, r.ptr);
+}
+
+GraficoTormenta GraficoDe(const TormentaAceptada& tormenta, const ConfiguracionRegional& regional) {
+    GraficoTormenta g;
+    g.etiquetas = DibujarHietograma(tormenta.tormenta, g.grafico, regional);
+    return g;
+}
+
+std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& etiquetas,
+                      const std::string* nombre) {
+    const Tormenta& t = aceptada.tormenta;
+    const int n = t.NumIntervalos;
+    double total = 0;
+    for (int k = 1; k <= n; ++k) total += t.Incremento[k];
+    const double topeIntensidad = (t.Maximo * 60) / t.DeltaT;
+    const std::optional<double> pico = PicoUsado(aceptada.forma);
+
+    std::string s;
+    s.reserve(512 + 48 * static_cast<std::size_t>(n > 0 ? n : 0));
+    s += '{';
+    if (nombre != nullptr) {
+        AnadirClave(s, "name");
+        AnadirTextoJson(s, *nombre);
+    }
+    AnadirClave(s, "curve");
+    AnadirTextoJson(s, NombreCurva(t.CurvaDGC ? Curva::Dgc : Curva::Idf));
+    AnadirClave(s, "order");
+    AnadirTextoJson(s, NombreOrden(aceptada.forma.orden));
+    AnadirClave(s, "peak");
+    if (pico) {
+        AnadirNumero(s, *pico);
+    } else {
+        s += "null";
+    }
+    AnadirClave(s, "duration_min");
+    s += std::to_string(t.Duracion);
+    AnadirClave(s, "step_min");
+    AnadirNumero(s, t.DeltaT);
+    AnadirClave(s, "step_text");
+    AnadirTextoJson(s, aceptada.textoPaso);
+    AnadirClave(s, "blocks");
+    s += std::to_string(n);
+    AnadirClave(s, "increments_mm");
+    AnadirLista(s, t.Incremento, n);
+    AnadirClave(s, "hyetograph_mm");
+    AnadirLista(s, t.Hietograma, n);
+    AnadirClave(s, "total_mm");
+    AnadirNumero(s, total);
+    AnadirClave(s, "depth_top_mm");
+    AnadirNumero(s, t.Maximo);
+    AnadirClave(s, "intensity_top_mm_h");
+    AnadirNumero(s, topeIntensidad);
+    AnadirClave(s, "labels");
+    s += '{';
+    for (const Etiqueta e : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2,
+                             Etiqueta::y3, Etiqueta::yint, Etiqueta::y1i, Etiqueta::y2i,
+                             Etiqueta::y3i}) {
+        AnadirClave(s, NombreEtiqueta(e));
+        const auto it = etiquetas.find(e);
+        AnadirTextoJson(s, it == etiquetas.end() ? std::string_view{} : it->second);
+    }
+    s += "}}\n";
+    return s;
+}
+
+std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegional& regional) {
+    const bool coma = regional.separadorDecimal == ",";
+    const char decimal = coma ? ',' : '.';
+    const char separador = coma ? ';' : ',';
+    const Tormenta& t = aceptada.tormenta;
+
+    std::string s;
+    for (const char* titulo : {"block", "start_min", "end_min", "depth_mm", "intensity_mm_h"}) {
+        if (!s.empty()) s += separador;
+        s += titulo;
+    }
+    s += '\n';
+    for (int k = 1; k <= t.NumIntervalos; ++k) {
+        const double profundidad = t.Hietograma[k];
+        s += std::to_string(k);
+        s += separador;
+        s += NumeroCsv((k - 1) * t.DeltaT, decimal);
+        s += separador;
+        s += NumeroCsv(k * t.DeltaT, decimal);
+        s += separador;
+        s += NumeroCsv(profundidad, decimal);
+        s += separador;
+        s += NumeroCsv(profundidad * 60 / t.DeltaT, decimal);
+        s += '\n';
+    }
+    return s;
+}
+
+std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& t,
+                                       const OpcionesSalida& opciones) {
+    switch (salida) {
+        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional);
+        case Salida::Swmm: return ContenidoSerieSWMM(t.tormenta);
+        case Salida::EntradaSwmm: return ContenidoEntradaSWMM(t.tormenta, opciones.nombre);
+        case Salida::Csv: return TextoCsv(t, opciones.regional);
+        case Salida::Json: {
+            const GraficoTormenta g = GraficoDe(t, opciones.regional);
+            return TextoJson(t, g.etiquetas, opciones.jsonConNombre ? &opciones.nombre : nullptr);
+        }
+        case Salida::Grafico: {
+            if (!opciones.pintar) return std::nullopt;
+            const GraficoTormenta g = GraficoDe(t, opciones.regional);
+            return opciones.pintar(g.grafico, g.etiquetas, opciones.formatoGrafico);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace pluvenco
