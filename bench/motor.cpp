@@ -64,6 +64,27 @@ void BM_ComandoCompleto(benchmark::State& state) {
 }
 BENCHMARK(BM_ComandoCompleto);
 
+// The storm core called directly with numbers, as pluvenco-cli and Python
+// call it: computation, arrangement, the chart's top and the warnings.
+void BM_NucleoTormenta(benchmark::State& state) {
+    ParametrosTormenta p;
+    p.curva = state.range(0) != 0 ? Curva::Dgc : Curva::Idf;
+    p.duracion = 750;
+    p.paso = 5;
+    p.p24 = 100;
+    p.fr = 10;
+    p.a = 1;
+    p.b = 10;
+    p.c = 1000;
+    p.d = 0.8;
+    for (auto _ : state) {
+        auto r = CalcularTormenta(p);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel(p.curva == Curva::Dgc ? "nucleo, 5.2-IC, 150 bloques" : "nucleo, ecuacion tipica, 150 bloques");
+}
+BENCHMARK(BM_NucleoTormenta)->Arg(1)->Arg(0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

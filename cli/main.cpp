@@ -23,10 +23,8 @@
 #include "salidas.h"
 #include "serie_swmm.h"
 #include "tormenta_cli.h"
+#include "version.h"
 
-#ifndef PLUVENCO_VERSION_TEXTO
-#define PLUVENCO_VERSION_TEXTO "2.015"
-#endif
 
 namespace {
 
@@ -292,7 +290,7 @@ int main(int argc, char** argv) {
         return kExito;
     }
     if (args.version) {
-        std::puts("pluvenco-cli " PLUVENCO_VERSION_TEXTO);
+        std::printf("pluvenco-cli %s\n", kVersionTexto);
         return kExito;
     }
 

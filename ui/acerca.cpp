@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
+#include "version.h"
+
 namespace pluvenco {
 namespace {
 
@@ -81,7 +83,7 @@ Acerca::Acerca(QWidget* principal) : QDialog(principal), principal_(principal) {
     image2->setGeometry(Px(3720), Px(2280), Px(3255), Px(855));
     image2->setPixmap(DibujarSvg(QStringLiteral(":/imagenes/logo.svg"), image2->size(), densidad));
 
-    auto* label3 = new QLabel(QStringLiteral("Versión " PLUVENCO_VERSION_TEXTO), this);
+    auto* label3 = new QLabel(QStringLiteral("Versión ") + QString::fromLatin1(kVersionTexto), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setTextFormat(Qt::PlainText);
     label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,0 +1,172 @@
+"""pluvenco from Python: the same storms, refusals, warnings and files as
+pluvenco-cli, and errors that name the argument."""
+import os
+
+import numpy as np
+import pytest
+
+import pluvenco
+
+# Storms of every curve and shape, with steps that divide and that do not.
+TORMENTAS = [
+    dict(curve="dgc", p24=85, fr=9.5, duration=120, step=10),
+    dict(curve="dgc", p24=100, fr=10, duration=60, step=10, order="centrada"),
+    dict(curve="dgc", p24=100, fr=10, duration=61, step=7, order="general-media"),
+    dict(curve="dgc", p24=100, fr=0.5, duration=60, step=10),
+    dict(curve="idf", a=0.75, b=12, c=1500, d=0.78, duration=60, step=5, order="chicago", peak=0.375),
+    dict(curve="idf", a=0.75, b=12, c=1500, d=0.78, duration=125, step=10, order="general", peak=0.25),
+    dict(curve="idf", a=1, b=10, c=1000, d=0.8, duration=750, step=5),
+    dict(curve="idf", a=0.1234567890123456789, b=3.3, c=777.77, d=0.7, duration=1440, step=1,
+         order="chicago"),
+    dict(curve="dgc", p24=0, fr=10, duration=60, step=10),
+]
+
+
+def opciones(kw):
+    """The pluvenco-cli options of the same storm."""
+    return [f"--{clave}={repr(valor) if isinstance(valor, float) else valor}" for clave, valor in kw.items()]
+
+
+@pytest.mark.parametrize("kw", TORMENTAS, ids=lambda kw: ",".join(f"{k}={v}" for k, v in kw.items()))
+def test_misma_tormenta_que_pluvenco_cli_hasta_el_ultimo_bit(kw, cli_json):
+    s = pluvenco.storm(**kw)
+    j = cli_json(*opciones(kw))
+    assert s.to_dict() == j
+    assert s.blocks.dtype == np.float64
+    assert s.blocks.tobytes() == np.array(j["hyetograph_mm"], dtype=np.float64).tobytes()
+    assert s.increments.tobytes() == np.array(j["increments_mm"], dtype=np.float64).tobytes()
+    assert s.n == j["blocks"] == len(s.blocks)
+    assert s.step_min == j["step_min"]
+    assert s.total_mm == j["total_mm"]
+    assert s.depth_top_mm == j["depth_top_mm"]
+    assert s.order == j["order"] and s.peak == j["peak"] and s.curve == j["curve"]
+    np.testing.assert_array_equal(s.start_min, np.arange(s.n) * s.step_min)
+    np.testing.assert_array_equal(s.intensity_mm_h, s.blocks * 60 / s.step_min)
+
+
+@pytest.mark.parametrize("kw", TORMENTAS[:7])
+def test_archivos_iguales_byte_a_byte_a_los_de_pluvenco_cli(kw, cli, tmp_path):
+    s = pluvenco.storm(**kw)
+    s.write_report(tmp_path / "p.txt")
+    s.write_report(tmp_path / "p_coma.txt", decimal=",")
+    s.write_swmm(tmp_path / "p.dat")
+    s.write_swmm_inp(tmp_path / "Tormenta P1.inp")
+    s.write_swmm_inp(str(tmp_path / "otro.inp"), name="P1")
+    s.write_csv(tmp_path / "p.csv")
+    s.write_json(tmp_path / "p.json")
+    base = opciones(kw)
+    r = cli(*base, "--report", str(tmp_path / "c.txt"), "--swmm", str(tmp_path / "c.dat"),
+            "--swmm-inp", str(tmp_path / "Tormenta P1_c.inp"), "--csv", str(tmp_path / "c.csv"),
+            "--json", str(tmp_path / "c.json"), "--quiet")
+    assert r.returncode == 0, r.stderr
+    r = cli(*base, "--decimal-separator", ",", "--report", str(tmp_path / "c_coma.txt"), "--quiet")
+    assert r.returncode == 0, r.stderr
+    r = cli(*base, "--swmm-inp", str(tmp_path / "P1.inp"), "--quiet")
+    assert r.returncode == 0, r.stderr
+    leer = lambda n: (tmp_path / n).read_bytes()
+    assert leer("p.txt") == leer("c.txt")
+    assert leer("p_coma.txt") == leer("c_coma.txt")
+    assert leer("p.dat") == leer("c.dat")
+    # The gage and series take the file's name unless one is given.
+    assert leer("Tormenta P1.inp") == leer("Tormenta P1_c.inp").replace(b"Tormenta_P1_c", b"Tormenta_P1")
+    assert leer("otro.inp") == leer("P1.inp")
+    assert leer("p.csv") == leer("c.csv")
+    assert leer("p.json") == leer("c.json")
+
+
+RECHAZOS = [
+    (dict(curve="dgc", p24=85, fr=9, duration=0, step=10), " !FALTAN VALORES¡ "),
+    (dict(curve="dgc", p24=85, fr=9, duration=10, step=10),
+     " !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡ "),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=0.5), " !Delta de Tiempo Incorrecto¡ "),
+    (dict(curve="dgc", p24=85, fr=14, duration=60, step=10), " !Factor Regional Incorrecto¡ "),
+    (dict(curve="dgc", p24=85, fr=9, duration=5002, step=10), " !La Duracion es incorrecto¡ "),
+    (dict(curve="dgc", p24=501, fr=9, duration=60, step=10), " !Valor de lluvia incorrecto¡ "),
+    (dict(curve="idf", a=1, b=-100, c=1, d=0.5, duration=60, step=10),
+     " !La curva no se puede evaluar con estos parámetros¡ "),
+    (dict(curve="idf", a=1, b=0, c=1000, d=2, duration=60, step=10),
+     " !La curva da lluvia negativa con estos parámetros¡ "),
+]
+
+
+@pytest.mark.parametrize("kw,mensaje", RECHAZOS)
+def test_rechazo_con_el_mensaje_exacto_de_la_ventana(kw, mensaje, cli):
+    with pytest.raises(pluvenco.Rejected) as e:
+        pluvenco.storm(**kw)
+    assert str(e.value) == mensaje
+    assert isinstance(e.value, ValueError)
+    r = cli(*opciones(kw))
+    assert r.returncode == 2
+    assert r.stderr.decode().splitlines()[0] == mensaje.strip()
+
+
+@pytest.mark.parametrize("kw,nombre", [
+    (dict(curve="dgc", p24="85", fr=9, duration=60, step=10), "p24"),
+    (dict(curve="dgc", p24=None, fr=9, duration=60, step=10), "p24"),
+    (dict(curve="dgc", fr=9, duration=60, step=10), "p24"),
+    (dict(curve="idf", a=1, b=10, c=1000, duration=60, step=10), "d"),
+    (dict(curve="idf", a=1, b=10, c=1000, d=0.8, step=10), "duration"),
+    (dict(curve="dgc", p24=85, fr=True, duration=60, step=10), "fr"),
+    (dict(curve="dgc", p24=85, fr=9, duration=[60], step=10), "duration"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, order="general", peak="0.5"), "peak"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, pico=0.5), "pico"),
+    (dict(curve=1, p24=85, fr=9, duration=60, step=10), "curve"),
+])
+def test_type_error_que_nombra_el_argumento(kw, nombre):
+    with pytest.raises(TypeError, match=f"'{nombre}'"):
+        pluvenco.storm(**kw)
+
+
+def test_solo_argumentos_por_nombre():
+    with pytest.raises(TypeError, match="por nombre"):
+        pluvenco.storm(60, 10)
+
+
+@pytest.mark.parametrize("kw,texto", [
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, order="centrada", peak=0.5), "peak"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, peak=1.5), "entre 0 y 1"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, peak=-0.1), "entre 0 y 1"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, order="chicago-2"), "order"),
+    (dict(curve="xyz", p24=85, fr=9, duration=60, step=10), "curve"),
+    (dict(curve="dgc", p24=float("nan"), fr=9, duration=60, step=10), "'p24'"),
+])
+def test_valores_que_no_valen_son_value_error_y_no_rechazo(kw, texto):
+    with pytest.raises(ValueError, match=texto) as e:
+        pluvenco.storm(**kw)
+    assert not isinstance(e.value, pluvenco.Rejected)
+
+
+def test_escalares_de_numpy_y_enteros_dan_la_misma_tormenta():
+    a = pluvenco.storm(curve="dgc", p24=85, fr=9, duration=120, step=10)
+    b = pluvenco.storm(curve="dgc", p24=np.float32(85), fr=np.int64(9), duration=np.int16(120),
+                       step=np.float64(10.0))
+    assert a.blocks.tobytes() == b.blocks.tobytes()
+
+
+@pytest.mark.parametrize("kw", [
+    dict(curve="idf", a=0.75, b=12, c=1500, d=0.78, duration=60, step=7),
+    dict(curve="dgc", p24=0, fr=10, duration=60, step=10),
+    dict(curve="dgc", p24=85, fr=9, duration=125, step=10, order="chicago"),
+])
+def test_avisos_con_los_textos_de_pluvenco_cli(kw, cli):
+    s = pluvenco.storm(**kw)
+    r = cli(*opciones(kw))
+    assert r.returncode == 0
+    avisos = [l[len("aviso: "):] for l in r.stderr.decode().splitlines() if l.startswith("aviso: ")]
+    assert s.warnings == avisos
+    assert s.warnings
+
+
+def test_una_tormenta_sin_avisos_no_tiene_ninguno():
+    assert pluvenco.storm(curve="dgc", p24=85, fr=9, duration=120, step=10).warnings == []
+
+
+def test_escribir_en_una_carpeta_que_no_existe_es_oserror_y_no_deja_nada(tmp_path):
+    s = pluvenco.storm(curve="dgc", p24=85, fr=9, duration=120, step=10)
+    with pytest.raises(OSError, match="no_existe"):
+        s.write_swmm(tmp_path / "no_existe" / "t.dat")
+    assert list(tmp_path.iterdir()) == []
+
+
+def test_la_version_es_la_del_paquete(cli):
+    assert pluvenco.__version__ == os.environ["PLUVENCO_VERSION"]
