@@ -7,6 +7,7 @@ PAQUETES_PROGRAMA=(
   qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2
   scdoc
+  pybind11-dev python3-dev python3-numpy
 )
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,6 +15,7 @@ PAQUETES_PRUEBAS=(
   clang libclang-rt-14-dev valgrind
   desktop-file-utils dpkg-dev locales
   lintian appstream man-db
+  python3-pytest
 )
 
 instalar_faltantes() {

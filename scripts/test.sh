@@ -20,7 +20,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # leaks suppressed are those fontconfig keeps inside itself
 # (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
 cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF
+  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF
 cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp" \
@@ -34,7 +34,7 @@ done
 
 # Bounded fuzzing with libFuzzer under both sanitizers.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF
+  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF
 cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo
 for objetivo in lectura formato calculo; do
   corpus="build-fuzz/corpus/$objetivo"
