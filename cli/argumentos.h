@@ -22,6 +22,8 @@ struct Argumentos {
     std::optional<std::string> pico;     // the peak's position, read by the caller
     std::map<Campo, std::string> campos;
     std::optional<std::string> separadorDecimal;
+    // --time-separator: still accepted from older scripts and checked, but
+    // no output has a time in it, so nothing reads it.
     std::optional<std::string> separadorHora;
 
     // One storm: the file (or "-") each output goes to.

@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
         }
         parametros.orden = *orden;
     }
-    std::optional<std::string> decimal, hora;
+    std::optional<std::string> decimal;
     if (args.separadorDecimal) {
         decimal = SeparadorValido(*args.separadorDecimal);
         if (decimal == ";") {
@@ -321,15 +321,12 @@ int main(int argc, char** argv) {
                               "signo, blanco ni 'e': '" + *args.separadorDecimal + "'");
         }
     }
-    if (args.separadorHora) {
-        hora = SeparadorValido(*args.separadorHora);
-        if (!hora) {
-            return ErrorDeUso("--time-separator necesita un solo carácter que no sea cifra, "
-                              "signo, blanco ni 'e': '" + *args.separadorHora + "'");
-        }
+    if (args.separadorHora && !SeparadorValido(*args.separadorHora)) {
+        return ErrorDeUso("--time-separator necesita un solo carácter que no sea cifra, "
+                          "signo, blanco ni 'e': '" + *args.separadorHora + "'");
     }
     const ConfiguracionRegional regional =
-        AplicarSeparadores(LeerConfiguracionDelProceso(), decimal, hora);
+        AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
     if (args.pico) {
         if (!AdmitePico(parametros.orden)) {
             return ErrorDeUso("--peak solo vale con --order general o --order chicago");

@@ -1,8 +1,6 @@
 #include "regional_proceso.h"
 
 #include <clocale>
-#include <cstring>
-#include <langinfo.h>
 
 namespace pluvenco::cli {
 namespace {
@@ -27,28 +25,6 @@ bool UnSoloCaracter(std::string_view texto) {
 }
 
 }  // namespace
-
-std::string SeparadorHoraDeFormato(std::string_view formato) {
-    for (std::size_t i = 0; i + 1 < formato.size(); ++i) {
-        if (formato[i] != '%') continue;
-        std::size_t j = i + 1;
-        // Flags and modifiers between '%' and the conversion letter.
-        while (j < formato.size() && std::strchr("_-0^#EO", formato[j]) != nullptr) ++j;
-        if (j >= formato.size()) break;
-        const char conversion = formato[j];
-        if (conversion == 'T' || conversion == 'R') return ":";
-        if (conversion == 'H' || conversion == 'I' || conversion == 'k' || conversion == 'l') {
-            const std::string_view resto = formato.substr(j + 1);
-            if (resto.empty() || resto[0] == '%') return ":";
-            const std::size_t largo = LargoUtf8(static_cast<unsigned char>(resto[0]));
-            if (largo == 0 || largo > resto.size()) return ":";
-            const std::string_view separador = resto.substr(0, largo);
-            return SeparadorValido(separador) ? std::string(separador) : std::string(":");
-        }
-        i = j;
-    }
-    return ":";
-}
 
 std::optional<std::string> SeparadorValido(std::string_view texto) {
     if (!UnSoloCaracter(texto)) return std::nullopt;
@@ -80,19 +56,14 @@ ConfiguracionRegional LeerConfiguracionDelProceso() {
             regional.separadorMiles.clear();
         }
     }
-    if (const char* formato = nl_langinfo(T_FMT); formato != nullptr) {
-        regional.separadorHora = SeparadorHoraDeFormato(formato);
-    }
     if (regional.separadorMiles == regional.separadorDecimal) regional.separadorMiles.clear();
     std::setlocale(LC_NUMERIC, "C");
     return regional;
 }
 
 ConfiguracionRegional AplicarSeparadores(ConfiguracionRegional base,
-                                         const std::optional<std::string>& decimal,
-                                         const std::optional<std::string>& hora) {
+                                         const std::optional<std::string>& decimal) {
     if (decimal) base.separadorDecimal = *decimal;
-    if (hora) base.separadorHora = *hora;
     if (base.separadorMiles == base.separadorDecimal) base.separadorMiles.clear();
     return base;
 }

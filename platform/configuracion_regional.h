@@ -11,7 +11,6 @@ struct ConfiguracionRegional {
     // Each separator is UTF-8 text, normally a single character.
     std::string separadorDecimal = ".";
     std::string separadorMiles;          // none where nothing is known
-    std::string separadorHora = ":";
 };
 
 // The customary values used where the platform offers none.

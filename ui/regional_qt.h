@@ -8,9 +8,7 @@
 
 namespace pluvenco {
 
-// Decimal and grouping separators and the time separator of a locale. The
-// time separator is the first character after the hours in the short time
-// format; ':' where the format gives none.
+// Decimal and grouping separators of a locale.
 ConfiguracionRegional ConfiguracionDeLocale(const QLocale& locale);
 
 // The settings of the user's system (not Qt's default locale, which the

@@ -70,7 +70,7 @@ const std::map<Campo, std::string> kTipica{{Campo::DTd, "100"}, {Campo::ATd, "7"
                                            {Campo::a, " 0.75"},  {Campo::b, "10"},
                                            {Campo::c, "1000 mm"}, {Campo::d, "0.8"}};
 const ConfiguracionRegional kPunto{};
-const ConfiguracionRegional kComa{",", "", ":"};
+const ConfiguracionRegional kComa{",", ""};
 
 class CliArchivos : public testing::TestWithParam<Caso> {};
 

@@ -1,6 +1,5 @@
 // The regional settings of the process: a Spanish locale compiled for the
-// test gives the decimal comma without any option; the time separator is
-// taken from the locale's time format.
+// test gives the decimal comma without any option.
 
 #include <gtest/gtest.h>
 
@@ -14,25 +13,31 @@
 namespace pluvenco::cli {
 namespace {
 
-TEST(CliRegional, SeparadorDeHoraDelFormato) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"%H:%M:%S", ":"}, {"%T", ":"},        {"%H.%M.%S", "."}, {"%Hh%M", "h"},
-        {"%I:%M:%S %p", ":"}, {"%OH:%OM", ":"}, {"%r", ":"},      {"", ":"},
-        {"%H%M", ":"},    {"%H时%M分", "时"},
-    };
-    for (const auto& [formato, separador] : casos) {
-        EXPECT_EQ(SeparadorHoraDeFormato(formato), separador) << formato;
-    }
-}
-
 TEST(CliRegional, LaAgrupacionNoPuedeSerElSeparadorDecimal) {
-    const ConfiguracionRegional ingles{".", ",", ":"};
-    const auto coma = AplicarSeparadores(ingles, std::string(","), std::nullopt);
+    const ConfiguracionRegional ingles{".", ","};
+    const auto coma = AplicarSeparadores(ingles, std::string(","));
     EXPECT_EQ(coma.separadorDecimal, ",");
     EXPECT_EQ(coma.separadorMiles, "");
-    const auto hora = AplicarSeparadores(ingles, std::nullopt, std::string("."));
-    EXPECT_EQ(hora.separadorMiles, ",");
-    EXPECT_EQ(hora.separadorHora, ".");
+    const auto igual = AplicarSeparadores(ingles, std::nullopt);
+    EXPECT_EQ(igual.separadorDecimal, ".");
+    EXPECT_EQ(igual.separadorMiles, ",");
+}
+
+// Older scripts pass --time-separator; it is accepted and no output changes.
+TEST(CliRegional, ElSeparadorDeHoraNoCambiaNada) {
+    const std::vector<std::string> tormenta{"--duration", "100", "--step", "7", "--a", "1",
+                                            "--b=", "--c", "1000", "--d=", "--fr", "9.5"};
+    for (const char* salida : {"--json", "--report", "--swmm", "--csv"}) {
+        auto sin = tormenta;
+        sin.insert(sin.end(), {salida, "-"});
+        auto con = sin;
+        con.push_back("--time-separator=.");
+        const auto a = prueba::EjecutarCli(sin);
+        const auto b = prueba::EjecutarCli(con);
+        ASSERT_EQ(b.codigo, 0) << b.errores;
+        EXPECT_EQ(b.salida, a.salida) << salida;
+        EXPECT_EQ(b.errores, a.errores) << salida;
+    }
 }
 
 // Compiles es_ES.UTF-8 into a folder of its own (LOCPATH), so the test does

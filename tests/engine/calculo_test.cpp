@@ -16,7 +16,7 @@ namespace {
 using prueba::VentanaFalsa;
 
 ConfiguracionRegional Punto() { return {}; }
-ConfiguracionRegional Coma() { return {",", ".", ":"}; }
+ConfiguracionRegional Coma() { return {",", "."}; }
 
 struct Campos {
     const char* DTd = "";

@@ -12,7 +12,7 @@ namespace pluvenco {
 namespace {
 
 ConfiguracionRegional Punto() { return {}; }
-ConfiguracionRegional Coma() { return {",", ".", ":"}; }
+ConfiguracionRegional Coma() { return {",", "."}; }
 
 struct CasoLectura {
     const char* texto;
@@ -137,7 +137,7 @@ TEST(FormatoGeneral, SeLeeDeVueltaComoElMismoNumero) {
 }
 
 TEST(LeerNumeroRegional, SoloNumerosCompletos) {
-    const ConfiguracionRegional espanol{",", ".", ":"};
+    const ConfiguracionRegional espanol{",", "."};
     EXPECT_EQ(LeerNumeroRegional("1.234,5", espanol), 1234.5);
     EXPECT_EQ(LeerNumeroRegional(" 0,75 ", espanol), 0.75);
     EXPECT_EQ(LeerNumeroRegional("-1,5E-07", espanol), -1.5e-7);
@@ -149,7 +149,7 @@ TEST(LeerNumeroRegional, SoloNumerosCompletos) {
     }
     // A full stop is the grouping separator of a Spanish system, and no separator at all elsewhere.
     EXPECT_EQ(LeerNumeroRegional("0.75", espanol), 75);
-    EXPECT_FALSE(LeerNumeroRegional("0.75", ConfiguracionRegional{",", "", ":"}).has_value());
+    EXPECT_FALSE(LeerNumeroRegional("0.75", ConfiguracionRegional{",", ""}).has_value());
 }
 
 TEST(RedondearAlPar, LosMediosVanAlPar) {

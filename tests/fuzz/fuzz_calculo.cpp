@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         inicio = fin + 1;
     }
 
-    const ConfiguracionRegional regional = (control & 4) ? ConfiguracionRegional{",", ".", ":"}
+    const ConfiguracionRegional regional = (control & 4) ? ConfiguracionRegional{",", "."}
                                                          : ConfiguracionRegional{};
     Forma forma{static_cast<Orden>((control >> 1) % 3), std::nullopt};
     if (inicio < resto.size() && (resto[inicio] == 'g' || resto[inicio] == 'c')) {

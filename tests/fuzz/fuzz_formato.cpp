@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     double valor;
     std::memcpy(&valor, datos, sizeof valor);
     if (!std::isfinite(valor)) return 0;
-    const pluvenco::ConfiguracionRegional ajustes[] = {{".", "", ":"}, {",", ".", ":"}, {",", "", "."}};
+    const pluvenco::ConfiguracionRegional ajustes[] = {{".", ""}, {",", "."}, {",", ""}};
     const auto& regional = ajustes[datos[sizeof(double)] % 3];
 
     const std::string texto = pluvenco::FormatoGeneral(valor, regional);

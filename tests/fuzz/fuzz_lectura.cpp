@@ -66,7 +66,7 @@ bool Alfabeto(const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const std::string texto(reinterpret_cast<const char*>(datos), tamano);
     const ConfiguracionRegional punto;
-    const ConfiguracionRegional coma{",", ".", ":"};
+    const ConfiguracionRegional coma{",", "."};
     const double conPunto = pluvenco::LeerNumeroInicial(texto, punto);
     const double conComa = pluvenco::LeerNumeroInicial(texto, coma);
     if (!std::isfinite(conPunto) || !std::isfinite(conComa)) std::abort();

@@ -20,7 +20,7 @@ namespace {
 using prueba::VentanaFalsa;
 
 ConfiguracionRegional Punto() { return {}; }
-ConfiguracionRegional Coma() { return {",", ".", ":"}; }
+ConfiguracionRegional Coma() { return {",", "."}; }
 
 VentanaFalsa Dgc(const char* DTd, const char* ATd, const char* PDd, const char* FRd) {
     VentanaFalsa v;

@@ -63,7 +63,7 @@ Tormenta Dia() {
     return t;
 }
 
-ConfiguracionRegional Coma() { return {",", ".", ":"}; }
+ConfiguracionRegional Coma() { return {",", "."}; }
 
 std::string Esperado(const std::string& nombre) {
     std::string bytes = LeerBytes(std::string(PLUVENCO_GOLDEN) + "/" + nombre);

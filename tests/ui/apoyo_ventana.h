@@ -70,8 +70,8 @@ public:
     }
 };
 
-inline ConfiguracionRegional RegionalPunto() { return {".", "", ":"}; }
-inline ConfiguracionRegional RegionalComa() { return {",", ".", ":"}; }
+inline ConfiguracionRegional RegionalPunto() { return {".", ""}; }
+inline ConfiguracionRegional RegionalComa() { return {",", "."}; }
 
 class VentanaPrueba : public ::testing::Test {
 protected:

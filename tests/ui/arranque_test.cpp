@@ -42,7 +42,7 @@ TEST(ArranquePrueba, FuenteIconoYTextosDeQtEnEspanol) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Guardar"));
     const ConfiguracionRegional despues = ConfiguracionDelSistema();
     EXPECT_EQ(despues.separadorDecimal, antes.separadorDecimal);
-    EXPECT_EQ(despues.separadorHora, antes.separadorHora);
+    EXPECT_EQ(despues.separadorMiles, antes.separadorMiles);
 }
 
 // Every text the save dialog shows: title, captions, buttons and their tips,

@@ -10,7 +10,6 @@ namespace {
 struct CasoLocale {
     const char* nombre;
     const char* decimal;
-    const char* hora;
     friend void PrintTo(const CasoLocale& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
@@ -21,16 +20,15 @@ TEST_P(LocalePrueba, SeparadoresDelLocale) {
     const QLocale locale(QString::fromLatin1(caso.nombre));
     const ConfiguracionRegional regional = ConfiguracionDeLocale(locale);
     EXPECT_EQ(regional.separadorDecimal, caso.decimal);
-    EXPECT_EQ(regional.separadorHora, caso.hora);
     EXPECT_NE(regional.separadorMiles, regional.separadorDecimal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocalePrueba,
-                         ::testing::Values(CasoLocale{"es_ES", ",", ":"},
-                                           CasoLocale{"en_US", ".", ":"},
-                                           CasoLocale{"de_DE", ",", ":"},
-                                           CasoLocale{"fi_FI", ",", "."},
-                                           CasoLocale{"C", ".", ":"}),
+                         ::testing::Values(CasoLocale{"es_ES", ","},
+                                           CasoLocale{"en_US", "."},
+                                           CasoLocale{"de_DE", ","},
+                                           CasoLocale{"fi_FI", ","},
+                                           CasoLocale{"C", "."}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LocalePrueba, ElSistemaNoCambiaConElLocalePorDefectoDeQt) {
@@ -40,7 +38,7 @@ TEST(LocalePrueba, ElSistemaNoCambiaConElLocalePorDefectoDeQt) {
     const ConfiguracionRegional despues = ConfiguracionDelSistema();
     QLocale::setDefault(previo);
     EXPECT_EQ(despues.separadorDecimal, antes.separadorDecimal);
-    EXPECT_EQ(despues.separadorHora, antes.separadorHora);
+    EXPECT_EQ(despues.separadorMiles, antes.separadorMiles);
 }
 
 }  // namespace
