@@ -1,0 +1,221 @@
+// The storm core called with numbers, as pluvenco-cli and Python call it:
+// the same storm as the window's fields give, the refusals of numbers no
+// field can hold, the block limit of each front end and the warnings.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "calculo.h"
+#include "distribucion.h"
+#include "mensajes.h"
+#include "ventana_falsa.h"
+
+namespace pluvenco {
+namespace {
+
+using prueba::VentanaFalsa;
+
+ParametrosTormenta Dgc(double duracion, double paso, double p24, double fr) {
+    ParametrosTormenta p;
+    p.curva = Curva::Dgc;
+    p.duracion = duracion;
+    p.paso = paso;
+    p.p24 = p24;
+    p.fr = fr;
+    return p;
+}
+
+ParametrosTormenta Idf(double duracion, double paso, double a, double b, double c, double d) {
+    ParametrosTormenta p;
+    p.duracion = duracion;
+    p.paso = paso;
+    p.a = a;
+    p.b = b;
+    p.c = c;
+    p.d = d;
+    return p;
+}
+
+double Numero(const char* texto) {
+    double v = 0;
+    std::from_chars(texto, texto + std::char_traits<char>::length(texto), v);
+    return v;
+}
+
+const TormentaCalculada& Aceptada(const ResultadoCalculo& r) {
+    if (const auto* rechazo = std::get_if<Rechazo>(&r)) {
+        ADD_FAILURE() << "rechazada: " << rechazo->mensaje;
+        static const TormentaCalculada vacia;
+        return vacia;
+    }
+    return std::get<TormentaCalculada>(r);
+}
+
+std::string MensajeDe(const ResultadoCalculo& r) {
+    if (const auto* rechazo = std::get_if<Rechazo>(&r)) return rechazo->mensaje;
+    return "(aceptada)";
+}
+
+// The window reads its fields, calls the core through its adapter and keeps
+// the storm in its record; the core called with the numbers those fields hold
+// must give the very same blocks, step and count, bit for bit.
+TEST(Nucleo, DaLaMismaTormentaQueLaVentana) {
+    struct Caso {
+        const char* DTd;
+        const char* ATd;
+        const char* PDd;
+        const char* FRd;
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* d;
+        bool dgc;
+        Forma forma;
+    };
+    const Caso casos[] = {
+        {"60", "10", "100", "10", "", "", "", "", true, {}},
+        {"120", "7", "85", "9.5", "", "", "", "", true, {Orden::Centrada, {}}},
+        {"100", "7", "", "", "1", "", "1000", "", false, {Orden::GeneralMedia, {}}},
+        {"60", "5", "", "", "0.75", "12", "1500", "0.78", false, {Orden::Chicago, 0.375}},
+        {"60", "5", "", "", "0.1", "0.2", "1500", "0.333333333333333333", false, {Orden::General, 0.375}},
+        {"1440", "10", "60", "0.5", "", "", "", "", true, {}},
+        {"59.5", "4.5", "100", "12", "", "", "", "", true, {Orden::Chicago, {}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.DTd) + " / " + caso.ATd);
+        VentanaFalsa v;
+        v.campos = {{Campo::DTd, caso.DTd}, {Campo::ATd, caso.ATd}, {Campo::PDd, caso.PDd},
+                    {Campo::FRd, caso.FRd}, {Campo::a, caso.a},     {Campo::b, caso.b},
+                    {Campo::c, caso.c},     {Campo::d, caso.d}};
+        Tormenta ventana;
+        ventana.CurvaDGC = caso.dgc;
+        ASSERT_TRUE(Distribuir(ventana, caso.forma, Opcion::Option1, v, ConfiguracionPorDefecto()));
+
+        ParametrosTormenta p = caso.dgc ? Dgc(0, 0, 0, 0) : Idf(0, 0, 0, 0, 0, 0);
+        p.duracion = Numero(caso.DTd);
+        p.paso = Numero(caso.ATd);
+        if (*caso.PDd) p.p24 = Numero(caso.PDd);
+        if (*caso.FRd) p.fr = Numero(caso.FRd);
+        if (*caso.a) p.a = Numero(caso.a);
+        if (*caso.b) p.b = Numero(caso.b);
+        if (*caso.c) p.c = Numero(caso.c);
+        if (*caso.d) p.d = Numero(caso.d);
+        p.forma = caso.forma;
+        const auto nucleo = Aceptada(Distribuir(p));
+        const Tormenta& t = nucleo.tormenta;
+
+        EXPECT_EQ(t.NumIntervalos, ventana.NumIntervalos);
+        EXPECT_EQ(t.DeltaT, ventana.DeltaT);
+        EXPECT_EQ(t.Duracion, ventana.Duracion);
+        EXPECT_EQ(t.Maximo, ventana.Maximo);
+        for (int k = 1; k <= t.NumIntervalos; ++k) {
+            EXPECT_EQ(t.Incremento[k], ventana.Incremento[k]) << k;
+            EXPECT_EQ(t.Hietograma[k], ventana.Hietograma[k]) << k;
+        }
+    }
+}
+
+// Numbers that no field can hold: NaN is no value at all, an infinity is the
+// largest number (as an overlong text reads), and then the usual checks speak.
+TEST(Nucleo, NumerosQueNingunCampoDa) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        ParametrosTormenta p;
+        std::string_view mensaje;
+    };
+    using namespace mensajes;
+    const Caso casos[] = {
+        {Dgc(nan, 10, 100, 10), kFaltanValores},
+        {Dgc(60, nan, 100, 10), kFaltanValores},
+        {Dgc(60, 10, nan, 10), kFaltanValores},
+        {Idf(60, 10, 1, 0, 1000, nan), kFaltanValores},
+        {Dgc(inf, 10, 100, 10), kDuracionIncorrecta},
+        {Dgc(60, inf, 100, 10), kDuracionMenorQueDelta},
+        {Dgc(60, 10, 100, inf), kFactorRegionalIncorrecto},
+        {Dgc(60, 10, -inf, 10), kLluviaIncorrecta},
+        {Idf(60, 10, 1, 0, inf, 0.5), kCurvaNoEvaluable},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(MensajeDe(CalcularTormenta(caso.p)), caso.mensaje)
+            << caso.p.duracion << " " << caso.p.paso << " " << caso.p.p24 << " " << caso.p.fr;
+    }
+}
+
+// The window holds 150 blocks; pluvenco-cli and Python pass their own limit,
+// and the refusal names it.
+TEST(Nucleo, ElLimiteDeBloquesDeCadaFrenteDeUso) {
+    ParametrosTormenta p = Dgc(1440, 5, 100, 10);
+    EXPECT_EQ(MensajeDe(CalcularTormenta(p)), mensajes::kDemasiadosIntervalos);
+    p.maxIntervalos = 288;
+    EXPECT_EQ(Aceptada(CalcularTormenta(p)).Bloques(), 288);
+    p.maxIntervalos = 287;
+    EXPECT_EQ(MensajeDe(CalcularTormenta(p)), " !Demasiados intervalos: el máximo es 287¡ ");
+}
+
+// The warnings are values: the kind, the parameter and the value used.
+TEST(Nucleo, AvisosComoValores) {
+    const auto acortado = Aceptada(CalcularTormenta(Dgc(60, 7, 100, 10)));
+    ASSERT_EQ(acortado.avisos.size(), 1u);
+    EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::ATd, 60.0 / 9}));
+    EXPECT_TRUE(acortado.PasoAcortado());
+    EXPECT_EQ(acortado.PasoPedido(), 7);
+
+    const auto seca = Aceptada(CalcularTormenta(Dgc(60, 10, 0, 10)));
+    ASSERT_EQ(seca.avisos.size(), 1u);
+    EXPECT_EQ(seca.avisos[0].tipo, TipoAviso::SinLluvia);
+    EXPECT_EQ(seca.Total(), 0);
+
+    EXPECT_TRUE(Aceptada(CalcularTormenta(Dgc(60, 10, 100, 10))).avisos.empty());
+}
+
+// What every front end saves: the arranged blocks add up to the relation's
+// depth at the duration, and the chart's tops stand for the same bar.
+TEST(Nucleo, TotalYTopesDelGrafico) {
+    const auto r = Aceptada(CalcularTormenta(Idf(60, 5, 0.75, 12, 1500, 0.78)));
+    EXPECT_NEAR(r.Total(), r.relacion.Profundidad(60), 1e-12 * r.Total());
+    EXPECT_GE(r.TopeProfundidad(), r.profundidadMasHonda);
+    EXPECT_EQ(r.TopeIntensidad(), r.TopeProfundidad() * 60 / 5);
+}
+
+// a..d enter the relation as the window's fields show them once rewritten in
+// the general number format: 15 significant digits.
+TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
+    const std::pair<double, double> casos[] = {
+        {0.1 + 0.2, 0.3},
+        {1.0 / 3, 0.333333333333333},
+        {2.0 / 3, 0.666666666666667},
+        {123456789012345678.0, 123456789012346000.0},
+        {-0.78, -0.78},
+        {0, 0},
+    };
+    for (const auto& [dado, usado] : casos) EXPECT_EQ(ComoCampo(dado), usado) << dado;
+    // Each of the four, and the blocks come from the rounded relation.
+    const auto r = Aceptada(CalcularTormenta(Idf(60, 5, 1.0 / 3, 0.1 + 0.2, 1000.0 / 3, 2.0 / 3)));
+    EXPECT_EQ(r.relacion.a, 0.333333333333333);
+    EXPECT_EQ(r.relacion.b, 0.3);
+    EXPECT_EQ(r.relacion.c, 333.333333333333);
+    EXPECT_EQ(r.relacion.d, 0.666666666666667);
+    EXPECT_EQ(r.tormenta.Incremento[1],
+              ProfundidadTipica(5, 0.333333333333333, 0.3, 333.333333333333, 0.666666666666667));
+}
+
+// No state between calls: a refusal in between changes nothing.
+TEST(Nucleo, SinEstadoEntreLlamadas) {
+    const ParametrosTormenta buena = Idf(60, 5, 0.75, 12, 1500, 0.78);
+    const auto primera = Aceptada(CalcularTormenta(buena));
+    EXPECT_EQ(MensajeDe(CalcularTormenta(Dgc(10, 10, 1, 1))), mensajes::kDuracionMenorQueDelta);
+    const auto segunda = Aceptada(CalcularTormenta(buena));
+    ASSERT_EQ(primera.Bloques(), segunda.Bloques());
+    for (int k = 1; k <= primera.Bloques(); ++k) {
+        EXPECT_EQ(primera.tormenta.Hietograma[k], segunda.tormenta.Hietograma[k]);
+    }
+}
+
+}  // namespace
+}  // namespace pluvenco
