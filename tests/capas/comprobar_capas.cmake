@@ -1,5 +1,6 @@
-# Checks the layering of the sources: the two front ends (ui/, cli/) never
-# include each other's headers, the layers below them include neither
+# Checks the layering of the sources: the front ends (ui/, cli/, python/)
+# never include each other's headers, pluvenco-cli and Python include nothing
+# of the window's side, the layers below them include neither
 # front end nor, except pintor/, any Qt header, and the core, the writers and
 # the chart include nothing of the window's side (comando/).
 # Run as: cmake -DRAIZ=<source folder> -P comprobar_capas.cmake
@@ -60,6 +61,12 @@ endfunction()
 
 prohibir(cli ui)
 prohibir(ui cli)
+# pluvenco-cli and the Python module call the core directly, with no window.
+foreach(frente cli python)
+  prohibir(${frente} comando)
+endforeach()
+prohibir(python ui)
+prohibir(python cli)
 foreach(abajo engine output platform grafico comando pintor)
   prohibir(${abajo} ui)
   prohibir(${abajo} cli)
