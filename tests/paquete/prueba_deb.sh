@@ -85,6 +85,15 @@ lintian --display-info --tag-display-limit 0 "$paquete" > "$salida/lintian.log" 
 cat "$salida/lintian.log"
 if [ "$estado" -ne 0 ] || grep -Eq '^[EW]: ' "$salida/lintian.log"; then falla "lintian"; fi
 
+# The Python module lies where Debian's python3 looks, and imports from there.
+if grep -q '^PLUVENCO_PYTHON:BOOL=ON' "$construccion/CMakeCache.txt"; then
+  grep -Eq "(^|, )python3-numpy( |,|$)" <<< "$dependencias" || falla "Depends sin python3-numpy: $dependencias"
+  modulos="$raiz/usr/lib/python3/dist-packages"
+  [ -f "$modulos/pluvenco/__init__.py" ] && [ -f "$modulos/pluvenco/py.typed" ] || falla "módulo pluvenco"
+  PYTHONPATH="$modulos" /usr/bin/python3 -c \
+    "import pluvenco, sys; sys.exit(pluvenco.__version__ != '$version')" || falla "import pluvenco"
+fi
+
 # The installed command-line tool runs from the unpacked root.
 "$raiz/usr/bin/pluvenco-cli" --version | grep -q '2.015' || falla "pluvenco-cli --version"
 echo "paquete correcto: $(basename "$paquete")"
