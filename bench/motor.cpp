@@ -1,5 +1,7 @@
-// One full computation and arrangement of a 150-block storm, with and
-// without drawing the chart into a recorded surface.
+// One full computation and arrangement of a 150-block storm: through the
+// window's fields, with and without drawing the chart into a recorded
+// surface; through the core with numbers, as pluvenco-cli and Python call
+// it; and the floor of the relation's own pow calls.
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +86,29 @@ void BM_NucleoTormenta(benchmark::State& state) {
     state.SetLabel(p.curva == Curva::Dgc ? "nucleo, 5.2-IC, 150 bloques" : "nucleo, ecuacion tipica, 150 bloques");
 }
 BENCHMARK(BM_NucleoTormenta)->Arg(1)->Arg(0);
+
+// The floor a 150-block storm cannot go below: the relation evaluated at
+// each of the 150 times, the pow calls and nothing else.
+void BM_SueloRelacion(benchmark::State& state) {
+    Relacion relacion;
+    relacion.dgc = state.range(0) != 0;
+    relacion.P24 = 100;
+    relacion.FR = 10;
+    relacion.a = 1;
+    relacion.b = 10;
+    relacion.c = 1000;
+    relacion.d = 0.8;
+    for (auto _ : state) {
+        double anterior = 0;
+        for (int k = 1; k <= 150; ++k) {
+            const double actual = relacion.Profundidad(k * 5.0);
+            benchmark::DoNotOptimize(actual - anterior);
+            anterior = actual;
+        }
+    }
+    state.SetLabel(relacion.dgc ? "suelo, 5.2-IC, 150 bloques" : "suelo, ecuacion tipica, 150 bloques");
+}
+BENCHMARK(BM_SueloRelacion)->Arg(1)->Arg(0);
 
 }  // namespace
 
