@@ -1,6 +1,8 @@
 #include "calculo.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,8 +64,18 @@ Rechazo Rechazar(std::string_view mensaje) { return Rechazo{std::string(mensaje)
 }  // namespace
 
 double ComoCampo(double valor) {
+    const double v = Finito(valor);
+    if (v == 0) return 0.0;   // a field shows "0", never "-0"
+    // A number whose shortest exact text has at most 15 significant digits
+    // reads back as itself once rounded to 15: most values typed by hand.
+    std::array<char, 32> texto{};
+    const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), v,
+                                   std::chars_format::scientific).ptr;
+    int cifras = 0;
+    for (const char* c = texto.data(); c != fin && *c != 'e'; ++c) cifras += *c >= '0' && *c <= '9';
+    if (cifras <= 15) return v;
     const ConfiguracionRegional punto = ConfiguracionPorDefecto();
-    return LeerNumeroRegional(FormatoGeneral(Finito(valor), punto), punto).value_or(0.0);
+    return LeerNumeroRegional(FormatoGeneral(v, punto), punto).value_or(0.0);
 }
 
 double TormentaCalculada::Total() const {

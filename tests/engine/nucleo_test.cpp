@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <variant>
 
 #include "calculo.h"
+#include "conversiones.h"
 #include "distribucion.h"
 #include "mensajes.h"
 #include "ventana_falsa.h"
@@ -195,6 +198,19 @@ TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
         {0, 0},
     };
     for (const auto& [dado, usado] : casos) EXPECT_EQ(ComoCampo(dado), usado) << dado;
+    // Any double, as the field's text would read back: short and long texts,
+    // tiny and huge magnitudes, both signs.
+    std::mt19937_64 azar(20261213);
+    const ConfiguracionRegional punto = ConfiguracionPorDefecto();
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::bit_cast<double>(azar());
+        const double corto = std::round(x * 1e6) / 1e6;
+        for (const double v : {x, corto, 1.0 / (i + 3), i * 0.1, -(i + 1) * 1e-7}) {
+            if (!std::isfinite(v)) continue;
+            const double esperado = LeerNumeroRegional(FormatoGeneral(v, punto), punto).value_or(0);
+            ASSERT_EQ(ComoCampo(v), esperado) << FormatoGeneral(v, punto);
+        }
+    }
     // Each of the four, and the blocks come from the rounded relation.
     const auto r = Aceptada(CalcularTormenta(Idf(60, 5, 1.0 / 3, 0.1 + 0.2, 1000.0 / 3, 2.0 / 3)));
     EXPECT_EQ(r.relacion.a, 0.333333333333333);
