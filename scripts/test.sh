@@ -11,6 +11,19 @@ instalar_faltantes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# The user's settings folder, names, times, sizes and contents: the same
+# after the run as before it, or the run fails.
+estado_config() {
+  local config="${XDG_CONFIG_HOME:-$HOME/.config}"
+  if [ -d "$config" ]; then
+    (cd "$config" && find . -printf '%p %T@ %s %m\n' | LC_ALL=C sort &&
+      find . -type f -exec md5sum {} + | LC_ALL=C sort)
+  else
+    echo "sin $config"
+  fi
+}
+config_antes="$(estado_config)"
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
@@ -48,3 +61,9 @@ for objetivo in lectura formato calculo; do
   fi
   echo "fuzz_$objetivo: $(grep -E 'stat::number_of_executed_units' "$registro")"
 done
+
+if [ "$(estado_config)" != "$config_antes" ]; then
+  echo "La prueba cambió la configuración del usuario (${XDG_CONFIG_HOME:-$HOME/.config}):"
+  diff <(echo "$config_antes") <(estado_config) || true
+  exit 1
+fi

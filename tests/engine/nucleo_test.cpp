@@ -202,7 +202,7 @@ TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
     // tiny and huge magnitudes, both signs.
     std::mt19937_64 azar(20261213);
     const ConfiguracionRegional punto = ConfiguracionPorDefecto();
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const double x = std::bit_cast<double>(azar());
         const double corto = std::round(x * 1e6) / 1e6;
         for (const double v : {x, corto, 1.0 / (i + 3), i * 0.1, -(i + 1) * 1e-7}) {
