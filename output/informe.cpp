@@ -9,6 +9,7 @@
 #include "conversiones.h"
 #include "formato_numero.h"
 #include "lineas.h"
+#include "texto_forma.h"
 
 namespace pluvenco {
 
@@ -30,7 +31,7 @@ std::string TextoParametro(const std::string& texto, int decimales,
 }  // namespace
 
 std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
-                             const ConfiguracionRegional& regional) {
+                             const ConfiguracionRegional& regional, const Forma& forma) {
     const std::string_view sep =
         regional.separadorDecimal.empty() ? std::string_view(".") : regional.separadorDecimal;
     auto numero = [sep](double valor, int decimales) {
@@ -79,6 +80,7 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     }
     dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
     dato("      Intervalo de tiempo =", dato_usado(tormenta.DeltaT), " min");
+    if (FormaPropia(forma)) dato("     Forma de la tormenta =", TextoForma(forma, regional), "");
     f.Linea();
     f.Linea();
     f.Linea("        Delta Tiempo    Precipitación  Intensidad");
@@ -100,8 +102,8 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
 
 ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
                                    const TextosParametros& textos,
-                                   const ConfiguracionRegional& regional) {
-    return EscribirArchivoCompleto(ruta, ContenidoInforme(tormenta, textos, regional));
+                                   const ConfiguracionRegional& regional, const Forma& forma) {
+    return EscribirArchivoCompleto(ruta, ContenidoInforme(tormenta, textos, regional, forma));
 }
 
 }  // namespace pluvenco

@@ -6,16 +6,19 @@
 #include "configuracion_regional.h"
 #include "aceptada.h"
 #include "error_archivo.h"
+#include "parametros.h"
 #include "tormenta.h"
 
 namespace pluvenco {
 
-// The report's bytes for a storm and the parameter texts of a, b, c, d.
+// The report's bytes for a storm and the parameter texts of a, b, c, d. A
+// shape that the window's order buttons do not make (Chicago, a chosen
+// peak) is stated after the time step; the three orders add no line.
 std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
-                             const ConfiguracionRegional& regional);
+                             const ConfiguracionRegional& regional, const Forma& forma = {});
 
 ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
                                    const TextosParametros& textos,
-                                   const ConfiguracionRegional& regional);
+                                   const ConfiguracionRegional& regional, const Forma& forma = {});
 
 }  // namespace pluvenco

@@ -177,7 +177,7 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
 std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& t,
                                        const OpcionesSalida& opciones) {
     switch (salida) {
-        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional);
+        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional, t.forma);
         case Salida::Swmm: return ContenidoSerieSWMM(t.tormenta);
         case Salida::EntradaSwmm: return ContenidoEntradaSWMM(t.tormenta, opciones.nombre);
         case Salida::Csv: return TextoCsv(t, opciones.regional);

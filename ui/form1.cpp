@@ -484,7 +484,8 @@ void Form1::GuardarResultados() {
     const auto ruta = dialogo_->Mostrar();
     if (!ruta) return;
     if (const auto error = EscribirInforme(QFile::encodeName(*ruta).toStdString(),
-                                           aceptada_.tormenta, aceptada_.textos, regional_)) {
+                                           aceptada_.tormenta, aceptada_.textos, regional_,
+                                           aceptada_.forma)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
     }
 }

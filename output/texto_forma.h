@@ -1,0 +1,22 @@
+#pragma once
+// The storm's shape as the documents name it in Spanish: the report, the
+// printed sheet and the block table's window.
+
+#include <optional>
+#include <string>
+
+#include "configuracion_regional.h"
+#include "parametros.h"
+
+namespace pluvenco {
+
+// "General", "Centrada", "General Media", "Alternados, pico 0,375" or
+// "Chicago, pico 0,5": the peak in the general number format with the
+// regional decimal separator.
+std::string TextoForma(const Forma& forma, const ConfiguracionRegional& regional);
+
+// The shapes the window's three order buttons do not make (Chicago, and
+// alternating blocks around a chosen peak): the report states these.
+bool FormaPropia(const Forma& forma);
+
+}  // namespace pluvenco

@@ -1,0 +1,66 @@
+// The report states a shape that the window's three order buttons do not
+// make, right after the time step; the three orders add no line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "aceptada.h"
+#include "calculo.h"
+#include "informe.h"
+#include "texto_forma.h"
+
+namespace pluvenco {
+namespace {
+
+struct Caso {
+    Forma forma;
+    ConfiguracionRegional regional;
+    const char* linea;   // nullptr: no line
+};
+
+TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
+    const ConfiguracionRegional punto;
+    const ConfiguracionRegional coma{",", "."};
+    const Caso casos[] = {
+        {{Orden::General, {}}, coma, nullptr},
+        {{Orden::Centrada, {}}, coma, nullptr},
+        {{Orden::GeneralMedia, {}}, punto, nullptr},
+        {{Orden::Chicago, {}}, coma, "     Forma de la tormenta = Chicago, pico 0,5"},
+        {{Orden::Chicago, 0.375}, punto, "     Forma de la tormenta = Chicago, pico 0.375"},
+        {{Orden::General, 0.375}, coma, "     Forma de la tormenta = Alternados, pico 0,375"},
+        {{Orden::General, 1.0 / 3}, punto,
+         "     Forma de la tormenta = Alternados, pico 0.333333333333333"},
+    };
+    ParametrosTormenta p;
+    p.curva = Curva::Dgc;
+    p.duracion = 60;
+    p.paso = 10;
+    p.p24 = 100;
+    p.fr = 10;
+    for (const auto& caso : casos) {
+        p.forma = caso.forma;
+        const auto r = CalcularTormenta(p);
+        ASSERT_TRUE(std::holds_alternative<TormentaCalculada>(r));
+        const TormentaAceptada a = AceptadaDe(std::get<TormentaCalculada>(r), caso.regional, "10");
+        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.forma);
+        const std::string sinForma = ContenidoInforme(a.tormenta, a.textos, caso.regional);
+        const std::string paso = "      Intervalo de tiempo = 10 min\r\n";
+        const auto despues = informe.find(paso);
+        ASSERT_NE(despues, std::string::npos) << informe;
+        if (caso.linea == nullptr) {
+            EXPECT_EQ(informe, sinForma);
+        } else {
+            // The one extra line, in Windows-1252 with CR LF, after the step.
+            const std::string linea = std::string(caso.linea) + "\r\n";
+            EXPECT_EQ(informe.substr(despues + paso.size(), linea.size()), linea);
+            std::string esperado = sinForma;
+            esperado.insert(sinForma.find(paso) + paso.size(), linea);
+            EXPECT_EQ(informe, esperado);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pluvenco
