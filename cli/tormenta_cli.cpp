@@ -31,14 +31,6 @@ ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const Configura
     return resultado;
 }
 
-std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional) {
-    // No grouping: a peak is at most 1, and a full stop must stay a decimal point.
-    std::optional<double> pico = LeerNumeroRegional(texto, {regional.separadorDecimal, ""});
-    if (!pico) pico = LeerNumeroRegional(texto, {".", ""});
-    if (!pico || !(*pico >= 0 && *pico <= 1)) return std::nullopt;
-    return pico;
-}
-
 std::string_view SinBlancos(std::string_view texto) {
     const auto inicio = texto.find_first_not_of(' ');
     if (inicio == std::string_view::npos) return {};

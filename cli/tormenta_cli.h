@@ -44,10 +44,6 @@ ParametrosTormenta ParametrosDe(const PedidoTormenta& pedido, const Configuracio
 // Computes the storm once.
 ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const ConfiguracionRegional& regional);
 
-// The peak's position from a whole text: one number from 0 to 1, with '.' or
-// the regional decimal separator as its decimal point. Nothing otherwise.
-std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional);
-
 // A message without the blanks that frame it on screen.
 std::string_view SinBlancos(std::string_view texto);
 

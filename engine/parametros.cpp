@@ -1,5 +1,7 @@
 #include "parametros.h"
 
+#include "conversiones.h"
+
 namespace pluvenco {
 
 std::optional<double> PicoUsado(const Forma& forma) {
@@ -61,6 +63,14 @@ std::string Minusculas(std::string_view texto) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return r;
+}
+
+std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional) {
+    // No grouping: a peak is at most 1, and a full stop must stay a decimal point.
+    std::optional<double> pico = LeerNumeroRegional(texto, {regional.separadorDecimal, ""});
+    if (!pico) pico = LeerNumeroRegional(texto, {".", ""});
+    if (!pico || !(*pico >= 0 && *pico <= 1)) return std::nullopt;
+    return pico;
 }
 
 }  // namespace pluvenco

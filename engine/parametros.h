@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arreglos.h"
+#include "configuracion_regional.h"
 #include "tormenta.h"
 
 namespace pluvenco {
@@ -32,6 +33,10 @@ std::optional<double> PicoUsado(const Forma& forma);
 
 // Only General and Chicago place a peak.
 bool AdmitePico(Orden orden);
+
+// A peak's position as typed: the whole text a number from 0 to 1, with the
+// regional decimal separator or a full stop; nothing otherwise.
+std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional);
 
 // The parameters as numbers, exactly as the window reads its fields: the
 // duration before it is rounded to a whole minute, the step as asked. A

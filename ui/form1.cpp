@@ -27,10 +27,12 @@
 #include "archivo_seguro.h"
 #include "ayuda.h"
 #include "comando_distribucion.h"
+#include "dialogo_forma.h"
 #include "grafico_widget.h"
 #include "imagenes_ventana.h"
 #include "informe.h"
 #include "serie_swmm.h"
+#include "tabla_bloques_ventana.h"
 
 
 namespace pluvenco {
@@ -285,6 +287,15 @@ void Form1::CrearMenus() {
     salir->setObjectName("Exit");
     salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
+    // The storm's own commands, between the file and help menus.
+    auto* menuTormenta = menuBar()->addMenu(QStringLiteral("&Tormenta"));
+    menuTormenta->setObjectName("MenuTormenta");
+    auto* tabla = menuTormenta->addAction(QStringLiteral("&Tabla de bloques"));
+    tabla->setObjectName("TablaBloques");
+    tabla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    auto* forma = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
+    forma->setObjectName("FormaTormenta");
+
     auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     menuAyuda->setObjectName("MenuAyuda");
     auto* ayuda = menuAyuda->addAction(QStringLiteral("Ayuda del FR"));
@@ -293,10 +304,7 @@ void Form1::CrearMenus() {
     auto* acerca = menuAyuda->addAction(QStringLiteral("Acerca del Programa"));
     acerca->setObjectName("Acer");
 
-    accionesConAtajo_[0] = nuevo;
-    accionesConAtajo_[1] = guardar;
-    accionesConAtajo_[2] = salir;
-    accionesConAtajo_[3] = ayuda;
+    accionesConAtajo_ = {nuevo, guardar, salir, ayuda, tabla};
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
@@ -304,6 +312,8 @@ void Form1::CrearMenus() {
     connect(salir, &QAction::triggered, this, &Form1::Salir);
     connect(ayuda, &QAction::triggered, this, &Form1::AbrirAyuda);
     connect(acerca, &QAction::triggered, this, &Form1::AbrirAcerca);
+    connect(tabla, &QAction::triggered, this, &Form1::AbrirTabla);
+    connect(forma, &QAction::triggered, this, &Form1::ElegirFormaTormenta);
 }
 
 void Form1::CrearMenuGrafico() {
@@ -365,7 +375,9 @@ void Form1::ElegirCurvaTipica() {
     tormenta_.CurvaDGC = false;
 }
 
-void Form1::Distribuir(Opcion opcion) {
+void Form1::Distribuir(Opcion opcion) { DistribuirForma(Forma{OrdenDeOpcion(opcion), {}}, opcion); }
+
+void Form1::DistribuirForma(const Forma& forma, Opcion opcion) {
     // A click that arrives while the message box of a rejected run is open
     // (an access key's delayed click) must not start a second run inside
     // the first: it is released and ignored.
@@ -374,11 +386,50 @@ void Form1::Distribuir(Opcion opcion) {
         return;
     }
     distribuyendo_ = true;
-    const bool aceptada = ComandoDistribucion(tormenta_, aceptada_, OrdenDeOpcion(opcion), opcion,
-                                              *this, graf_->Grafico(), regional_);
+    const bool aceptada = ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this,
+                                              graf_->Grafico(), regional_);
     distribuyendo_ = false;
-    if (aceptada) GuardarGraficoAceptado();
+    if (aceptada) {
+        GuardarGraficoAceptado();
+        if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
+    }
     graf_->update();
+}
+
+void Form1::AbrirTabla() {
+    // Created once, beside this window; it keeps its place when reopened.
+    if (!tabla_) {
+        tabla_ = new TablaBloquesVentana(regional_, this);
+        tabla_->Mostrar(aceptada_.tormenta);
+        ColocarTabla();
+    }
+    tabla_->show();
+    tabla_->raise();
+    tabla_->activateWindow();
+}
+
+void Form1::ColocarTabla() {
+    // To the right of the main window where the screen has room, else to its left.
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect();
+    const QRect marco = frameGeometry();
+    const int separacion = 8;
+    int x = marco.right() + 1 + separacion;
+    if (zona.isValid() && x + tabla_->width() > zona.right() + 1) {
+        x = std::max(zona.left(), marco.left() - separacion - tabla_->width());
+    }
+    int y = marco.top();
+    if (zona.isValid()) y = std::clamp(y, zona.top(), std::max(zona.top(), zona.bottom() - tabla_->height()));
+    tabla_->move(x, y);
+}
+
+void Form1::ElegirFormaTormenta() {
+    if (distribuyendo_) return;
+    DialogoForma dialogo(formaElegida_, regional_, this);
+    if (dialogo.exec() != QDialog::Accepted) return;
+    formaElegida_ = dialogo.FormaElegida();
+    // As an order button runs its order; no button stands for this shape.
+    DistribuirForma(formaElegida_, Opcion::Option1);
 }
 
 void Form1::GuardarGraficoAceptado() {

@@ -1,13 +1,14 @@
 #pragma once
 // Form1: the main window. It owns the storm state, offers the window services
 // to the engine and the chart on its controls, and runs the user's commands:
-// the distribution buttons, the curve type, New, the two saves, Exit and the
-// Help and About windows.
+// the distribution buttons, the curve type, New, the two saves, Exit, the
+// Help and About windows, the table of blocks and the storm's shape.
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 #include "caja_mensajes.h"
 #include "configuracion_regional.h"
@@ -17,6 +18,7 @@
 #include "imagen_grafico.h"
 #include "regional_qt.h"
 #include "servicios_ventana.h"
+#include "tabla_bloques_ventana.h"
 #include "tormenta.h"
 
 class QAction;
@@ -60,6 +62,10 @@ public:
     Graf* Grafico() const { return graf_; }
     // The Help window once it has been opened, else null.
     QWidget* VentanaAyuda() const { return ayuda_; }
+    // The table of blocks once it has been opened, else null.
+    TablaBloquesVentana* VentanaTabla() const { return tabla_; }
+    // The shape chosen last in "Forma de la tormenta...".
+    const Forma& FormaElegida() const { return formaElegida_; }
 
 public slots:
     void Nuevo();
@@ -70,6 +76,8 @@ public slots:
     void AbrirAcerca();
     void CopiarGrafico();
     void GuardarGrafico();
+    void AbrirTabla();
+    void ElegirFormaTormenta();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -87,6 +95,8 @@ private:
     void ElegirCurvaDGC();
     void ElegirCurvaTipica();
     void Distribuir(Opcion opcion);
+    void DistribuirForma(const Forma& forma, Opcion opcion);
+    void ColocarTabla();
     void Terminar();
 
     QLineEdit* CampoDe(Campo campo) const;
@@ -116,11 +126,13 @@ private:
     QLineEdit* campos_[8] = {};
     QLabel* etiquetas_[9] = {};
     Graf* graf_ = nullptr;
-    QAction* accionesConAtajo_[4] = {};
+    std::vector<QAction*> accionesConAtajo_;
     QMenu* menuGrafico_ = nullptr;
     QAction* copiarGrafico_ = nullptr;
     QAction* guardarGrafico_ = nullptr;
     QPointer<QWidget> ayuda_;
+    QPointer<TablaBloquesVentana> tabla_;
+    Forma formaElegida_{Orden::General, {}};
     bool terminando_ = false;
     bool distribuyendo_ = false;
 };

@@ -212,9 +212,10 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
         EXPECT_EQ(accion->shortcut(), atajo) << nombre;
     }
     const auto menus = ventana_->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&Archivo");
-    EXPECT_EQ(menus[1]->text(), "Ay&uda");
+    EXPECT_EQ(menus[1]->text(), "&Tormenta");
+    EXPECT_EQ(menus[2]->text(), "Ay&uda");
     const auto archivo = menus[0]->menu()->actions();
     ASSERT_EQ(archivo.size(), 5);
     EXPECT_TRUE(archivo[3]->isSeparator());

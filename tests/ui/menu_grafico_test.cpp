@@ -87,8 +87,8 @@ TEST_F(MenuGraficoPrueba, ClicDerechoYTeclaDeMenuAbrenElMenuGrisHastaLaPrimeraTo
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(Copiar()->text(), QStringLiteral("&Copiar gráfico"));
     EXPECT_EQ(Guardar()->text(), QStringLiteral("&Guardar gráfico..."));
-    // Not in the menu bar: the bar keeps its two menus.
-    EXPECT_EQ(ventana_->menuBar()->actions().size(), 2);
+    // Not in the menu bar.
+    for (QAction* enBarra : ventana_->menuBar()->actions()) EXPECT_NE(enBarra->menu(), menu);
 
     Graf* graf = ventana_->Grafico();
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), graf->mapToGlobal(QPoint(20, 20)));

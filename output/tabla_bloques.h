@@ -1,0 +1,40 @@
+#pragma once
+// The table of blocks of a storm, as the window's "Tabla de bloques" shows
+// it and copies it: one row per block in time order, then the total.
+
+#include <string>
+#include <vector>
+
+#include "configuracion_regional.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+struct FilaBloque {
+    int bloque = 0;
+    double inicio = 0, fin = 0;   // minutes
+    double lluvia = 0;            // mm
+    double intensidad = 0;        // mm/h
+};
+
+// The column titles: "Bloque", "Inicio (min)", "Fin (min)", "Lluvia (mm)",
+// "Intensidad (mm/h)".
+const std::vector<std::string>& TitulosTabla();
+
+// Blocks 1..NumIntervalos of Hietograma; none before a storm is accepted.
+std::vector<FilaBloque> FilasBloques(const Tormenta& tormenta);
+double TotalBloques(const std::vector<FilaBloque>& filas);
+
+// The texts of each cell, header and "Total" row included. `decimales` < 0:
+// the general number format (15 significant digits), which a spreadsheet
+// reads back as the same number; otherwise that many decimals, as shown.
+std::vector<std::vector<std::string>> CeldasTabla(const Tormenta& tormenta,
+                                                  const ConfiguracionRegional& regional,
+                                                  int decimales);
+
+// The whole table for the clipboard: tab-separated lines (CR LF) and an
+// HTML table, both with the numbers in the general number format.
+std::string TablaTexto(const Tormenta& tormenta, const ConfiguracionRegional& regional);
+std::string TablaHtml(const Tormenta& tormenta, const ConfiguracionRegional& regional);
+
+}  // namespace pluvenco
