@@ -57,8 +57,10 @@ char LectorCsv::Separador() {
     if (separador_ != 0) return separador_;
     // The first line decides. It stays in the buffer, read in as far as the
     // buffer holds it (a source may hand over a few bytes at a time).
-    while (!agotada_ && fin_ < bufer_.size() &&
-           std::memchr(bufer_.data() + posicion_, '\n', fin_ - posicion_) == nullptr) {
+    const auto finDeLinea = [&] {
+        return std::string_view(bufer_.data() + posicion_, fin_ - posicion_).find_first_of("\r\n");
+    };
+    while (!agotada_ && fin_ < bufer_.size() && finDeLinea() == std::string_view::npos) {
         const long n = fuente_.Leer(bufer_.data() + fin_, bufer_.size() - fin_);
         if (n > 0) {
             fin_ += static_cast<std::size_t>(n);
@@ -68,7 +70,7 @@ char LectorCsv::Separador() {
         }
     }
     const std::string_view vista(bufer_.data() + posicion_, fin_ - posicion_);
-    const auto primera = vista.substr(0, vista.find('\n'));
+    const auto primera = vista.substr(0, vista.find_first_of("\r\n"));
     separador_ = primera.find(';') != std::string_view::npos ? ';' : ',';
     return separador_;
 }
@@ -107,31 +109,26 @@ bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
 
     bool entreComillas = false;
     bool hayAlgo = false;   // the record has a character or a separator
-    bool pendienteCr = false;
     for (;;) {
         const int b = Byte();
         if (b < 0) break;
         const char c = static_cast<char>(b);
         if (campos == 0 && !entreComillas) lineaRegistro_ = lineaActual_;
-        if (c == '\n') ++lineaActual_;
+        // A line ends at CR LF, at LF, and at a lone CR (old Mac files): the
+        // CR counts it, and the LF only when no CR came just before.
+        if (c == '\r' || (c == '\n' && !trasCr_)) ++lineaActual_;
+        trasCr_ = c == '\r';
         if (c != ' ' && c != '\t' && c != '"' &&
             (entreComillas || (c != separador && c != '\r' && c != '\n'))) {
             hayDato = true;
         }
-        if (pendienteCr) {
-            pendienteCr = false;
-            if (c != '\n') {
-                // A lone CR is data.
-                hayDato = true;
-                if (campos == 0) nuevoCampo();
-                anadir('\r');
-                hayAlgo = true;
-            }
-        }
         if (entreComillas) {
+            // Inside quotes every byte is text, line ends included.
             if (c == '"') {
                 const int siguiente = Byte();
                 if (siguiente == '"') {
+                    // A quote written as "" is text: the record is no empty row.
+                    hayDato = true;
                     anadir('"');
                     continue;
                 }
@@ -150,21 +147,15 @@ bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
         } else if (c == separador) {
             nuevoCampo();
             hayAlgo = true;
-        } else if (c == '\n') {
+        } else if (c == '\n' || c == '\r') {
+            // The LF of a CR LF is then an empty line of its own, skipped as any.
             if (hayAlgo) break;
             campos = 0;   // an empty line is no record
             campo = nullptr;
-        } else if (c == '\r') {
-            pendienteCr = true;
         } else {
             anadir(c);
             hayAlgo = true;
         }
-    }
-    if (pendienteCr) {
-        if (campos == 0) nuevoCampo();
-        anadir('\r');
-        hayAlgo = true;
     }
     if (!hayAlgo) return false;
     if (registro != nullptr) registro->resize(campos);

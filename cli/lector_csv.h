@@ -45,7 +45,8 @@ private:
 };
 
 // The records of a CSV text: fields split by the separator, "..." quoting
-// with "" for a quote, CR LF or LF line ends, a UTF-8 byte order mark
+// with "" for a quote, CR LF, LF or lone CR line ends (a line end inside
+// quotes is part of the field), a UTF-8 byte order mark
 // ignored, empty lines skipped, and so are lines of nothing but separators
 // and blanks (a spreadsheet's empty row). The separator is ';' when the first
 // line has one, otherwise ','.
@@ -79,6 +80,7 @@ private:
     char separador_ = 0;
     int error_ = 0;
     int lineaActual_ = 1;     // the line of the next byte
+    bool trasCr_ = false;     // the last byte read was a CR
     int lineaRegistro_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "entrada_swmm.h"
 #include "avisos.h"
+#include "barra_progreso.h"
 #include "escritura_lote.h"
 #include "informe.h"
 #include "interrupcion.h"
@@ -57,9 +58,8 @@ std::string_view NombreIngles(const DefinicionColumna& d) {
     return d.nombre;
 }
 
-// A header cell as its column is looked up: trimmed, lower case, and the
-// Spanish accented vowels plain, in UTF-8 or in the Windows-1252 bytes a
-// spreadsheet may save.
+}  // namespace
+
 std::string NormalizarCabecera(std::string_view celda) {
     std::string r;
     const std::string t = Minusculas(Recortar(celda));
@@ -92,46 +92,6 @@ std::string NormalizarCabecera(std::string_view celda) {
     }
     return r;
 }
-
-// A bar on a terminal: redrawn only when the shown percentage changes.
-class BarraProgreso {
-public:
-    BarraProgreso(std::FILE* flujo, int total, bool activa)
-        : flujo_(flujo), total_(total), activa_(activa && total > 0) {}
-
-    void Avanzar(int hechas) {
-        if (!activa_) return;
-        const int porcentaje = static_cast<int>(100LL * hechas / total_);
-        if (porcentaje == mostrado_) return;
-        mostrado_ = porcentaje;
-        constexpr int kAncho = 30;
-        const int llenas = porcentaje * kAncho / 100;
-        std::fprintf(flujo_, "\r[%s%s] %3d%% %d/%d", std::string(llenas, '#').c_str(),
-                     std::string(kAncho - llenas, '-').c_str(), porcentaje, hechas, total_);
-        std::fflush(flujo_);
-        visible_ = true;
-    }
-    // Clears the bar so that a message can take the line.
-    void Borrar() {
-        if (!visible_) return;
-        std::fputs("\r\033[K", flujo_);
-        visible_ = false;
-        mostrado_ = -1;
-    }
-    void Terminar() {
-        if (visible_) std::fputc('\n', flujo_);
-        visible_ = false;
-    }
-
-private:
-    std::FILE* flujo_;
-    int total_;
-    bool activa_;
-    int mostrado_ = -1;
-    bool visible_ = false;
-};
-
-}  // namespace
 
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
     if (nombre.empty()) return "el nombre está vacío";

@@ -57,6 +57,11 @@ struct ErrorLote {
     bool deUso = false;       // a parameter nobody gives: the command line must say it
 };
 
+// A header cell as its column is looked up: trimmed, lower case, and the
+// Spanish accented vowels plain, in UTF-8 or in the Windows-1252 bytes a
+// spreadsheet may save ("Duración" in either is "duracion").
+std::string NormalizarCabecera(std::string_view celda);
+
 // Why a row's name cannot name its files; nothing when it can.
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre);
 

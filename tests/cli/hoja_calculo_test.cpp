@@ -165,6 +165,38 @@ TEST(CliHojaDeCalculo, ArchivoEspanolConPuntoYComaComaDecimalYFilasVacias) {
     EXPECT_EQ(EjecutarCli({"--batch", carpeta / "t.csv", "--decimal-separator", ";"}).codigo, 64);
 }
 
+TEST(CliHojaDeCalculo, ArchivoDeUnMacAntiguoConFinalesCrSolos) {
+    CarpetaTemporal carpeta;
+    // The same rows with the line ends of an old Mac (a lone CR) and of
+    // Windows: a Windows-1252 header, a repeated name and a rejected row.
+    const std::vector<std::string> filas{"Nombre;Curva;P24;FR;Duraci\xF3n;Intervalo",
+                                         "A;dgc;100;10;60;10",
+                                         "B;dgc;105,4;9,5;120;10",
+                                         "a;dgc;100;10;60;10",
+                                         "C;dgc;100;10;10;10"};
+    std::map<std::string, Ejecucion> ejecuciones;
+    for (const std::string fin : {"\r", "\r\n"}) {
+        std::string texto;
+        for (const auto& f : filas) texto += f + fin;
+        const std::string nombre = fin == "\r" ? "mac" : "windows";
+        EscribirArchivo(carpeta / (nombre + ".csv"), texto);
+        ejecuciones[nombre] = EjecutarCli({"--batch", carpeta / (nombre + ".csv"), "--out-dir",
+                                           carpeta / nombre, "--json", "--swmm"});
+    }
+    const Ejecucion& mac = ejecuciones["mac"];
+    EXPECT_EQ(mac.codigo, 2);
+    EXPECT_EQ(mac.errores,
+              "línea 4: el nombre 'a' ya lo usa otra fila\n"
+              "línea 5: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n");
+    EXPECT_EQ(ejecuciones["windows"].errores, mac.errores);
+    for (const char* archivo : {"A.json", "A.dat", "B.json", "B.dat"}) {
+        const std::string bytes = LeerArchivo(carpeta / ("mac/" + std::string(archivo)));
+        EXPECT_FALSE(bytes.empty()) << archivo;
+        EXPECT_EQ(bytes, LeerArchivo(carpeta / ("windows/" + std::string(archivo)))) << archivo;
+    }
+    EXPECT_EQ(Objeto(LeerArchivo(carpeta / "mac/B.json"))["blocks"].toInt(), 12);
+}
+
 TEST(CliSwmm, SeccionesDelModeloConElNombreDelArchivo) {
     CarpetaTemporal carpeta;
     const auto e = EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration", "125",

@@ -1,0 +1,114 @@
+// The batch writer on its own: a replaced file keeps its permission bits and
+// its owner, a new file gets the usual ones, and no temporary file stays.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "carpeta_temporal.h"
+#include "escritura_lote.h"
+
+namespace pluvenco::cli {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::EscribirBytes;
+using prueba::LeerBytes;
+using prueba::Permisos;
+
+std::unique_ptr<EscritorLote> Abrir(const std::string& carpeta) {
+    auto abierto = EscritorLote::Abrir(carpeta);
+    if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
+        ADD_FAILURE() << error->Mensaje();
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<EscritorLote>>(abierto));
+}
+
+TEST(EscritorLote, ElArchivoReemplazadoConservaSusPermisos) {
+    CarpetaTemporal carpeta;
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    const struct {
+        const char* nombre;
+        mode_t antes;   // 0: the file is new
+        mode_t despues;
+    } casos[] = {
+        {"privado.txt", 0600, 0600},
+        {"grupo.dat", 0640, 0640},
+        {"ejecutable.json", 0755, 0755},
+        {"solo_lectura.csv", 0444, 0444},
+        {"nuevo.inp", 0, 0666 & ~mascara},
+    };
+    for (const auto& c : casos) {
+        if (c.antes == 0) continue;
+        EscribirBytes(carpeta / c.nombre, "viejo");
+        ASSERT_EQ(::chmod((carpeta / c.nombre).c_str(), c.antes), 0);
+    }
+    {
+        auto escritor = Abrir(carpeta.Ruta());
+        ASSERT_TRUE(escritor);
+        int fila = 1;
+        for (const auto& c : casos) escritor->Escribir(c.nombre, std::string("nuevo ") + c.nombre, fila++);
+        EXPECT_TRUE(escritor->Confirmar().empty());
+    }
+    std::set<std::string> esperados;
+    for (const auto& c : casos) {
+        EXPECT_EQ(LeerBytes(carpeta / c.nombre), std::string("nuevo ") + c.nombre);
+        EXPECT_EQ(Permisos(carpeta / c.nombre), c.despues) << c.nombre;
+        esperados.insert(c.nombre);
+    }
+    // Neither the mark nor a temporary file stays.
+    EXPECT_EQ(carpeta.Nombres(), esperados);
+}
+
+TEST(EscritorLote, ElArchivoReemplazadoConservaSuDueno) {
+    if (::geteuid() != 0) GTEST_SKIP() << "solo el administrador puede dar un archivo a otro usuario";
+    CarpetaTemporal carpeta;
+    constexpr uid_t kOtro = 4321;
+    constexpr gid_t kOtroGrupo = 4322;
+    EscribirBytes(carpeta / "ajeno.txt", "viejo");
+    ASSERT_EQ(::chown((carpeta / "ajeno.txt").c_str(), kOtro, kOtroGrupo), 0);
+    ASSERT_EQ(::chmod((carpeta / "ajeno.txt").c_str(), 0640), 0);
+    {
+        auto escritor = Abrir(carpeta.Ruta());
+        ASSERT_TRUE(escritor);
+        escritor->Escribir("ajeno.txt", "nuevo", 1);
+        escritor->Escribir("propio.txt", "nuevo", 2);
+        EXPECT_TRUE(escritor->Confirmar().empty());
+    }
+    struct stat ajeno {}, propio {};
+    ASSERT_EQ(::stat((carpeta / "ajeno.txt").c_str(), &ajeno), 0);
+    ASSERT_EQ(::stat((carpeta / "propio.txt").c_str(), &propio), 0);
+    EXPECT_EQ(ajeno.st_uid, kOtro);
+    EXPECT_EQ(ajeno.st_gid, kOtroGrupo);
+    EXPECT_EQ(ajeno.st_mode & 07777, 0640u);
+    EXPECT_EQ(propio.st_uid, ::geteuid());
+    EXPECT_EQ(LeerBytes(carpeta / "ajeno.txt"), "nuevo");
+}
+
+TEST(EscritorLote, UnaCarpetaComoDestinoFallaConSuFilaYNoToca) {
+    CarpetaTemporal carpeta;
+    ASSERT_EQ(::mkdir((carpeta / "t.json").c_str(), 0755), 0);
+    std::vector<FalloLote> fallos;
+    {
+        auto escritor = Abrir(carpeta.Ruta());
+        ASSERT_TRUE(escritor);
+        escritor->Escribir("t.json", "{}", 7);
+        escritor->Escribir("u.json", "{}", 8);
+        fallos = escritor->Confirmar();
+    }
+    ASSERT_EQ(fallos.size(), 1u);
+    EXPECT_EQ(fallos[0].fila, 7);
+    EXPECT_EQ(fallos[0].error.ruta, carpeta / "t.json");
+    EXPECT_EQ(fallos[0].error.motivo, "es una carpeta");
+    EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"t.json", "u.json"}));
+}
+
+}  // namespace
+}  // namespace pluvenco::cli
