@@ -3,11 +3,15 @@
 // kernel's rule for shared folders would.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
@@ -80,6 +84,66 @@ TEST(CliEnlaces, ElLoteRechazaLaFilaCuyoArchivoEsUnEnlaceYSigueConLasDemas) {
     EXPECT_EQ(Nombres(dir), (std::set<std::string>{"t10.json", "hueco.dat", "carpeta.json", "cadena.json",
                                                    "antes.json", "antes.dat", "despues.json", "despues.dat"}));
     EXPECT_EQ(Nombres(carpeta.Ruta()), (std::set<std::string>{"salida", "privado.txt", "sub", "t.csv"}));
+}
+
+// Waits until the batch's writing thread has written a temporary file in
+// the folder; false after 20 s.
+bool EsperarTemporal(const std::string& carpeta) {
+    for (int i = 0; i < 20000; ++i) {
+        for (const auto& e : fs::directory_iterator(carpeta)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind(".pluvenco-lote-", 0) == 0 && n.find(".marca") == std::string::npos) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// A link planted at a name after the row's file went to its temporary file:
+// the temporary file does not replace it. The storms come through a pipe, so
+// the batch waits for more rows while the link is planted.
+TEST(CliEnlaces, UnEnlacePuestoMientrasElLoteEscribeTampocoSeSustituye) {
+    CarpetaTemporal carpeta;
+    const std::string dir = carpeta / "salida";
+    ASSERT_TRUE(CrearCarpeta(dir, 01777));
+    const std::string privado = carpeta / "privado.txt";
+    EscribirArchivo(privado, kSecreto);
+    const std::string tuberia = carpeta / "t.csv";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+
+    LanzamientoCli l{{"--batch", tuberia, "--out-dir", dir, "--json", "--a", "1", "--b", "10", "--c",
+                      "1000", "--d", "0.8"}};
+    l.errores = carpeta / "errores.txt";
+    const pid_t pid = LanzarCli(l);
+    // Opened once the batch has opened its end (a bounded wait, not a hang).
+    int fd = -1;
+    for (int i = 0; i < 20000 && fd < 0; ++i) {
+        fd = open(tuberia.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(fcntl(fd, F_SETFL, 0), 0);
+    // Enough rows to wake the writing thread, which writes them in order.
+    std::string csv = "name,duration,step\n";
+    for (int i = 0; i < 20; ++i) csv += "r" + std::to_string(i) + ",30,5\n";
+    ASSERT_EQ(write(fd, csv.data(), csv.size()), static_cast<ssize_t>(csv.size()));
+    const bool escrito = EsperarTemporal(dir);
+    const bool plantado = PlantarEnlace(privado, dir + "/r0.json", OtroUsuario());
+    close(fd);
+    const FinCli fin = EsperarCli(pid);
+    ASSERT_TRUE(escrito);
+    ASSERT_TRUE(plantado);
+
+    EXPECT_EQ(fin.codigo, 1);
+    EXPECT_EQ(LeerArchivo(carpeta / "errores.txt"),
+              "línea 2: No se pudo guardar el archivo " + dir +
+                  "/r0.json: es un enlace, y un lote no sigue enlaces ni los sustituye\n");
+    EXPECT_EQ(TextoEnlace(dir + "/r0.json"), privado);
+    EXPECT_EQ(LeerArchivo(privado), kSecreto);
+    const std::set<std::string> nombres = Nombres(dir);
+    EXPECT_EQ(nombres.size(), 20u);
+    EXPECT_TRUE(nombres.contains("r19.json"));
+    for (const std::string& n : nombres) EXPECT_EQ(n.rfind(".pluvenco", 0), std::string::npos) << n;
 }
 
 // A single storm's --swmm through a link: another user's link in a folder
