@@ -162,6 +162,11 @@ void EscritorLote::RetirarRestos() {
     }
 }
 
+bool EscritorLote::EsEnlace(const std::string& nombre) const {
+    struct stat info {};
+    return ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
 ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
     return ErrorArchivo{(carpeta_ / nombre).string(), MotivoDeError(codigo)};
 }
@@ -227,17 +232,14 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo) {
     struct stat info {};
     const bool existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
     if (!existe && errno != ENOENT) return Error(nombre, errno);
-    if (existe && S_ISLNK(info.st_mode)) {
-        // The file the link names is replaced, wherever it lies.
-        return EscribirArchivoCompleto((carpeta_ / nombre).string(), bytes);
-    }
+    if (existe && S_ISLNK(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoEnlace)};
     if (existe && S_ISDIR(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), "es una carpeta"};
     if (existe && !S_ISREG(info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), "no es un archivo normal"};
     }
 
     std::string temporal = std::string(kPrefijo) + id_ + "-" + std::to_string(contador_++);
-    const int fd = ::openat(carpetaFd_, temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::openat(carpetaFd_, temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return Error(nombre, errno);
     bool bien = true;
     if (existe) {
@@ -282,6 +284,12 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         return fallos;
     }
     for (const Pendiente& p : lista) {
+        // A link put at the name since the file was written is not replaced either.
+        if (EsEnlace(p.destino)) {
+            ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+            fallos.push_back({p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}});
+            continue;
+        }
         if (::renameat(carpetaFd_, p.temporal.c_str(), carpetaFd_, p.destino.c_str()) != 0) {
             const int codigo = errno;
             ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);

@@ -51,9 +51,19 @@ public:
     EscritorLote& operator=(const EscritorLote&) = delete;
 
     // Hands over the file `nombre` of the folder: it is written to a
-    // temporary file and takes its name at the next Confirmar. A link, a
-    // folder or a special file as target is handled as a single save would.
+    // temporary file and takes its name at the next Confirmar. A folder or a
+    // special file as target is refused as a single save would refuse it; a
+    // symbolic link is refused too, whoever made it and whatever it names:
+    // the names come from the storms file, not from the user, so the batch
+    // never writes through a link nor replaces one.
     void Escribir(std::string nombre, std::string bytes, int fila);
+
+    // Whether the folder's `nombre` is a symbolic link (of any kind, even
+    // one that names nothing).
+    bool EsEnlace(const std::string& nombre) const;
+
+    // The reason a link at an output name is refused.
+    static constexpr std::string_view kMotivoEnlace = "es un enlace, y un lote no sigue enlaces ni los sustituye";
 
     // The files that could not be written so far.
     std::vector<FalloLote> TomarFallos();

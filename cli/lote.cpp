@@ -440,6 +440,20 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
 
+        // A link at one of the row's file names is never followed nor
+        // replaced: the row writes none of its files.
+        if (escritor) {
+            const auto enlace = std::find_if(config.tipos.begin(), config.tipos.end(), [&](Salida tipo) {
+                return escritor->EsEnlace(nombre + std::string(ExtensionDe(tipo, config.formatoGrafico)));
+            });
+            if (enlace != config.tipos.end()) {
+                const std::string archivo = nombre + std::string(ExtensionDe(*enlace, config.formatoGrafico));
+                rechazar(linea, "el archivo " + (config.dirSalida / archivo).string() + " " +
+                                    std::string(EscritorLote::kMotivoEnlace));
+                continue;
+            }
+        }
+
         opciones.nombre = nombre;
         for (const Salida tipo : config.tipos) {
             const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));

@@ -1,6 +1,9 @@
 #pragma once
 // Writes a whole file or nothing: the bytes go to a temporary file in the
 // same folder, which replaces the target only once every byte is on disk.
+// A symbolic link is followed only where the kernel's rule for shared
+// folders would follow it (not another user's link in a folder of mode
+// 1777); a link that names nothing or names a folder is refused.
 
 #include <string>
 #include <string_view>

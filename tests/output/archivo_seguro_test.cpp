@@ -7,18 +7,35 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "archivo_seguro.h"
 #include "carpeta_temporal.h"
 #include "disco_lleno.h"
+#include "enlace_ajeno.h"
 #include "informe.h"
 #include "serie_swmm.h"
+
+namespace {
+std::atomic<int> llamadasUmask{0};
+}  // namespace
+
+// Every call to umask in this program comes here, so that a test can tell
+// whether a save changed the process's file-creation mask: the mask is
+// shared by every thread, and the batch saves from a thread of its own.
+extern "C" mode_t umask(mode_t mascara) noexcept {
+    ++llamadasUmask;
+    return static_cast<mode_t>(::syscall(SYS_umask, mascara));
+}
 
 namespace pluvenco {
 namespace {
@@ -56,6 +73,26 @@ TEST(ArchivoSeguro, CreaUnArchivoNuevoSinDejarNadaMas) {
     EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{"nuevo.txt"});
 }
 
+TEST(ArchivoSeguro, LaMascaraDelProcesoSoloSeLeeYElNucleoLaAplica) {
+    CarpetaTemporal carpeta;
+    EscribirBytes(carpeta / "viejo.txt", kAntiguo);
+    ASSERT_EQ(::chmod((carpeta / "viejo.txt").c_str(), 0604), 0);
+    const mode_t anterior = ::umask(027);
+    const int antes = llamadasUmask;
+    const ResultadoEscritura nuevo = EscribirArchivoCompleto(carpeta / "nuevo.txt", "abc\r\n");
+    const ResultadoEscritura viejo = EscribirArchivoCompleto(carpeta / "viejo.txt", "abc\r\n");
+    const int llamadas = llamadasUmask - antes;
+    const mode_t durante = ::umask(anterior);
+    ASSERT_FALSE(nuevo.has_value()) << nuevo->Mensaje();
+    ASSERT_FALSE(viejo.has_value()) << viejo->Mensaje();
+    // Not even changed and put back: another thread would see the change.
+    EXPECT_EQ(llamadas, 0);
+    EXPECT_EQ(durante, 027u);
+    EXPECT_EQ(Permisos(carpeta / "nuevo.txt"), 0640u);
+    EXPECT_EQ(Permisos(carpeta / "viejo.txt"), 0604u);
+    EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"nuevo.txt", "viejo.txt"}));
+}
+
 TEST(ArchivoSeguro, ReemplazaTodoElContenidoYConservaLosPermisos) {
     CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "serie.dat";
@@ -82,6 +119,129 @@ TEST(ArchivoSeguro, UnEnlaceSigueSiendoEnlaceYSeReemplazaSuArchivo) {
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(LeerBytes(archivo), "nuevo\r\n");
     EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"enlace.dat", "real"}));
+}
+
+// The user's own links: a chain of them is followed; a link that names
+// nothing, names a folder or never ends is refused, and nothing changes.
+TEST(ArchivoSeguro, EnlacesPropiosQueNoLlevanAUnArchivoSeRechazan) {
+    CarpetaTemporal carpeta;
+    ASSERT_EQ(::mkdir((carpeta / "real").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((carpeta / "real/sub").c_str(), 0755), 0);
+    const std::string archivo = carpeta / "real/serie.dat";
+    EscribirBytes(archivo, kAntiguo);
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } enlaces[] = {
+        {"cadena", "propio"},   // relative, to the next one
+        {"propio", "real/serie.dat"},
+        {"hueco", carpeta / "real/no-existe.dat"},
+        {"sin-carpeta", carpeta / "nada/serie.dat"},
+        {"a-carpeta", carpeta / "real/sub"},
+        {"a-carpeta-barra", "real/sub/"},
+        {"archivo-barra", "real/serie.dat/"},
+        {"bucle1", "bucle2"},
+        {"bucle2", "bucle1"},
+    };
+    for (const auto& e : enlaces) ASSERT_TRUE(prueba::PlantarEnlace(e.texto, carpeta / e.nombre)) << e.nombre;
+
+    const struct {
+        const char* nombre;
+        const char* motivo;   // "" when the save goes through
+    } casos[] = {
+        {"hueco", "es un enlace a un archivo que no existe"},
+        {"sin-carpeta", "es un enlace a un archivo que no existe"},
+        {"a-carpeta", "es un enlace a una carpeta"},
+        {"a-carpeta-barra", "es un enlace a una carpeta"},
+        {"archivo-barra", "una parte de la ruta no es una carpeta"},
+        {"bucle1", "es una cadena de enlaces demasiado larga o que vuelve sobre sí misma"},
+        {"cadena", ""},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta / c.nombre;
+        const ResultadoEscritura r = EscribirArchivoCompleto(ruta, "nuevo\r\n");
+        if (*c.motivo == '\0') {
+            EXPECT_FALSE(r.has_value()) << r->Mensaje();
+            EXPECT_EQ(LeerBytes(archivo), "nuevo\r\n");
+        } else {
+            ASSERT_TRUE(r.has_value()) << c.nombre;
+            EXPECT_EQ(r->Mensaje(), "No se pudo guardar el archivo " + ruta + ": " + c.motivo);
+            EXPECT_EQ(LeerBytes(archivo), kAntiguo) << c.nombre;
+        }
+    }
+    // Every link is still there as it was, and no file appeared anywhere.
+    for (const auto& e : enlaces) EXPECT_EQ(prueba::TextoEnlace(carpeta / e.nombre), e.texto) << e.nombre;
+    std::set<std::string> nombres{"real"};
+    for (const auto& e : enlaces) nombres.insert(e.nombre);
+    EXPECT_EQ(carpeta.Nombres(), nombres);
+    EXPECT_EQ(std::filesystem::is_empty(carpeta / "real/sub"), true);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "real"),
+                            std::filesystem::directory_iterator()), 2);
+}
+
+// Links another user planted: followed only where the kernel's rule for
+// shared folders would follow them.
+TEST(ArchivoSeguro, EnlaceDeOtroUsuarioSoloSeSigueDondeElNucleoLoSeguiria) {
+    const auto otro = prueba::OtroUsuario();
+    if (!otro) GTEST_SKIP() << prueba::kSinOtroUsuario;
+    CarpetaTemporal carpeta;
+    const std::string privada = carpeta / "privada";
+    ASSERT_TRUE(prueba::CrearCarpeta(privada, 0700));
+    ASSERT_TRUE(prueba::CrearCarpeta(carpeta / "compartida", 01777));   // like /tmp
+    ASSERT_TRUE(prueba::CrearCarpeta(carpeta / "abierta", 0777));       // no sticky bit
+    ASSERT_TRUE(prueba::CrearCarpeta(carpeta / "pegajosa", 01775));     // not writable by others
+    ASSERT_TRUE(prueba::CrearCarpeta(carpeta / "de-nobody", 01777, otro));
+
+    const std::string ajeno = "es un enlace de otro usuario en una carpeta compartida";
+    const struct {
+        const char* enlace;
+        std::optional<prueba::Usuario> dueno;
+        const char* siguiente;   // a link this one names instead of the file, or null
+        std::string motivo;      // "" when the link is followed
+    } casos[] = {
+        {"compartida/ajeno", otro, nullptr, ajeno},
+        {"compartida/propio", std::nullopt, nullptr, ""},
+        {"abierta/ajeno", otro, nullptr, ""},
+        {"pegajosa/ajeno", otro, nullptr, ""},
+        {"de-nobody/ajeno", otro, nullptr, ""},   // the folder owner's own link
+        {"privada/cadena", std::nullopt, "compartida/otro-ajeno", "lleva a " + (carpeta / "compartida/otro-ajeno") +
+                                                                  ", un enlace de otro usuario en una carpeta compartida"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        // Each link names a private file of its own, as root's own files are.
+        const std::string archivo = privada + "/secreto" + std::to_string(n++);
+        EscribirBytes(archivo, kAntiguo);
+        ASSERT_EQ(::chmod(archivo.c_str(), 0600), 0);
+        const std::string enlace = carpeta / c.enlace;
+        std::string texto = archivo;
+        if (c.siguiente != nullptr) {
+            ASSERT_TRUE(prueba::PlantarEnlace(archivo, carpeta / c.siguiente, otro));
+            texto = carpeta / c.siguiente;
+        }
+        ASSERT_TRUE(prueba::PlantarEnlace(texto, enlace, c.dueno));
+
+        const ResultadoEscritura r = EscribirArchivoCompleto(enlace, "de la tormenta\r\n");
+        if (c.motivo.empty()) {
+            EXPECT_FALSE(r.has_value()) << c.enlace << ": " << r->Mensaje();
+            EXPECT_EQ(LeerBytes(archivo), "de la tormenta\r\n") << c.enlace;
+        } else {
+            ASSERT_TRUE(r.has_value()) << c.enlace;
+            EXPECT_EQ(r->ruta, enlace);
+            EXPECT_EQ(r->motivo, c.motivo);
+            EXPECT_EQ(LeerBytes(archivo), kAntiguo) << c.enlace;
+        }
+        EXPECT_EQ(Permisos(archivo), 0600u) << c.enlace;
+        EXPECT_EQ(prueba::DuenoDe(archivo), 0u) << c.enlace;
+        EXPECT_EQ(prueba::TextoEnlace(enlace), texto) << c.enlace;
+        EXPECT_EQ(prueba::DuenoDe(enlace), c.dueno ? c.dueno->uid : 0u) << c.enlace;
+    }
+    // No temporary file was left beside a link or a file.
+    for (const char* sub : {"privada", "compartida", "abierta", "pegajosa", "de-nobody"}) {
+        for (const auto& e : std::filesystem::directory_iterator(carpeta / sub)) {
+            EXPECT_NE(e.path().filename().string().rfind(".pluvenco", 0), 0u) << e.path();
+        }
+    }
 }
 
 TEST(ArchivoSeguro, UnaCarpetaQueNoExisteDaErrorSinEscribirNada) {

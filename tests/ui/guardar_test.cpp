@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "apoyo_ventana.h"
+#include "carpeta_temporal.h"
+#include "enlace_ajeno.h"
 
 namespace pluvenco::prueba {
 namespace {
@@ -119,6 +121,34 @@ TEST_F(GuardarPrueba, UnArchivoQueNoSePuedeEscribirDaUnMensajeConLaRutaYNoDejaNa
     dialogo_->respuestas.push_back(Ruta("tipica.txt"));
     Accion("Guardar")->trigger();
     EXPECT_FALSE(Leer(Ruta("tipica.txt")).isEmpty());
+}
+
+// In a folder like /tmp anyone may plant a link at the name the user types:
+// another user's link there is not followed, and what it names stays as it was.
+TEST_F(GuardarPrueba, UnEnlaceDeOtroUsuarioEnUnaCarpetaCompartidaNoSeSigue) {
+    const auto otro = OtroUsuario();
+    if (!otro) GTEST_SKIP() << kSinOtroUsuario;
+    CorridaTipica();
+    const std::string compartida = Ruta("compartida").toStdString();
+    ASSERT_TRUE(CrearCarpeta(compartida, 01777));
+    const std::string privado = Ruta("privado.txt").toStdString();
+    EscribirBytes(privado, "de root\n");
+    ASSERT_EQ(::chmod(privado.c_str(), 0600), 0);
+    const std::string enlace = compartida + "/tipica.txt";
+    ASSERT_TRUE(PlantarEnlace(privado, enlace, otro));
+    for (const char* orden : {"Guardar", "SWMM"}) {
+        caja_->mensajes.clear();
+        dialogo_->respuestas.push_back(QString::fromStdString(enlace));
+        Accion(orden)->trigger();
+        ASSERT_EQ(caja_->mensajes.size(), 1u) << orden;
+        EXPECT_EQ(caja_->mensajes[0].toStdString(),
+                  "No se pudo guardar el archivo " + enlace +
+                      ": es un enlace de otro usuario en una carpeta compartida");
+        EXPECT_EQ(LeerBytes(privado), "de root\n");
+        EXPECT_EQ(TextoEnlace(enlace), privado);
+        EXPECT_EQ(QDir(QString::fromStdString(compartida)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("tipica.txt")});
+    }
 }
 
 TEST_F(GuardarPrueba, ElInformeEscribeLaTormentaAceptadaNoLoQueSeEscribioDespues) {

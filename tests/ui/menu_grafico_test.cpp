@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 
 #include "apoyo_ventana.h"
+#include "carpeta_temporal.h"
+#include "enlace_ajeno.h"
 #include "grafico_widget.h"
 #include "lamina_grafico.h"
 
@@ -208,6 +210,24 @@ TEST_F(MenuGraficoPrueba, UnGuardadoQueFallaDaUnMensajeYNoEscribeNada) {
     EXPECT_TRUE(caja_->mensajes[0].startsWith(QStringLiteral("No se pudo guardar el archivo ") + ruta))
         << caja_->mensajes[0].toStdString();
     EXPECT_TRUE(QDir(carpeta_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+TEST_F(MenuGraficoPrueba, UnEnlaceDeOtroUsuarioEnUnaCarpetaCompartidaNoSeSigue) {
+    const auto otro = OtroUsuario();
+    if (!otro) GTEST_SKIP() << kSinOtroUsuario;
+    CorridaTipica();
+    ASSERT_TRUE(CrearCarpeta(carpeta_.filePath(QStringLiteral("compartida")).toStdString(), 01777));
+    const std::string privado = carpeta_.filePath(QStringLiteral("privado.png")).toStdString();
+    EscribirBytes(privado, "de root\n");
+    ASSERT_EQ(::chmod(privado.c_str(), 0600), 0);
+    ASSERT_TRUE(PlantarEnlace(privado, carpeta_.filePath(QStringLiteral("compartida/h.png")).toStdString(), otro));
+
+    const QString ruta = GuardarComo(QStringLiteral("compartida/h.png"));
+    ASSERT_EQ(caja_->mensajes.size(), 1u);
+    EXPECT_EQ(caja_->mensajes[0], QStringLiteral("No se pudo guardar el archivo ") + ruta +
+                                      QStringLiteral(": es un enlace de otro usuario en una carpeta compartida"));
+    EXPECT_EQ(LeerBytes(privado), "de root\n");
+    EXPECT_EQ(TextoEnlace(ruta.toStdString()), privado);
 }
 
 TEST_F(MenuGraficoPrueba, ElDialogoRealPoneLaExtensionDelFiltroElegido) {
