@@ -55,17 +55,24 @@ Calcula el hietograma de una tormenta de diseño por el método de los bloques
 alternados, igual que la ventana de Pluvenco.
 
 Curva y distribución:
-  --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d (por defecto);
-                         dgc: curva IDF de la Instrucción 5.2-IC (P24 y FR)
+  --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d, con I en mm/h
+                         y D en minutos (por defecto); dgc: curva IDF de la
+                         Instrucción 5.2-IC (P24 y FR)
   --order ORDEN          general (por defecto), centrada, general-media o chicago
   --peak R               posición del pico como fracción de la duración, de 0
-                         a 1 (0.25, 0.375...); solo con general y chicago. El
+                         a 1, escrita en decimal: 0.3333 para un tercio, 0.375,
+                         0.5 (1/3 no vale); solo con general y chicago. El
                          separador decimal es "." o el de la configuración
 
 Formas de la tormenta (N bloques; ejemplo: curva dgc, P24 100, FR 10, 60 min
 en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
   general sin --peak     el orden General de la ventana, bloques alternados
-                         con el pico en el centro
+                         con el pico en el centro. Toma los bloques en el orden
+                         en que se calculan, sin ordenarlos: si no decrecen con
+                         la duración (curva dgc con FR menor que 1, cuya
+                         intensidad crece con la duración), el centro recibe el
+                         menor y la tormenta sale al revés; --peak 0.5 los
+                         ordena antes de mayor a menor
   general --peak R       bloques alternados alrededor de un pico en R: el bloque
                          más profundo va al bloque ceil(R·N) (entre 1 y N) y cada
                          siguiente, de mayor a menor, al lado cuya parte llena
@@ -95,8 +102,24 @@ Los que la curva necesita (duración e intervalo siempre; P24 y FR con dgc;
 a, b, c y d con idf) hay que darlos: si faltan es un error de uso. Un valor
 vacío (--fr=) se toma como el campo vacío de la ventana.
 
-Configuración regional (por defecto, la del entorno: LC_NUMERIC):
+Límites (los de la ventana, salvo el número de bloques):
+  duración               hasta 5000 min, redondeada al minuto entero (5000.4
+                         vale; 5001 se rechaza), y mayor que el intervalo
+  intervalo              de 1 a 1440 min, sin redondear
+  P24 y FR               P24 de 0 a 500 mm; FR de 0 a 13
+  bloques                hasta 5000 bloques (la ventana, hasta 150). Con el
+                         intervalo mínimo, 1 min, 5000 min son 5000 bloques:
+                         en pluvenco-cli manda el límite de la duración. Un día
+                         en pasos de 1 min (1440 bloques) vale, también en
+                         chicago
+
+Configuración regional (por defecto, el separador decimal del entorno:
+LC_ALL, LC_NUMERIC o LANG):
   --decimal-separator CAR   separador decimal, p. ej. "," o "." (no ";")
+El punto es siempre separador decimal, y también el de la configuración. Los
+separadores de millares no se leen: con coma decimal "1.500" es 1,5 (sin
+aviso, porque se lee entero) y con punto decimal "1,500" es 1 (con aviso).
+Escriba 1500.
 
 Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
 salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
@@ -125,9 +148,13 @@ Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
 fr, a, b, c, d, name, o en español curva, orden, pico, duracion, paso o
 intervalo, p24, fr, a, b, c, d, nombre (sin importar mayúsculas ni tildes).
-El separador es ";" si la cabecera lo lleva y si no ","; los campos pueden ir
-entre comillas dobles. Un archivo con ";" (el de una hoja de cálculo en
-español) lee los números con coma decimal, salvo --decimal-separator. Las
+El archivo va en UTF-8, con BOM o sin él (en otra codificación, las tildes
+y eñes de los nombres no se leen bien). El separador es ";" si la cabecera lo
+lleva y si no ","; los campos pueden ir entre comillas dobles, que no cambian
+cómo se lee un número: en un archivo con "," la celda "85,5" vale 85,5 solo si
+el separador decimal es la coma (del entorno o --decimal-separator ,); con
+el punto se lee 85, con aviso. Un archivo con ";" (el de una hoja de cálculo
+en español) lee los números con coma decimal, salvo --decimal-separator. Las
 filas vacías (también ";;;;") se saltan y los campos vacíos tras la última
 columna no cuentan. Lo que falta en el archivo lo dan las opciones de la
 línea de órdenes; una celda vacía es un campo vacío, y una celda peak
@@ -153,8 +180,10 @@ pluviómetro que lo lee debe tener formato VOLUME (con INTENSITY, el formato
 por defecto, el modelo recibe la lluvia dividida entre las horas del bloque)
 e intervalo de lluvia igual al intervalo en minutos enteros (0:10 para 10
 min; si el intervalo se acortó, el que indica el aviso). El .dat es una serie
-temporal en archivo externo. Las líneas de un modelo en unidades SI
-(FLOW_UNITS CMS, LPS o MLD, para que la lluvia sea en mm):
+temporal en archivo externo: entra por [TIMESERIES] ... FILE, no como archivo
+de lluvia del pluviómetro (Fuente FILE), cuyo formato es otro (SWMM lo
+rechaza con ERROR 319). Las líneas de un modelo en unidades SI (FLOW_UNITS
+CMS, LPS o MLD, para que la lluvia sea en mm):
   [RAINGAGES]
   ;;Nombre  Formato  Intervalo  SCF  Fuente
   P1        VOLUME   0:10       1.0  TIMESERIES T1
@@ -163,7 +192,14 @@ temporal en archivo externo. Las líneas de un modelo en unidades SI
   [SUBCATCHMENTS]
   ;;Nombre  Pluviómetro  Salida  Área  %Imperm  Ancho  Pendiente
   C1        P1           N1      5     60       200    1
---swmm-inp escribe el [RAINGAGES] y la [TIMESERIES] con los datos dentro.
+--swmm-inp escribe el [RAINGAGES] y la [TIMESERIES] con los datos dentro, en
+Windows-1252 con fin de línea CR LF, como el .dat: péguelos en un .inp con
+esa codificación. Los dos archivos dan las horas en minutos enteros (hh:mm):
+con un intervalo que no es un número entero de minutos (2.5, o 125 min en
+pasos de 10 acortados a 9.615), SWMM reparte cada bloque en el intervalo de
+lluvia entero (0:02, 0:09), así que sus intensidades salen mayores que las de
+la tormenta (un 25 % con 2.5 min) y entre bloques quedan huecos sin lluvia.
+Para SWMM, elija un intervalo de minutos enteros que divida la duración.
 
 Códigos de salida:
   0   todo bien
@@ -171,9 +207,14 @@ Códigos de salida:
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
       lote rechazada, o cabecera del lote no válida
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
-      número, o con --order centrada o general-media)
+      número decimal, o con --order centrada o general-media)
   130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales)
 )";
+
+// What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
+// The full stop is read under any regional settings.
+constexpr const char* kPistaPico =
+    "R se escribe en decimal, p. ej. 0.3333 (un tercio), 0.375 o 0.5 (el centro)";
 
 int ErrorDeUso(const std::string& mensaje) {
     std::fprintf(stderr, "pluvenco-cli: %s\nUse 'pluvenco-cli --help' para ver las opciones.\n",
@@ -287,10 +328,14 @@ int main(int argc, char** argv) {
 
     if (args.ayuda) {
         std::fputs(kAyuda, stdout);
+        std::printf("\n--version muestra la versión como la da la ventana en \"Acerca de\" (%s) y,\n"
+                    "entre paréntesis, la del paquete y del módulo de Python (%s).\n",
+                    kVersionTexto, kVersionPaquete);
         return kExito;
     }
     if (args.version) {
-        std::printf("pluvenco-cli %s\n", kVersionTexto);
+        // The version the window's About shows, then the package's.
+        std::printf("pluvenco-cli %s (paquete %s)\n", kVersionTexto, kVersionPaquete);
         return kExito;
     }
 
@@ -334,7 +379,7 @@ int main(int argc, char** argv) {
         parametros.pico = LeerPico(*args.pico, regional);
         if (!parametros.pico) {
             return ErrorDeUso("--peak necesita un número entre 0 y 1 (la posición del pico como "
-                              "fracción de la duración), no '" + *args.pico + "'");
+                              "fracción de la duración), no '" + *args.pico + "': " + kPistaPico);
         }
     }
 

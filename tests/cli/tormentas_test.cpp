@@ -279,7 +279,8 @@ TEST(CliUso, AyudaYVersion) {
     EXPECT_NE(ayuda.salida.find("--batch"), std::string::npos);
     const auto version = EjecutarCli({"--version"});
     EXPECT_EQ(version.codigo, 0);
-    EXPECT_EQ(version.salida, "pluvenco-cli 2.015\n");
+    // The version of the window's About, then the package's.
+    EXPECT_EQ(version.salida, "pluvenco-cli 2.015 (paquete 2.0.15)\n");
 }
 
 TEST(CliUso, SinSalidasNoImprimeNada) {

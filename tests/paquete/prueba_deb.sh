@@ -95,5 +95,10 @@ if grep -q '^PLUVENCO_PYTHON:BOOL=ON' "$construccion/CMakeCache.txt"; then
 fi
 
 # The installed command-line tool runs from the unpacked root.
-"$raiz/usr/bin/pluvenco-cli" --version | grep -q '2.015' || falla "pluvenco-cli --version"
+# --version gives the About window's version, then the package's.
+versionCli="$("$raiz/usr/bin/pluvenco-cli" --version)" || falla "pluvenco-cli --version"
+# The About form runs minor and two-digit patch together: 2.0.15 is 2.015.
+IFS=. read -r mayor menor parche <<< "$version"
+printf -v versionTexto '%s.%s%02d' "$mayor" "$menor" "$((10#$parche))"
+[[ $versionCli == "pluvenco-cli $versionTexto (paquete $version)" ]] || falla "pluvenco-cli --version: $versionCli"
 echo "paquete correcto: $(basename "$paquete")"

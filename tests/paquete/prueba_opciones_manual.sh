@@ -11,8 +11,10 @@ source "$completado"
 
 ayuda="$(mktemp)"
 pagina="$(mktemp)"
-trap 'rm -f "$ayuda" "$pagina"' EXIT
-"$cli" --help | _pluvenco_cli_opciones > "$ayuda"
+ayuda_completa="$(mktemp)"
+trap 'rm -f "$ayuda" "$pagina" "$ayuda_completa"' EXIT
+"$cli" --help > "$ayuda_completa"
+_pluvenco_cli_opciones < "$ayuda_completa" > "$ayuda"
 _pluvenco_cli_opciones < "$manual" > "$pagina"
 
 # Both lists must at least hold the options every version has.
@@ -24,12 +26,28 @@ if ! diff -u --label 'pluvenco-cli --help' --label "$(basename "$manual")" "$ayu
   exit 1
 fi
 
-# The values of --curve and --order too.
-for opcion in --curve --order; do
-  deAyuda="$("$cli" --help | _pluvenco_cli_valores "$opcion")"
-  dePagina="$(_pluvenco_cli_valores "$opcion" < "$manual")"
-  [ -n "$deAyuda" ] || { echo "FALLO: --help no da los valores de $opcion"; exit 1; }
+# The values of every option that --help gives a list of ('--order a|b|c'),
+# --curve and --order at least.
+conValores=0
+while read -r opcion; do
+  deAyuda="$(_pluvenco_cli_valores "$opcion" < "$ayuda_completa" || true)"
+  case $opcion in --curve | --order)
+    [ -n "$deAyuda" ] || { echo "FALLO: --help no da los valores de $opcion"; exit 1; } ;;
+  esac
+  [[ $deAyuda == *" "* ]] || continue
+  dePagina="$(_pluvenco_cli_valores "$opcion" < "$manual" || true)"
   [ "$deAyuda" = "$dePagina" ] ||
     { echo "FALLO: valores de $opcion: --help '$deAyuda', manual '$dePagina'"; exit 1; }
+  conValores=$((conValores + 1))
+done < "$ayuda"
+[ "$conValores" -ge 2 ] || { echo "FALLO: solo $conValores opciones con valores"; exit 1; }
+
+# The decimals a refused --peak suggests are the ones both texts give.
+sugeridos="$("$cli" --peak 1/3 2>&1 >/dev/null | sed -n '1s/^[^:]*: [^:]*: //p' | grep -oE '0\.[0-9]+' || true)"
+[ "$(wc -w <<< "$sugeridos")" -ge 3 ] || { echo "FALLO: --peak 1/3 no sugiere valores: '$sugeridos'"; exit 1; }
+for valor in $sugeridos; do
+  for texto in "$ayuda_completa" "$manual"; do
+    grep -qF -- "$valor" "$texto" || { echo "FALLO: $(basename "$texto") no da el pico $valor"; exit 1; }
+  done
 done
-echo "opciones del manual: $(wc -l < "$ayuda"), las mismas que --help"
+echo "opciones del manual: $(wc -l < "$ayuda"), las mismas que --help; picos sugeridos: $(tr '\n' ' ' <<< "$sugeridos")"
