@@ -106,7 +106,7 @@ TEST(TextoCsv, PuntoYComasOComaDecimalYPuntoYComa) {
               "1,0,2.5,0.5,12\n"
               "2,2.5,5,1.25,30\n"
               "3,5,7.5,,\n");
-    EXPECT_EQ(TextoCsv(a, ConfiguracionRegional{",", ".", ":"}),
+    EXPECT_EQ(TextoCsv(a, ConfiguracionRegional{",", "."}),
               "block;start_min;end_min;depth_mm;intensity_mm_h\n"
               "1;0;2,5;0,5;12\n"
               "2;2,5;5;1,25;30\n"
