@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +27,8 @@
 #include "conversiones.h"
 #include "formato_numero.h"
 #include "hoja_tormenta.h"
+#include "imagen_grafico.h"
+#include "lamina_grafico.h"
 #include "salida_tormenta.h"
 #include "version.h"
 
@@ -283,6 +287,48 @@ TEST(HojaPdf, CientoCincuentaBloquesSiguenEnMasPaginasConElEncabezadoEnCadaUna) 
         for (int k : {1, 75, 150})
             EXPECT_TRUE(pdf.paginas.join(QString()).contains(FilaDe(t, k, regional.separadorDecimal))) << k;
     }
+}
+
+// On paper the chart's lines are drawn `grosor` wide and scale with the
+// sheet, where one device pixel would be a hair: painted four times larger,
+// a dotted guide of the sheet is two pixels thick and still dotted, the
+// window's is one pixel.
+TEST(HojaPdf, LasLineasDelGraficoEnPapelEscalanConLaHoja) {
+    const Storm s = Calcular(Dgc(60, 10), kComa);
+    ASSERT_LT(s.aceptada.tormenta.Hietograma[1], s.aceptada.tormenta.Maximo * 3 / 4);
+    auto guia = [&s](double grosor) {
+        constexpr int kEscala = 4;
+        QImage imagen(lamina::kAncho * kEscala, lamina::kAlto * kEscala, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        QPainter pintor(&imagen);
+        pintor.scale(kEscala, kEscala);
+        PintarLamina(pintor, s.grafico.grafico, s.grafico.etiquetas, grosor);
+        pintor.end();
+        // The guide at three quarters of the top, over the first (low) bar.
+        const int y = (lamina::kGrafY + lamina::kGrafAlto / 4) * kEscala;
+        const int x1 = (lamina::kGrafX + 4) * kEscala;
+        const int x2 = (lamina::kGrafX + lamina::kGrafAncho / 6 - 4) * kEscala;
+        auto oscuro = [&imagen](int x, int y) { return qGray(imagen.pixel(x, y)) < 128; };
+        int grueso = 0;  // dark rows in one column at most
+        for (int x = x1; x < x2; ++x) {
+            int filas = 0;
+            for (int dy = -6; dy <= 6; ++dy) filas += oscuro(x, y + dy);
+            grueso = std::max(grueso, filas);
+        }
+        int puntos = 0;  // dots on the darkest row
+        for (int dy = -6; dy <= 6; ++dy) {
+            int n = 0;
+            for (int x = x1; x < x2; ++x) n += !oscuro(x - 1, y + dy) && oscuro(x, y + dy);
+            puntos = std::max(puntos, n);
+        }
+        return std::pair{grueso, puntos};
+    };
+    const auto [gruesoPapel, puntosPapel] = guia(0.5);
+    const auto [gruesoVentana, puntosVentana] = guia(0);
+    EXPECT_EQ(gruesoVentana, 1);
+    EXPECT_GE(gruesoPapel, 2);
+    EXPECT_GT(puntosPapel, 10);
+    EXPECT_GT(puntosVentana, 10);
 }
 
 // A storm of the command-line tool: 5000 blocks on some hundred pages,
