@@ -338,11 +338,13 @@ TEST(HojaPdf, CincoMilBloquesSinFallo) {
     p.maxIntervalos = 5000;
     const Storm s = Calcular(p, kComa);
     ASSERT_EQ(s.aceptada.tormenta.NumIntervalos, 5000);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const long antes = uso.ru_maxrss;
     const auto inicio = std::chrono::steady_clock::now();
     const auto bytes = PdfTormenta(s.aceptada, s.grafico.grafico, s.grafico.etiquetas, kComa);
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
     ASSERT_TRUE(bytes.has_value());
-    rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     const CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "hoja5000.pdf";
@@ -352,8 +354,8 @@ TEST(HojaPdf, CincoMilBloquesSinFallo) {
     EXPECT_TRUE(pdf.paginas.back().contains(QStringLiteral("Total")));
     EXPECT_TRUE(pdf.paginas.back().contains(QStringLiteral("Página %1 de %1").arg(pdf.numPaginas)));
     std::cout << "[ medida  ] 5000 bloques: " << pdf.numPaginas << " páginas, " << bytes->size() / 1024
-              << " KiB, " << segundos.count() << " s, memoria máxima del proceso " << uso.ru_maxrss / 1024
-              << " MiB\n";
+              << " KiB, " << segundos.count() << " s, memoria máxima del proceso " << antes / 1024
+              << " MiB antes y " << uso.ru_maxrss / 1024 << " MiB después\n";
 }
 
 // The sheets of 6 and 150 blocks and one of the typical equation under
