@@ -20,7 +20,7 @@
 #include "formato_numero.h"
 #include "imagen_grafico.h"
 #include "lamina_grafico.h"
-#include "parametros.h"
+#include "texto_forma.h"
 #include "version.h"
 
 namespace pluvenco {
@@ -79,23 +79,6 @@ Cifras CifrasDe(const Tormenta& t) {
     return c;
 }
 
-// The shape's name, with the peak where the shape places one.
-QString TextoForma(const Forma& forma, const ConfiguracionRegional& regional) {
-    QString nombre;
-    switch (forma.orden) {
-        case Orden::General:
-            // A peak asked for makes it the alternating blocks of the shape dialog.
-            nombre = forma.pico ? QStringLiteral("Alternados") : QStringLiteral("General");
-            break;
-        case Orden::Centrada: nombre = QStringLiteral("Centrada"); break;
-        case Orden::GeneralMedia: nombre = QStringLiteral("General Media"); break;
-        case Orden::Chicago: nombre = QStringLiteral("Chicago"); break;
-    }
-    if (const std::optional<double> pico = PicoUsado(forma))
-        nombre += QStringLiteral(", pico ") + Texto(FormatoGeneral(*pico, regional));
-    return nombre;
-}
-
 struct Dato {
     QString etiqueta, valor;
 };
@@ -127,7 +110,7 @@ std::vector<Dato> DatosDe(const TormentaAceptada& aceptada, const Cifras& cifras
     datos.push_back({QStringLiteral("Duración de la lluvia"), decimales(t.Duracion, 0) + QStringLiteral(" min")});
     datos.push_back({QStringLiteral("Intervalo de tiempo"), general(t.DeltaT) + QStringLiteral(" min")});
     datos.push_back({QStringLiteral("Número de bloques"), decimales(cifras.bloques, 0)});
-    datos.push_back({QStringLiteral("Forma de la tormenta"), TextoForma(aceptada.forma, regional)});
+    datos.push_back({QStringLiteral("Forma de la tormenta"), Texto(TextoForma(aceptada.forma, regional))});
     datos.push_back({QStringLiteral("Lluvia total"), decimales(cifras.total, 2) + QStringLiteral(" mm")});
     datos.push_back({QStringLiteral("Intensidad máxima"),
                      decimales(cifras.intensidadMaxima, 2) + QStringLiteral(" mm/h")});

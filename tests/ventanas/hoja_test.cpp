@@ -158,25 +158,26 @@ struct Caso {
     const char* nombre;
     ParametrosTormenta parametros;
     ConfiguracionRegional regional;
+    const char* forma;                 // the shape's line
     std::vector<const char*> textos;   // lines or parts the first page shows
 };
 
 TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
     const Caso casos[] = {
-        {"dgc_coma", Dgc(60, 10), kComa,
+        {"dgc_coma", Dgc(60, 10), kComa, "General",
          {"Hietograma de la tormenta de diseño", "Curva IDF de la Instrucción de Carreteras 5.2-IC",
           "Precipitación máxima en 24 h (P24)", "100 mm", "Factor regional (FR)", "Duración de la lluvia",
-          "60 min", "Intervalo de tiempo", "10 min", "Número de bloques", "General, pico 0,5",
+          "60 min", "Intervalo de tiempo", "10 min", "Número de bloques",
           "Lluvia (mm)", "Intensidad (mm/hr)", "Duración de lluvia (minutos)", "Página 1 de 1"}},
-        {"dgc_alternados", Dgc(60, 10, {Orden::General, 0.375}), kComa, {"Alternados, pico 0,375"}},
-        {"dgc_centrada", Dgc(60, 10, {Orden::Centrada, {}}), kPunto, {"Centrada"}},
-        {"dgc_media", Dgc(60, 10, {Orden::GeneralMedia, {}}), kPunto, {"General Media"}},
+        {"dgc_alternados", Dgc(60, 10, {Orden::General, 0.375}), kComa, "Alternados, pico 0,375", {}},
+        {"dgc_centrada", Dgc(60, 10, {Orden::Centrada, {}}), kPunto, "Centrada", {}},
+        {"dgc_media", Dgc(60, 10, {Orden::GeneralMedia, {}}), kPunto, "General Media", {}},
         // 100 / 7 is not whole: the step used is the shortened one.
-        {"tipica_chicago", Tipica(100, 7, {Orden::Chicago, 0.375}), kPunto,
+        {"tipica_chicago", Tipica(100, 7, {Orden::Chicago, 0.375}), kPunto, "Chicago, pico 0.375",
          {"Relación (I en mm/h, t en min)", "Ecuación típica I = c / (t^a + b)^d", "Parámetro a", "0.75", "Parámetro c", "1000",
-          "Parámetro d", "0.8", "6.66666666666667 min", "Chicago, pico 0.375", "Página 1 de 1"}},
-        {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa,
-         {"0,75", "0,8", "Chicago, pico 0,5"}},
+          "Parámetro d", "0.8", "6.66666666666667 min", "Página 1 de 1"}},
+        {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,5",
+         {"0,75", "0,8"}},
     };
     const CarpetaTemporal carpeta;
     for (const Caso& caso : casos) {
@@ -188,6 +189,10 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
         ASSERT_EQ(pdf.paginas.size(), 1);
         const QString& texto = pdf.paginas[0];
         EXPECT_TRUE(texto.contains(QStringLiteral("Pluvenco ") + QString::fromLatin1(kVersionTexto)));
+        EXPECT_TRUE(texto.contains(QRegularExpression(
+            QStringLiteral("^Forma de la tormenta\\s+") + QRegularExpression::escape(QString::fromUtf8(caso.forma)) + "$",
+            QRegularExpression::MultilineOption)))
+            << caso.forma << "\n" << texto.toStdString();
         for (const char* esperado : caso.textos)
             EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 
