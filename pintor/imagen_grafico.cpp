@@ -45,15 +45,17 @@ QString TextoEtiqueta(const EtiquetasGrafico& etiquetas, Etiqueta e) {
     return it == etiquetas.end() ? QString() : QString::fromStdString(it->second);
 }
 
-void PintarPagina(QPainter& pintor, const GraficoGrabado& grafico,
-                  const EtiquetasGrafico& etiquetas) {
+}  // namespace
+
+void PintarLamina(QPainter& pintor, const GraficoGrabado& grafico,
+                  const EtiquetasGrafico& etiquetas, double grosor) {
     pintor.fillRect(QRect(0, 0, kAncho, kAlto), Qt::white);
 
     const QRectF graf(kGrafX, kGrafY, kGrafAncho, kGrafAlto);
-    PintarGrafico(pintor, grafico, graf, Qt::white);
+    PintarGrafico(pintor, grafico, graf, Qt::white, grosor);
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    pintor.setPen(QPen(QColor(128, 128, 128), 0));
+    pintor.setPen(QPen(QColor(128, 128, 128), grosor));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(QRect(kGrafX - 1, kGrafY - 1, kGrafAncho + 1, kGrafAlto + 1));
     pintor.restore();
@@ -84,8 +86,6 @@ void PintarPagina(QPainter& pintor, const GraficoGrabado& grafico,
     TituloVertical(pintor, QRect(540, 344, 20, 116), 90, QStringLiteral("Intensidad (mm/hr)"));
 }
 
-}  // namespace
-
 std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,
                                          const EtiquetasGrafico& etiquetas,
                                          FormatoImagen formato, int escala) {
@@ -102,7 +102,7 @@ std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,
         svg.setDescription(QStringLiteral("Hietograma de la tormenta de diseño"));
         QPainter pintor;
         if (!pintor.begin(&svg)) return std::nullopt;
-        PintarPagina(pintor, grafico, etiquetas);
+        PintarLamina(pintor, grafico, etiquetas);
         pintor.end();
     } else {
         // Painted as on a screen of `escala` device pixels per pixel, so the
@@ -114,7 +114,7 @@ std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,
         imagen.fill(Qt::white);
         QPainter pintor;
         if (!pintor.begin(&imagen)) return std::nullopt;
-        PintarPagina(pintor, grafico, etiquetas);
+        PintarLamina(pintor, grafico, etiquetas);
         pintor.end();
         if (!imagen.save(&bufer, "PNG")) return std::nullopt;
     }

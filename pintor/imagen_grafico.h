@@ -8,7 +8,17 @@
 #include "grafico_grabado.h"
 #include "etiquetas.h"
 
+class QPainter;
+
 namespace pluvenco {
+
+// Paints the page in the painter's coordinates, one unit a window pixel, from
+// (0, 0) to (lamina::kAncho, lamina::kAlto): white background, Graf, its
+// labels and the axis titles. The printed sheet scales the painter and calls
+// it, so the chart on paper is the same drawing as the exported page, with
+// its lines `grosor` pixels wide (PintarGrafico; 0: one device pixel).
+void PintarLamina(QPainter& pintor, const GraficoGrabado& grafico,
+                  const EtiquetasGrafico& etiquetas, double grosor = 0);
 
 enum class FormatoImagen { Png, Svg };
 

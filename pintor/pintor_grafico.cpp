@@ -23,11 +23,16 @@ struct Mapa {
     }
 };
 
-// One device pixel wide at every scale, as the chart's outlines and lines are.
-QPen Pluma(QColor color, EstiloLinea estilo) {
+// One device pixel wide at every scale, as the chart's outlines and lines are
+// on the screen; or `grosor` wide in the painter's units.
+QPen Pluma(QColor color, EstiloLinea estilo, double grosor) {
     QPen pluma(color);
-    pluma.setCosmetic(true);
-    pluma.setWidth(1);
+    if (grosor > 0) {
+        pluma.setWidthF(grosor);
+    } else {
+        pluma.setCosmetic(true);
+        pluma.setWidth(1);
+    }
     pluma.setStyle(AEstilo(estilo));
     return pluma;
 }
@@ -35,7 +40,7 @@ QPen Pluma(QColor color, EstiloLinea estilo) {
 }  // namespace
 
 void PintarGrafico(QPainter& pintor, const GraficoGrabado& grafico, const QRectF& area,
-                   const QColor& fondo) {
+                   const QColor& fondo, double grosor) {
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.fillRect(area, fondo);
@@ -50,10 +55,10 @@ void PintarGrafico(QPainter& pintor, const GraficoGrabado& grafico, const QRectF
             } else {
                 pintor.setBrush(Qt::NoBrush);
             }
-            pintor.setPen(Pluma(AColor(caja->contorno), caja->estiloLinea));
+            pintor.setPen(Pluma(AColor(caja->contorno), caja->estiloLinea, grosor));
             pintor.drawRect(rect);
         } else if (const auto* trazo = std::get_if<TrazoGrabado>(&elemento.figura)) {
-            pintor.setPen(Pluma(Qt::black, trazo->estiloLinea));
+            pintor.setPen(Pluma(Qt::black, trazo->estiloLinea, grosor));
             pintor.drawLine(mapa(trazo->x1, trazo->y1), mapa(trazo->x2, trazo->y2));
         }
     }

@@ -16,6 +16,7 @@ PAQUETES_PRUEBAS=(
   desktop-file-utils dpkg-dev locales
   lintian appstream man-db
   python3-pytest
+  poppler-utils
 )
 
 instalar_faltantes() {
