@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -29,6 +31,7 @@
 #include "comando_distribucion.h"
 #include "dialogo_forma.h"
 #include "grafico_widget.h"
+#include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
 #include "informe.h"
 #include "serie_swmm.h"
@@ -103,7 +106,7 @@ QString DeTexto(std::string_view texto) {
 
 Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dialogo,
              std::unique_ptr<CajaMensajes> caja, std::unique_ptr<DialogoGuardar> dialogoGrafico,
-             QWidget* padre)
+             QWidget* padre, std::unique_ptr<DialogoGuardar> dialogoPdf)
     : QMainWindow(padre), regional_(std::move(regional)) {
     CargarRecursos();
     setObjectName("Form1");
@@ -123,6 +126,15 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
                           : std::make_unique<DialogoGuardarQt>(this, QStringLiteral("DialogoGrafico"));
     dialogoGrafico_->PonerFiltro(QStringLiteral("Imagen PNG (*.png);;Imagen SVG (*.svg)"));
     dialogoGrafico_->PonerExtension(QString());
+    // The sheet has a dialog of its own, with its own last folder and name.
+    dialogoPdf_ = dialogoPdf ? std::move(dialogoPdf)
+                             : std::make_unique<DialogoGuardarQt>(this, QStringLiteral("DialogoPdf"));
+    dialogoPdf_->PonerFiltro(QStringLiteral("Documento PDF (*.pdf)"));
+    dialogoPdf_->PonerExtension(QStringLiteral("pdf"));
+    elegirImpresora = [this](QPrinter& impresora) {
+        QPrintDialog dialogo(&impresora, this);
+        return dialogo.exec() == QDialog::Accepted;
+    };
 
     CrearControles();
     CrearMenus();
@@ -282,6 +294,14 @@ void Form1::CrearMenus() {
     auto* guardar = archivo->addAction(QStringLiteral("Guardar Resultados..."));
     guardar->setObjectName("Guardar");
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The printed sheet; greyed until a storm has been accepted.
+    exportarPdf_ = archivo->addAction(QStringLiteral("Exportar &PDF..."));
+    exportarPdf_->setObjectName("ExportarPdf");
+    imprimir_ = archivo->addAction(QStringLiteral("&Imprimir..."));
+    imprimir_->setObjectName("Imprimir");
+    imprimir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    exportarPdf_->setEnabled(false);
+    imprimir_->setEnabled(false);
     archivo->addSeparator()->setObjectName("Ceparador");
     auto* salir = archivo->addAction(QStringLiteral("Salir"));
     salir->setObjectName("Exit");
@@ -304,7 +324,7 @@ void Form1::CrearMenus() {
     auto* acerca = menuAyuda->addAction(QStringLiteral("Acerca del Programa"));
     acerca->setObjectName("Acer");
 
-    accionesConAtajo_ = {nuevo, guardar, salir, ayuda, tabla};
+    accionesConAtajo_ = {nuevo, guardar, salir, ayuda, tabla, imprimir_};
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
@@ -312,6 +332,8 @@ void Form1::CrearMenus() {
     connect(salir, &QAction::triggered, this, &Form1::Salir);
     connect(ayuda, &QAction::triggered, this, &Form1::AbrirAyuda);
     connect(acerca, &QAction::triggered, this, &Form1::AbrirAcerca);
+    connect(exportarPdf_, &QAction::triggered, this, &Form1::ExportarPdf);
+    connect(imprimir_, &QAction::triggered, this, &Form1::Imprimir);
     connect(tabla, &QAction::triggered, this, &Form1::AbrirTabla);
     connect(forma, &QAction::triggered, this, &Form1::ElegirFormaTormenta);
 }
@@ -443,6 +465,36 @@ void Form1::GuardarGraficoAceptado() {
     }
     copiarGrafico_->setEnabled(true);
     guardarGrafico_->setEnabled(true);
+    exportarPdf_->setEnabled(true);
+    imprimir_->setEnabled(true);
+}
+
+void Form1::ExportarPdf() {
+    if (!exportarPdf_->isEnabled()) return;
+    const auto ruta = dialogoPdf_->Mostrar();
+    if (!ruta) return;
+    const std::string destino = QFile::encodeName(*ruta).toStdString();
+    const auto bytes = PdfTormenta(aceptada_, graficoAceptado_, etiquetasAceptadas_, regional_);
+    if (!bytes) {
+        caja_->Mostrar(QString::fromStdString(
+            ErrorArchivo{destino, "no se pudo dibujar la hoja"}.Mensaje()));
+        return;
+    }
+    if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+    }
+}
+
+void Form1::Imprimir() {
+    if (!imprimir_->isEnabled()) return;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(QStringLiteral("Pluvenco: hietograma de la tormenta de diseño"));
+    if (!elegirImpresora || !elegirImpresora(impresora)) return;
+    if (!PintarHoja(impresora, aceptada_, graficoAceptado_, etiquetasAceptadas_, regional_)) {
+        const QString destino = impresora.outputFileName().isEmpty() ? impresora.printerName()
+                                                                     : impresora.outputFileName();
+        caja_->Mostrar(QStringLiteral("No se pudo imprimir la hoja en %1.").arg(destino));
+    }
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* evento) {

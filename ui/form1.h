@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tormenta.h"
 
 class QAction;
+class QPrinter;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -42,7 +44,8 @@ public:
                    std::unique_ptr<DialogoGuardar> dialogo = nullptr,
                    std::unique_ptr<CajaMensajes> caja = nullptr,
                    std::unique_ptr<DialogoGuardar> dialogoGrafico = nullptr,
-                   QWidget* padre = nullptr);
+                   QWidget* padre = nullptr,
+                   std::unique_ptr<DialogoGuardar> dialogoPdf = nullptr);
     ~Form1() override;
 
     // Window services on the controls of this window.
@@ -57,6 +60,10 @@ public:
     const ConfiguracionRegional& Regional() const { return regional_; }
     DialogoGuardar& CommonDialog1() { return *dialogo_; }
     DialogoGuardar& DialogoGrafico() { return *dialogoGrafico_; }
+    DialogoGuardar& DialogoPdf() { return *dialogoPdf_; }
+    // How "Imprimir..." lets the user choose the printer: Qt's print dialog
+    // unless replaced (tests print to a PDF file). False when cancelled.
+    std::function<bool(QPrinter&)> elegirImpresora;
     // The chart's context menu: "&Copiar gráfico" and "&Guardar gráfico...".
     QMenu* MenuGrafico() const { return menuGrafico_; }
     Graf* Grafico() const { return graf_; }
@@ -78,6 +85,8 @@ public slots:
     void GuardarGrafico();
     void AbrirTabla();
     void ElegirFormaTormenta();
+    void ExportarPdf();
+    void Imprimir();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -109,6 +118,7 @@ private:
     std::unique_ptr<DialogoGuardar> dialogo_;
     std::unique_ptr<CajaMensajes> caja_;
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
+    std::unique_ptr<DialogoGuardar> dialogoPdf_;
     // The chart and labels of the last accepted distribution, for the image.
     GraficoGrabado graficoAceptado_;
     EtiquetasGrafico etiquetasAceptadas_;
@@ -130,6 +140,8 @@ private:
     QMenu* menuGrafico_ = nullptr;
     QAction* copiarGrafico_ = nullptr;
     QAction* guardarGrafico_ = nullptr;
+    QAction* exportarPdf_ = nullptr;
+    QAction* imprimir_ = nullptr;
     QPointer<QWidget> ayuda_;
     QPointer<TablaBloquesVentana> tabla_;
     Forma formaElegida_{Orden::General, {}};

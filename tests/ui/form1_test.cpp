@@ -204,6 +204,8 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
         {"Exit", "Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Help", "Ayuda del FR", QKeySequence(Qt::Key_F1)},
         {"Acer", "Acerca del Programa", QKeySequence()},
+        {"ExportarPdf", "Exportar &PDF...", QKeySequence()},
+        {"Imprimir", "&Imprimir...", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
     for (const auto& [nombre, texto, atajo] : tabla) {
         QAction* accion = Accion(nombre);
@@ -217,9 +219,11 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
     EXPECT_EQ(menus[1]->text(), "&Tormenta");
     EXPECT_EQ(menus[2]->text(), "Ay&uda");
     const auto archivo = menus[0]->menu()->actions();
-    ASSERT_EQ(archivo.size(), 5);
-    EXPECT_TRUE(archivo[3]->isSeparator());
-    EXPECT_EQ(archivo[4]->objectName(), "Exit");
+    ASSERT_EQ(archivo.size(), 7);
+    EXPECT_EQ(archivo[3]->objectName(), "ExportarPdf");
+    EXPECT_EQ(archivo[4]->objectName(), "Imprimir");
+    EXPECT_TRUE(archivo[5]->isSeparator());
+    EXPECT_EQ(archivo[6]->objectName(), "Exit");
 }
 
 TEST_F(Form1Prueba, CorridaTipicaLlenaLasEtiquetasYSueltaLosBotones) {
