@@ -34,7 +34,6 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     QStringList titulos;
     for (const std::string& titulo : TitulosTabla()) titulos << DeTexto(titulo);
     tabla_->setHorizontalHeaderLabels(titulos);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // One copy command for the button, Ctrl+C and the table's context menu.
     accionCopiar_ = new QAction(QStringLiteral("&Copiar"), this);
@@ -68,7 +67,9 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
 void TablaBloquesVentana::Mostrar(const Tormenta& tormenta) {
     tormenta_ = tormenta;
     const auto celdas = CeldasTabla(tormenta_, regional_, 2);
-    // The first row of the cells is the header.
+    // The first row of the cells is the header. The columns are sized once,
+    // after the whole table is in, not at every cell.
+    tabla_->setUpdatesEnabled(false);
     tabla_->setRowCount(static_cast<int>(celdas.size()) - 1);
     for (std::size_t fila = 1; fila < celdas.size(); ++fila) {
         for (std::size_t columna = 0; columna < celdas[fila].size(); ++columna) {
@@ -77,6 +78,8 @@ void TablaBloquesVentana::Mostrar(const Tormenta& tormenta) {
             tabla_->setItem(static_cast<int>(fila) - 1, static_cast<int>(columna), celda);
         }
     }
+    tabla_->resizeColumnsToContents();
+    tabla_->setUpdatesEnabled(true);
     const bool hayBloques = celdas.size() > 1;
     copiar_->setEnabled(hayBloques);
     accionCopiar_->setEnabled(hayBloques);

@@ -8,7 +8,12 @@
 // PLUVENCO_ACCIONES repeat the same run.
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -47,8 +52,13 @@
 
 #include "apoyo_ventana.h"
 #include "ayuda.h"
+#include "calculo.h"
 #include "carpeta_temporal.h"
 #include "conversiones.h"
+#include "dialogo_forma.h"
+#include "formato_numero.h"
+#include "tabla_bloques_ventana.h"
+#include "texto_forma.h"
 #include "grafico_widget.h"
 #include "informe.h"
 #include "mensajes.h"
@@ -318,6 +328,7 @@ private:
     struct Modelo {
         Tormenta aceptada;
         TextosParametros textos;
+        Forma forma;   // the shape of the last accepted storm
         bool curvaDGC = false;
         bool ayudaAbierta = false;
         bool filtroDat = false;
@@ -453,14 +464,16 @@ private:
     void ActivarPrincipal() { QApplication::setActiveWindow(ventana_.get()); }
 
     void UnaAccion() {
-        const int tipo = Azar(0, 99);
+        const int tipo = Azar(0, 104);
         if (tipo < 38) AccionEscribir();
         else if (tipo < 46) AccionTormentaCompleta();
         else if (tipo < 68) AccionDistribuir(Azar(0, 2));
         else if (tipo < 75) AccionCurva(Moneda(0.5));
         else if (tipo < 79) AccionNuevo();
         else if (tipo < 94) AccionGuardar(Moneda(0.5));
-        else AccionAyuda();
+        else if (tipo < 100) AccionAyuda();
+        else if (tipo < 103) AccionForma();
+        else AccionTabla();
     }
 
     void Teclear(QLineEdit* campo, const QString& texto, int modo) {
@@ -724,6 +737,141 @@ private:
 
         modelo_.aceptada = t;
         modelo_.textos = textos;
+        modelo_.forma = Forma{static_cast<Orden>(opcion), {}};
+    }
+
+    // "Forma de la tormenta...": a shape and a peak typed well, badly or out
+    // of range; accepted, refused in the dialog, or cancelled. An accepted
+    // shape runs the distribution, which must give the core's storm for the
+    // numbers the fields read as, or the core's refusal.
+    void AccionForma() {
+        const bool chicago = Moneda(0.5);
+        QString pico;
+        const int tipo = Azar(0, 9);
+        if (tipo < 6) pico = Decimal(Real(0, 1), Azar(0, 4));
+        else if (tipo < 8) pico = Decimal(Real(-0.5, 1.5), 2);
+        else pico = Moneda(0.5) ? Hostil() : Aleatorio();
+        const bool cancela = Moneda(0.15);
+        const auto leido = LeerPico(pico.toStdString(), regional_);
+        Anotar(std::string("Forma de la tormenta: ") + (chicago ? "Chicago" : "Alternados") +
+               ", pico " + Mostrable(pico) + (cancela ? ", Escape" : ", Return"));
+
+        const auto campos = TextosCampos();
+        ParametrosTormenta p;
+        p.curva = modelo_.curvaDGC ? Curva::Dgc : Curva::Idf;
+        for (const auto& dc : kCampos) {
+            p[dc.campo] =
+                LeerNumeroInicial(campos[static_cast<std::size_t>(dc.campo)].toStdString(), regional_);
+        }
+        const Tormenta antes = ventana_->EstadoTormenta();
+
+        bool visto = false, rechazadoEnDialogo = false;
+        auto* intento = new std::function<void()>;
+        *intento = [&, intento] {
+            auto* dialogo = qobject_cast<DialogoForma*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr) {
+                QTimer::singleShot(5, *intento);
+                return;
+            }
+            delete intento;
+            visto = true;
+            (chicago ? dialogo->Chicago() : dialogo->Alternados())->setChecked(true);
+            dialogo->Pico()->setText(pico);
+            if (cancela) {
+                QTest::keyClick(dialogo->Pico(), Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(dialogo->Pico(), Qt::Key_Return);
+            if (dialogo->isVisible()) {
+                rechazadoEnDialogo = true;
+                Exigir(dialogo->Error()->isVisibleTo(dialogo), "a refused peak shows no reason");
+                QTest::keyClick(dialogo->Pico(), Qt::Key_Escape);
+            }
+        };
+        QTimer::singleShot(0, *intento);
+        if (Moneda(0.5)) {
+            Accion("FormaTormenta")->trigger();
+        } else {
+            ActivarPrincipal();
+            ventana_->ElegirFormaTormenta();
+        }
+        Exigir(visto, "the shape dialog did not open");
+        Exigir(rechazadoEnDialogo == (!cancela && !leido), "the dialog accepted or refused the wrong peak");
+        if (cancela || !leido) {
+            Exigir(Diferencia(antes, ventana_->EstadoTormenta()).empty(), "a cancelled shape changed the storm");
+            Exigir(TextosCampos() == campos, "a cancelled shape changed a field");
+            return;
+        }
+
+        p.forma = Forma{chicago ? Orden::Chicago : Orden::General, *leido};
+        const ResultadoCalculo esperado = Distribuir(p);
+        const auto* rechazo = std::get_if<Rechazo>(&esperado);
+        const bool aceptada = caja_->mensajes.size() == modelo_.mensajes;
+        if (rechazo != nullptr) {
+            Exigir(!aceptada && caja_->mensajes.back().toStdString() == rechazo->mensaje,
+                   "the shape's storm was due to be refused with '" + rechazo->mensaje + "'");
+            modelo_.mensajes = caja_->mensajes.size();
+            ++rechazadas_;
+            return;
+        }
+        Exigir(aceptada, "the shape's storm was refused: " +
+                             (aceptada ? std::string() : caja_->mensajes.back().toStdString()));
+        if (!aceptada) {
+            modelo_.mensajes = caja_->mensajes.size();
+            return;
+        }
+        ++aceptadas_;
+        const Tormenta& t = ventana_->EstadoTormenta();
+        const Tormenta& nucleo = std::get<TormentaCalculada>(esperado).tormenta;
+        Exigir(t.NumIntervalos == nucleo.NumIntervalos && MismosBits(t.DeltaT, nucleo.DeltaT),
+               "the shape's storm has other blocks than the core's");
+        for (int k = 1; k <= t.NumIntervalos && k <= nucleo.NumIntervalos; ++k) {
+            Exigir(MismosBits(t.Hietograma[static_cast<std::size_t>(k)], nucleo.Hietograma[static_cast<std::size_t>(k)]),
+                   "block " + std::to_string(k) + " of the shape's storm is not the core's");
+        }
+        const auto despues = TextosCampos();
+        modelo_.aceptada = t;
+        modelo_.textos = {despues[4].toStdString(), despues[5].toStdString(), despues[6].toStdString(),
+                          despues[7].toStdString()};
+        modelo_.forma = p.forma;
+        Exigir(ventana_->UltimaAceptada().forma.orden == p.forma.orden &&
+                   ventana_->UltimaAceptada().forma.pico == p.forma.pico,
+               "the saves do not hold the shape");
+    }
+
+    // "Tabla de bloques": the blocks of the last accepted storm, whatever
+    // came after it; now and then closed with Escape.
+    void AccionTabla() {
+        const bool conTecla = Moneda(0.5);
+        Anotar(conTecla ? "Ctrl+T" : "Tabla de bloques");
+        if (conTecla) {
+            ActivarPrincipal();
+            QTest::keyClick(Campo("DTd"), Qt::Key_T, Qt::ControlModifier);
+        } else {
+            Accion("TablaBloques")->trigger();
+        }
+        TablaBloquesVentana* ventanaTabla = ventana_->VentanaTabla();
+        Exigir(ventanaTabla != nullptr && ventanaTabla->isVisible(), "the table of blocks did not open");
+        if (ventanaTabla == nullptr) return;
+        const QTableWidget* tabla = ventanaTabla->Tabla();
+        const Tormenta& t = modelo_.aceptada;
+        const int n = t.NumIntervalos;
+        Exigir(tabla->rowCount() == (n > 0 ? n + 1 : 0),
+               "the table has " + std::to_string(tabla->rowCount()) + " rows for " + std::to_string(n) + " blocks");
+        if (tabla->rowCount() == n + 1) {
+            for (int k = 1; k <= n; ++k) {
+                const std::string esperado = FormatoDecimales(t.Hietograma[static_cast<std::size_t>(k)], 2,
+                                                              regional_.separadorDecimal);
+                Exigir(tabla->item(k - 1, 3)->text().toStdString() == esperado,
+                       "table row " + std::to_string(k) + " shows " + tabla->item(k - 1, 3)->text().toStdString());
+            }
+        }
+        if (Moneda(0.5)) {
+            QApplication::setActiveWindow(ventanaTabla);
+            QTest::keyClick(ventanaTabla->Tabla(), Qt::Key_Escape);
+            Exigir(!ventanaTabla->isVisible(), "Escape did not close the table");
+        }
+        ActivarPrincipal();
     }
 
     void AccionCurva(bool dgc) {
@@ -803,7 +951,7 @@ private:
             const std::string bytes = LeerBytes(*carpeta_ / nombre);
             const std::string esperado =
                 swmm ? ContenidoSerieSWMM(modelo_.aceptada)
-                     : ContenidoInforme(modelo_.aceptada, modelo_.textos, regional_);
+                     : ContenidoInforme(modelo_.aceptada, modelo_.textos, regional_, modelo_.forma);
             Exigir(bytes == esperado, "the saved file " + nombre + " is not the last accepted storm");
             ComprobarBytes(bytes, swmm);
             modelo_.archivos[nombre] = bytes;
@@ -877,7 +1025,7 @@ private:
             }
             return;
         }
-        const std::size_t cabecera = t.CurvaDGC ? 12 : 15;
+        const std::size_t cabecera = (t.CurvaDGC ? 12 : 15) + (FormaPropia(modelo_.forma) ? 1 : 0);
         Exigir(lineas.size() == cabecera + static_cast<std::size_t>(n),
                "report of " + std::to_string(lineas.size()) + " lines for " + std::to_string(n) + " blocks");
         if (lineas.size() != cabecera + static_cast<std::size_t>(n)) return;
