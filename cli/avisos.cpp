@@ -8,20 +8,6 @@
 #include "textos_aviso.h"
 
 namespace pluvenco::cli {
-namespace {
-
-// The unit the window writes beside the field, which a user may copy with it.
-bool EsSuUnidad(Campo campo, std::string_view resto) {
-    const std::string r = Minusculas(resto);
-    switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return r == "min" || r == "min.";
-        case Campo::PDd: return r == "mm" || r == "mm.";
-        default: return false;
-    }
-}
-
-}  // namespace
 
 std::vector<Campo> CamposNecesarios(TipoCurva curva) {
     if (curva == TipoCurva::Dgc) return {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd};
@@ -44,15 +30,9 @@ std::string_view NombreOpcion(Campo campo) {
 
 std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std::string_view texto,
                                         const ConfiguracionRegional& regional) {
-    const LecturaInicial lectura = LeerNumeroInicialConResto(texto, regional);
-    if (lectura.resto.empty() || EsSuUnidad(campo, lectura.resto)) return std::nullopt;
-    std::string aviso = std::string(donde) + " '" + std::string(texto) + "' se lee como " +
-                        FormatoGeneral(lectura.valor, regional);
-    const char primero = lectura.resto.front();
-    if ((primero == ',' || primero == '.') && std::string(1, primero) != regional.separadorDecimal) {
-        aviso += ": el separador decimal es '" + regional.separadorDecimal + "'";
-    }
-    return aviso;
+    const auto avisos = AvisosDeLectura(campo, texto, regional);
+    if (avisos.empty()) return std::nullopt;
+    return TextoAvisoLectura(donde, avisos.front(), regional);
 }
 
 std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
@@ -60,6 +40,9 @@ std::vector<std::string> AvisosTormenta(const ResultadoTormenta& resultado,
     std::vector<std::string> avisos;
     if (!resultado.aceptada) return avisos;
     for (const Aviso& aviso : resultado.avisos) {
+        // Only the series file cannot carry such a step: its warning comes
+        // with that file (AvisoHorasSWMM).
+        if (aviso.tipo == TipoAviso::PasoNoEntero) continue;
         avisos.push_back(TextoAviso(aviso, resultado.tormenta, regional));
     }
     return avisos;

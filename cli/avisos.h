@@ -24,9 +24,11 @@ std::string_view NombreOpcion(Campo campo);
 
 // A field's text that is not read whole, as "<donde> '<texto>' se lee como
 // <valor>", with the reason when the rest starts with the other decimal
-// mark. Blanks and the field's own unit at the end ("min" for duration and
-// step, "mm" for P24) are no cause. Nothing when the text reads whole or is
-// empty. `donde` names the option or the file's line and column.
+// mark, or one the regional settings group in thousands ("--c '1.500' se lee
+// como 1,5; si es mil quinientos, escriba 1500"). Blanks and the field's own
+// unit at the end ("min" for duration and step, "mm" for P24) are no cause.
+// Nothing when the text reads whole or is empty. `donde` names the option or
+// the file's line and column.
 std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std::string_view texto,
                                         const ConfiguracionRegional& regional);
 

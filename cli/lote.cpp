@@ -435,6 +435,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         }
         for (const auto& aviso : AvisosTormenta(resultado, config.regional)) avisar(enLinea(linea) + aviso);
         if (std::find(config.tipos.begin(), config.tipos.end(), Salida::Swmm) != config.tipos.end()) {
+            if (auto aviso = AvisoHorasSWMM(resultado.tormenta, "--swmm-inp")) avisar(enLinea(linea) + *aviso);
             if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, config.regional)) {
                 avisar(enLinea(linea) + *aviso);
             }

@@ -194,12 +194,11 @@ CMS, LPS o MLD, para que la lluvia sea en mm):
   C1        P1           N1      5     60       200    1
 --swmm-inp escribe el [RAINGAGES] y la [TIMESERIES] con los datos dentro, en
 Windows-1252 con fin de línea CR LF, como el .dat: péguelos en un .inp con
-esa codificación. Los dos archivos dan las horas en minutos enteros (hh:mm):
-con un intervalo que no es un número entero de minutos (2.5, o 125 min en
-pasos de 10 acortados a 9.615), SWMM reparte cada bloque en el intervalo de
-lluvia entero (0:02, 0:09), así que sus intensidades salen mayores que las de
-la tormenta (un 25 % con 2.5 min) y entre bloques quedan huecos sin lluvia.
-Para SWMM, elija un intervalo de minutos enteros que divida la duración.
+esa codificación. El .dat da las horas en minutos enteros (hh:mm): con un
+intervalo que no es un número entero de minutos (2.5, o 125 min en pasos de
+10 acortados a 9.615) no puede llevar la tormenta, y se avisa. Entonces
+--swmm-inp escribe el intervalo y las horas en horas decimales (0.041667 para
+2.5 min), y SWMM da a cada bloque su lluvia en su intervalo, exacta.
 
 Códigos de salida:
   0   todo bien
@@ -236,6 +235,7 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
     }
     auto avisos = AvisosTormenta(resultado, regional);
     if (args.archivos.contains(Salida::Swmm)) {
+        if (auto aviso = AvisoHorasSWMM(resultado.tormenta, "--swmm-inp")) avisos.push_back(std::move(*aviso));
         if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, regional)) avisos.push_back(std::move(*aviso));
     }
     EmitirAvisos(avisos, args.callado);

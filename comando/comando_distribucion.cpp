@@ -1,5 +1,7 @@
 #include "comando_distribucion.h"
 
+#include <utility>
+
 namespace pluvenco {
 
 Orden OrdenDeOpcion(Opcion opcion) {
@@ -11,22 +13,36 @@ Orden OrdenDeOpcion(Opcion opcion) {
     return Orden::General;
 }
 
-bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
+std::vector<Campo> CamposDeCurva(bool curvaDGC) {
+    if (curvaDGC) return {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd};
+    return {Campo::DTd, Campo::ATd, Campo::a, Campo::b, Campo::c, Campo::d};
+}
+
+ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
                          ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos) {
     return ComandoDistribucion(tormenta, aceptada, Forma{orden, std::nullopt}, pulsada, ventana,
                                grafico, regional, maxIntervalos);
 }
 
-bool ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
-                         Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
-                         const ConfiguracionRegional& regional, int maxIntervalos) {
-    if (!Distribuir(tormenta, forma, pulsada, ventana, regional, maxIntervalos)) return false;
+ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
+                                     Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
+                                     const ConfiguracionRegional& regional, int maxIntervalos) {
+    ResultadoComando resultado;
+    // The fields as typed, before the command rewrites a..d and the step.
+    for (const Campo campo : CamposDeCurva(tormenta.CurvaDGC)) {
+        for (Aviso& aviso : AvisosDeLectura(campo, ventana.LeerCampo(campo), regional)) {
+            resultado.avisos.push_back(std::move(aviso));
+        }
+    }
+    if (!Distribuir(tormenta, forma, pulsada, ventana, regional, maxIntervalos)) return resultado;
     DibujarHietograma(tormenta, ventana, grafico, regional);
     // The saves write this storm, with the texts a..d and the step as this
     // computation left them.
     aceptada = {tormenta, LeerTextosParametros(ventana), forma, ventana.LeerCampo(Campo::ATd)};
-    return true;
+    for (Aviso& aviso : AvisosDeTormenta(tormenta)) resultado.avisos.push_back(std::move(aviso));
+    resultado.aceptada = true;
+    return resultado;
 }
 
 }  // namespace pluvenco

@@ -168,8 +168,7 @@ ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
     Tormenta& t = r->tormenta;
     r->profundidadMasHonda = ProfundidadMasHonda(t);
     t.Maximo = TopeProfundidad(r->profundidadMasHonda);
-    if (r->PasoAcortado()) r->avisos.push_back({TipoAviso::PasoAcortado, Campo::ATd, t.DeltaT});
-    if (r->Total() == 0) r->avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0});
+    r->avisos = AvisosDeTormenta(t);
     return resultado;
 }
 

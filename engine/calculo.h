@@ -8,25 +8,12 @@
 #include <variant>
 #include <vector>
 
+#include "avisos_tormenta.h"
 #include "curvas.h"
 #include "parametros.h"
 #include "tormenta.h"
 
 namespace pluvenco {
-
-// What the core computed as asked but the user may not expect. The text a
-// user reads is made by each front end from these values.
-enum class TipoAviso {
-    PasoAcortado,   // the step did not divide the duration and was shortened
-    SinLluvia,      // every block is 0 mm
-};
-
-struct Aviso {
-    TipoAviso tipo;
-    std::optional<Campo> campo;   // the parameter it is about, if one
-    double valor = 0;             // the value used (the shortened step)
-    bool operator==(const Aviso&) const = default;
-};
 
 // A computed storm: the window's storm record after the command (the blocks
 // as computed in Incremento, as arranged in Hietograma, the step used, the

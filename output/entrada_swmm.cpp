@@ -27,15 +27,23 @@ std::string IntervaloLluviaSWMM(double deltaT) {
     return hora;
 }
 
+bool PasoEnMinutosEnteros(double deltaT) { return std::isfinite(deltaT) && std::trunc(deltaT) == deltaT; }
+
+std::string HorasDecimales(double minutos) { return FormatoDecimales(minutos / 60.0, kDecimalesHoras, "."); }
+
 std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nombre) {
     const std::string id = NombreSWMM(nombre);
+    // A step of whole minutes is written as h:mm; any other in decimal hours,
+    // which SWMM also reads, so that the gage's interval is the step itself
+    // and each block rains its depth over the step, not over fewer minutes.
+    const bool minutosEnteros = PasoEnMinutosEnteros(tormenta.DeltaT);
     EscritorLineas f;
     f.Linea("[RAINGAGES]");
     f.Linea(";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI");
     f.Linea(";;Nombre        Formato   Intervalo SCF  Fuente");
     f.Escribir(id);
     f.Escribir(" VOLUME ");
-    f.Escribir(IntervaloLluviaSWMM(tormenta.DeltaT));
+    f.Escribir(minutosEnteros ? IntervaloLluviaSWMM(tormenta.DeltaT) : HorasDecimales(tormenta.DeltaT));
     f.Escribir(" 1.0 TIMESERIES ");
     f.Linea(id);
     f.Linea();
@@ -48,7 +56,8 @@ std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nomb
     for (int k = 1; k <= filas; ++k) {
         f.Escribir(id);
         f.Escribir(" ");
-        f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));
+        const double inicio = (k - 1) * tormenta.DeltaT;
+        f.Escribir(minutosEnteros ? HoraTranscurrida(inicio) : HorasDecimales(inicio));
         f.Escribir(" ");
         f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], kDecimalesEntrada, "."));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The storm as the [RAINGAGES] and [TIMESERIES] sections of a SWMM input
 // file, ready to paste into a model: a gage that reads the depths as
-// VOLUME over a whole-minute rain interval, and the series inline.
+// VOLUME over the step, and the series inline. Whole-minute steps are
+// written as h:mm, any other step and its times in decimal hours.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@ namespace pluvenco {
 
 // Decimals of the depths in the sections (the series file keeps its two).
 inline constexpr int kDecimalesEntrada = 4;
+// Decimals of the hours when the step is not whole minutes: 0.000001 h is
+// 3.6 ms, below the second that SWMM rounds its rain interval to.
+inline constexpr int kDecimalesHoras = 6;
+
+// Whether the step is a whole number of minutes, as h:mm times carry it.
+bool PasoEnMinutosEnteros(double deltaT);
+
+// Minutes as decimal hours with kDecimalesHoras decimals and a full stop.
+std::string HorasDecimales(double minutos);
 
 // The storm's name as a SWMM object name: blanks, ';' and '"' (which would
 // end or split the name in the input file) become '_'; empty: "Pluvenco".

@@ -1,10 +1,12 @@
 #include "textos_aviso.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "conversiones.h"
 #include "entrada_swmm.h"
 #include "formato_numero.h"
+#include "numero_letras.h"
 #include "serie_swmm.h"
 
 namespace pluvenco {
@@ -27,13 +29,98 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
             return "el intervalo de " + FormatoGeneral(pedido, regional) +
                    " min no divide la duración de " + std::to_string(t.Duracion) +
                    " min: se acorta a " + aceptada.textoPaso + " min (" +
-                   std::to_string(t.NumIntervalos) +
-                   " bloques); en SWMM use formato VOLUME con intervalo de lluvia " +
-                   IntervaloLluviaSWMM(t.DeltaT);
+                   std::to_string(t.NumIntervalos) + " bloques)";
         }
         case TipoAviso::SinLluvia: return "la tormenta no tiene lluvia: el total es 0 mm";
+        case TipoAviso::PasoNoEntero:
+            return "el intervalo de " + aceptada.textoPaso +
+                   " min no es un número entero de minutos: la serie .dat de SWMM, con las horas en "
+                   "minutos enteros, no puede llevar esta tormenta";
+        case TipoAviso::FactorMenorQueUno:
+            return "FR " + FormatoGeneral(aviso.valor, regional) +
+                   " es menor que 1: con la curva 5.2-IC la intensidad crece con la duración y la "
+                   "tormenta ordenada sale al revés, con el pico en los extremos";
+        case TipoAviso::LecturaParcial:
+        case TipoAviso::Miles: return TextoAvisoLectura("", aviso, regional);
     }
     return {};
+}
+
+namespace {
+
+// What a text grouped in thousands would mean: "1.500" is 1500, "12.000,5"
+// is 12000,5 (with the regional decimal separator), in figures and words.
+struct Pretendido {
+    std::string cifras, letras;
+};
+
+std::optional<Pretendido> NumeroPretendido(std::string_view texto, const ConfiguracionRegional& regional) {
+    std::size_t i = 0;
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+    std::string signo;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+        if (texto[i] == '-') signo = "-";
+        ++i;
+    }
+    std::string enteros;
+    while (i < texto.size() && ((texto[i] >= '0' && texto[i] <= '9') || texto[i] == '.')) {
+        if (texto[i] != '.') enteros += texto[i];
+        ++i;
+    }
+    std::string decimales;
+    const std::string& coma = regional.separadorDecimal;
+    if (!coma.empty() && texto.substr(i, coma.size()) == coma) {
+        i += coma.size();
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') decimales += texto[i++];
+    }
+    if (enteros.empty() || enteros.size() > 12) return std::nullopt;
+    std::uint64_t entero = 0;
+    for (char c : enteros) entero = entero * 10 + static_cast<std::uint64_t>(c - '0');
+    auto letras = NumeroEnLetras(entero);
+    if (!letras) return std::nullopt;
+    Pretendido p{signo + enteros, (signo.empty() ? "" : "menos ") + *letras};
+    if (!decimales.empty() && decimales.size() <= 12) {
+        p.cifras += coma + decimales;
+        std::size_t ceros = 0;
+        while (ceros + 1 < decimales.size() && decimales[ceros] == '0') ++ceros;
+        std::uint64_t resto = 0;
+        for (char c : decimales.substr(ceros)) resto = resto * 10 + static_cast<std::uint64_t>(c - '0');
+        p.letras += " coma";
+        for (std::size_t k = 0; k < ceros; ++k) p.letras += " cero";
+        p.letras += " " + NumeroEnLetras(resto).value_or(decimales);
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
+                              const ConfiguracionRegional& regional) {
+    std::string texto = std::string(donde) + (donde.empty() ? "" : " ") + "'" + aviso.texto +
+                        "' se lee como " + FormatoGeneral(aviso.valor, regional);
+    if (aviso.tipo == TipoAviso::Miles) {
+        if (const auto pretendido = NumeroPretendido(aviso.texto, regional)) {
+            texto += "; si es " + pretendido->letras + ", escriba " + pretendido->cifras;
+        }
+        return texto;
+    }
+    // The rest of the text starts with the other decimal mark.
+    const LecturaInicial lectura = LeerNumeroInicialConResto(aviso.texto, regional);
+    if (!lectura.resto.empty()) {
+        const char primero = lectura.resto.front();
+        if ((primero == ',' || primero == '.') && std::string(1, primero) != regional.separadorDecimal) {
+            texto += ": el separador decimal es '" + regional.separadorDecimal + "'";
+        }
+    }
+    return texto;
+}
+
+std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std::string_view exacta) {
+    const Tormenta& t = aceptada.tormenta;
+    if (PasoEnMinutosEnteros(t.DeltaT) || t.NumIntervalos < 1) return std::nullopt;
+    return "la serie .dat lleva las horas en minutos enteros y no puede llevar bloques de " +
+           aceptada.textoPaso + " min: SWMM los llovería a otra intensidad; " + std::string(exacta) +
+           " la escribe exacta, en horas decimales";
 }
 
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "aceptada.h"
 #include "calculo.h"
@@ -11,8 +12,22 @@
 
 namespace pluvenco {
 
+// The words of a warning about the storm (a shortened or fractional step, no
+// rain, FR below 1).
 std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& tormenta,
                        const ConfiguracionRegional& regional);
+
+// The words of a warning about reading a text, after `donde` (the option,
+// the file's line and column, or the window's field): "--fr '9,5' se lee
+// como 9: el separador decimal es '.'", "--c '1.500' se lee como 1,5; si es
+// mil quinientos, escriba 1500".
+std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
+                              const ConfiguracionRegional& regional);
+
+// When the series file's h:mm times cannot carry the storm (a step that is
+// not a whole number of minutes): what SWMM would do, and `exacta`, the way
+// to write it exact (--swmm-inp).
+std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& tormenta, std::string_view exacta);
 
 // When the series file's two decimals change the storm's total by more than
 // half a percent: both totals, and the way to keep it (--swmm-inp).

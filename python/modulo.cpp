@@ -158,7 +158,12 @@ public:
     }
     std::vector<std::string> Avisos() const {
         std::vector<std::string> textos;
-        for (const Aviso& a : avisos_) textos.push_back(TextoAviso(a, aceptada_, ConfiguracionRegional{}));
+        for (const Aviso& a : avisos_) {
+            // As pluvenco-cli: only the series file cannot carry such a
+            // step, and write_swmm says so when it writes one.
+            if (a.tipo == TipoAviso::PasoNoEntero) continue;
+            textos.push_back(TextoAviso(a, aceptada_, ConfiguracionRegional{}));
+        }
         return textos;
     }
     py::object Pico() const {
@@ -176,7 +181,12 @@ public:
         o.regional = ConDecimal(decimal);
         Escribir(Salida::Informe, ruta, o);
     }
-    void EscribirSwmm(py::handle ruta) const { Escribir(Salida::Swmm, ruta, {}); }
+    void EscribirSwmm(py::handle ruta) const {
+        Escribir(Salida::Swmm, ruta, {});
+        if (const auto aviso = AvisoHorasSWMM(aceptada_, "write_swmm_inp")) {
+            py::module_::import("warnings").attr("warn")(*aviso, py::arg("stacklevel") = 2);
+        }
+    }
     void EscribirEntradaSwmm(py::handle ruta, std::optional<std::string> nombre) const {
         OpcionesSalida o;
         // As in pluvenco-cli, the gage and the series take the file's name.
@@ -316,7 +326,8 @@ PYBIND11_MODULE(_nucleo, m) {
              py::arg("decimal") = ".",
              "Escribe el informe de resultados (el de \"Guardar Resultados...\").")
         .def("write_swmm", &Storm::EscribirSwmm, py::arg("path"),
-             "Escribe la serie temporal para SWMM (el archivo .dat).")
+             "Escribe la serie temporal para SWMM (el archivo .dat). Sus horas van en minutos "
+             "enteros: con un intervalo que no lo es, avisa (UserWarning) y write_swmm_inp la da exacta.")
         .def("write_swmm_inp", &Storm::EscribirEntradaSwmm, py::arg("path"), py::kw_only(),
              py::arg("name") = py::none(),
              "Escribe las secciones [RAINGAGES] y [TIMESERIES] de un .inp de SWMM; "

@@ -29,7 +29,9 @@
 #include "archivo_seguro.h"
 #include "ayuda.h"
 #include "comando_distribucion.h"
+#include "avisos_ventana.h"
 #include "dialogo_forma.h"
+#include "linea_avisos.h"
 #include "grafico_widget.h"
 #include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
@@ -271,6 +273,10 @@ void Form1::CrearControles() {
     image3->setObjectName("Image3");
     image3->setGeometry(Tw(0, 7680, 2685, 915));
 
+    // The notice line, under the time-axis title and right of the logo.
+    avisos_ = new LineaAvisos(cliente);
+    avisos_->setGeometry(Tw(2760, 7740, 6000, 720));
+
     connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) ElegirCurvaDGC();
     });
@@ -408,9 +414,12 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion) {
         return;
     }
     distribuyendo_ = true;
-    const bool aceptada = ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this,
-                                              graf_->Grafico(), regional_);
+    avisos_->Limpiar();
+    const ResultadoComando resultado = ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this,
+                                                           graf_->Grafico(), regional_);
+    const bool aceptada = resultado.aceptada;
     distribuyendo_ = false;
+    avisos_->Poner(TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
     if (aceptada) {
         GuardarGraficoAceptado();
         if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
@@ -556,6 +565,7 @@ void Form1::GuardarGrafico() {
 }
 
 void Form1::Nuevo() {
+    avisos_->Limpiar();
     graf_->Grafico().Limpiar();
     graf_->update();
     PonerEtiqueta(Etiqueta::xx, "");
@@ -579,7 +589,10 @@ void Form1::GuardarSWMM() {
     if (const auto error = EscribirSerieSWMM(QFile::encodeName(*ruta).toStdString(),
                                               aceptada_.tormenta)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    // Written as always; the notice says what the file cannot carry.
+    avisos_->Agregar(AvisosGuardarSWMM(aceptada_, regional_));
 }
 
 void Form1::GuardarResultados() {

@@ -34,6 +34,7 @@ class QRadioButton;
 namespace pluvenco {
 
 class Graf;
+class LineaAvisos;
 
 class Form1 : public QMainWindow, public ServiciosVentana {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QWidget* VentanaAyuda() const { return ayuda_; }
     // The table of blocks once it has been opened, else null.
     TablaBloquesVentana* VentanaTabla() const { return tabla_; }
+    LineaAvisos* Avisos() const { return avisos_; }
     // The shape chosen last in "Forma de la tormenta...".
     const Forma& FormaElegida() const { return formaElegida_; }
 
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
     std::unique_ptr<DialogoGuardar> dialogoPdf_;
     // The chart and labels of the last accepted distribution, for the image.
+    LineaAvisos* avisos_ = nullptr;
     GraficoGrabado graficoAceptado_;
     EtiquetasGrafico etiquetasAceptadas_;
 

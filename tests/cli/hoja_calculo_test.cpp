@@ -93,6 +93,8 @@ TEST(CliAvisos, LoQueNoSeLeeEnteroElPasoAcortadoYLaTormentaSinLluvia) {
         std::size_t cuantos;               // "aviso:" lines in all
     };
     const std::vector<std::string> dgc{"--curve", "dgc", "--p24", "85", "--step", "10"};
+    CarpetaTemporal carpeta;
+    const std::string dat = carpeta / "t.dat";
     const Caso casos[] = {
         {Mas(dgc, {"--fr", "9,5", "--duration", "120"}),
          {"aviso: --fr '9,5' se lee como 9: el separador decimal es '.'\n"}, 1},
@@ -105,8 +107,25 @@ TEST(CliAvisos, LoQueNoSeLeeEnteroElPasoAcortadoYLaTormentaSinLluvia) {
          0},
         {Mas(dgc, {"--fr", "9", "--duration", "125"}),
          {"aviso: el intervalo de 10 min no divide la duración de 125 min: se acorta a "
-          "9.61538461538461 min (13 bloques); en SWMM use formato VOLUME con intervalo de lluvia 0:09\n"},
+          "9.61538461538461 min (13 bloques)\n"},
          1},
+        // The series file cannot carry a step of 9.615 min nor of 2.5 min:
+        // said when it is written, with the exact form.
+        {Mas(dgc, {"--fr", "9", "--duration", "125", "--swmm", dat}),
+         {"aviso: la serie .dat lleva las horas en minutos enteros y no puede llevar bloques de "
+          "9.61538461538461 min: SWMM los llovería a otra intensidad; --swmm-inp la escribe exacta, "
+          "en horas decimales\n"},
+         2},
+        {{"--curve", "dgc", "--p24", "85", "--fr", "9", "--duration", "25", "--step", "2.5"}, {}, 0},
+        {{"--curve", "dgc", "--p24", "85", "--fr", "9", "--duration", "25", "--step", "2.5", "--swmm", dat},
+         {"aviso: la serie .dat lleva las horas en minutos enteros y no puede llevar bloques de 2.5 min"},
+         1},
+        // FR below 1 with the 5.2-IC curve turns the storm upside down; 1 is even blocks.
+        {Mas(dgc, {"--fr", "0.5", "--duration", "60"}),
+         {"aviso: FR 0.5 es menor que 1: con la curva 5.2-IC la intensidad crece con la duración y la "
+          "tormenta ordenada sale al revés, con el pico en los extremos\n"},
+         1},
+        {Mas(dgc, {"--fr", "1", "--duration", "60"}), {}, 0},
         {{"--curve", "dgc", "--p24", "0", "--fr", "9", "--duration", "60", "--step", "10"},
          {"aviso: la tormenta no tiene lluvia: el total es 0 mm\n"},
          1},
@@ -205,7 +224,10 @@ TEST(CliSwmm, SeccionesDelModeloConElNombreDelArchivo) {
     ASSERT_EQ(e.codigo, 0) << e.errores;
     const std::string inp = LeerArchivo(carpeta / "T100.inp");
     EXPECT_NE(inp.find("[RAINGAGES]\r\n"), std::string::npos);
-    EXPECT_NE(inp.find("T100 VOLUME 0:09 1.0 TIMESERIES T100\r\n"), std::string::npos) << inp;
+    // 13 steps of 9.615 min: the interval and the times in decimal hours, so
+    // that SWMM rains each block over 9.615 min and not over 9.
+    EXPECT_NE(inp.find("T100 VOLUME 0.160256 1.0 TIMESERIES T100\r\n"), std::string::npos) << inp;
+    EXPECT_NE(inp.find("T100 1.923077 "), std::string::npos) << inp;
     EXPECT_NE(inp.find("[TIMESERIES]\r\n"), std::string::npos);
     EXPECT_EQ(Contar(inp, "\r\nT100 "), 1u + 13u) << inp;   // the gage and 13 blocks
 

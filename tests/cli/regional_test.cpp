@@ -77,5 +77,29 @@ TEST_F(CliLocaleEspanol, LaComaDecimalVieneDelEntorno) {
         << punto.salida;
 }
 
+// Under settings that group thousands with '.', "1.500" is still read as
+// 1,5 (the window's rule) but said, in a storm and in a batch row.
+TEST_F(CliLocaleEspanol, LosMilesConPuntoSeAvisan) {
+    const auto e = prueba::EjecutarCli({"--duration", "60", "--step", "10", "--a", "0,75", "--b", "12",
+                                        "--c", "1.500", "--d", "0,78", "--json", "-"},
+                                       Espanol());
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(e.errores, "aviso: --c '1.500' se lee como 1,5; si es mil quinientos, escriba 1500\n");
+    const auto bien = prueba::EjecutarCli({"--duration", "60", "--step", "10", "--a", "0,75", "--b", "12",
+                                           "--c", "1500", "--d", "0,78", "--json", "-"},
+                                          Espanol());
+    EXPECT_EQ(bien.errores, "");
+    EXPECT_NE(bien.salida, e.salida);
+
+    prueba::EscribirArchivo(carpeta_ / "t.csv",
+                            "Nombre;Curva;P24;FR;Duración;Intervalo\nA;dgc;12.000,5;9;60;10\n");
+    const auto lote = prueba::EjecutarCli({"--batch", carpeta_ / "t.csv", "--json=-"}, Espanol());
+    EXPECT_EQ(lote.codigo, 0) << lote.errores;
+    EXPECT_NE(lote.errores.find("aviso: línea 2: p24 '12.000,5' se lee como 12; si es doce mil coma "
+                                "cinco, escriba 12000,5\n"),
+              std::string::npos)
+        << lote.errores;
+}
+
 }  // namespace
 }  // namespace pluvenco::cli

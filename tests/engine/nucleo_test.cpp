@@ -164,8 +164,10 @@ TEST(Nucleo, ElLimiteDeBloquesDeCadaFrenteDeUso) {
 // The warnings are values: the kind, the parameter and the value used.
 TEST(Nucleo, AvisosComoValores) {
     const auto acortado = Aceptada(CalcularTormenta(Dgc(60, 7, 100, 10)));
-    ASSERT_EQ(acortado.avisos.size(), 1u);
-    EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::ATd, 60.0 / 9}));
+    // Shortened to 6.67 min, which is not a whole number of minutes either.
+    ASSERT_EQ(acortado.avisos.size(), 2u);
+    EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::ATd, 60.0 / 9, {}}));
+    EXPECT_EQ(acortado.avisos[1], (Aviso{TipoAviso::PasoNoEntero, Campo::ATd, 60.0 / 9, {}}));
     EXPECT_TRUE(acortado.PasoAcortado());
     EXPECT_EQ(acortado.PasoPedido(), 7);
 

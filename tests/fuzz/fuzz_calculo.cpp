@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     t.CurvaDGC = control & 1;
     TormentaAceptada aceptada;
     GraficoGrabado grafico;
-    const bool ok = ComandoDistribucion(t, aceptada, forma, Opcion::Option1, v, grafico, regional);
+    const bool ok = static_cast<bool>(ComandoDistribucion(t, aceptada, forma, Opcion::Option1, v, grafico, regional));
 
     if (!ok) {
         if (v.mensajes.size() != 1 || !MensajeConocido(v.mensajes[0])) Fallo("rechazo sin mensaje conocido");

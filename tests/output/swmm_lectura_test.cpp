@@ -176,23 +176,45 @@ INSTANTIATE_TEST_SUITE_P(
                     // The longest storm in the most blocks, and in the widest step.
                     CasoLectura{5000, 5000.0 / 150, 150, "82:46"},
                     CasoLectura{5000, 1250, 4, "62:30"},
-                    CasoLectura{2, 1, 2, "0:01"}));
+                    CasoLectura{2, 1, 2, "0:01"},
+                    // Half minutes: h:mm would rain 2.5 min blocks in 2 min.
+                    CasoLectura{25, 2.5, 10, "0:22"}));
 
 // The [RAINGAGES] and [TIMESERIES] sections read as a SWMM input file reads
 // them: a gage is "name format interval SCF TIMESERIES series"; a series
 // line is "name [date] time value", times rising within the series.
 struct Pluviometro {
     std::string nombre, formato, serie;
-    int intervalo = 0;  // minutes
+    int intervalo = 0;  // seconds, as SWMM rounds it
 };
 
+struct DatoEnSegundos {
+    double segundos;
+    double valor;
+};
+
+// A time of the input file in seconds: h:m as the series file writes it, or
+// decimal hours, as SWMM reads both.
+std::optional<double> LeerSegundos(const std::string& t) {
+    if (t.find(':') != std::string::npos) {
+        const auto minutos = LeerHora(t);
+        if (!minutos) return std::nullopt;
+        return *minutos * 60.0;
+    }
+    if (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    char* fin = nullptr;
+    const double horas = std::strtod(t.c_str(), &fin);
+    if (*fin != '\0') return std::nullopt;
+    return horas * 3600.0;
+}
+
 testing::AssertionResult LeerEntradaSwmm(const std::string& bytes, Pluviometro& pluviometro,
-                                         std::vector<Dato>& datos) {
+                                         std::vector<DatoEnSegundos>& datos) {
     std::istringstream f(bytes);
     std::string linea, seccion;
     int numero = 0;
     int gages = 0;
-    std::optional<int> anterior;
+    std::optional<double> anterior;
     while (std::getline(f, linea)) {
         ++numero;
         const auto tokens = TokensSinComentario(linea);
@@ -204,19 +226,21 @@ testing::AssertionResult LeerEntradaSwmm(const std::string& bytes, Pluviometro& 
         if (seccion == "[RAINGAGES]") {
             if (tokens.size() != 6 || tokens[4] != "TIMESERIES")
                 return testing::AssertionFailure() << "line " << numero << ": invalid gage";
-            const auto intervalo = LeerHora(tokens[2]);
+            const auto intervalo = LeerSegundos(tokens[2]);
             char* fin = nullptr;
             std::strtod(tokens[3].c_str(), &fin);
-            if (!intervalo || *fin != '\0' || *intervalo <= 0)
+            // SWMM keeps the rain interval in whole seconds.
+            const int segundos = intervalo ? static_cast<int>(std::floor(*intervalo + 0.5)) : 0;
+            if (!intervalo || *fin != '\0' || segundos <= 0)
                 return testing::AssertionFailure() << "line " << numero << ": invalid number";
-            pluviometro = {tokens[0], tokens[1], tokens[5], *intervalo};
+            pluviometro = {tokens[0], tokens[1], tokens[5], segundos};
             ++gages;
         } else if (seccion == "[TIMESERIES]") {
             if (tokens.size() != 3 && tokens.size() != 4)
                 return testing::AssertionFailure() << "line " << numero << ": invalid series line";
             if (tokens[0] != pluviometro.serie)
                 return testing::AssertionFailure() << "line " << numero << ": undefined series";
-            const auto hora = LeerHora(tokens[tokens.size() - 2]);
+            const auto hora = LeerSegundos(tokens[tokens.size() - 2]);
             char* fin = nullptr;
             const double valor = std::strtod(tokens.back().c_str(), &fin);
             if (!hora || *fin != '\0')
@@ -247,21 +271,24 @@ TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
     ASSERT_FALSE(r.has_value()) << r->Mensaje();
 
     Pluviometro gage;
-    std::vector<Dato> datos;
+    std::vector<DatoEnSegundos> datos;
     ASSERT_TRUE(LeerEntradaSwmm(prueba::LeerBytes(ruta), gage, datos));
     EXPECT_EQ(gage.formato, "VOLUME");
     EXPECT_EQ(gage.nombre, gage.serie);
-    // Whole minutes, never longer than the step.
-    EXPECT_LE(gage.intervalo, c.deltaT);
-    EXPECT_GT(gage.intervalo, c.deltaT - 1);
-    // Block for block the series file's times; the depths to four decimals,
-    // so their total is the storm's.
+    // The gage's interval is the step (to SWMM's whole second), so that SWMM
+    // rains each block's depth over the block's own time: its intensity is
+    // the storm's.
+    EXPECT_NEAR(gage.intervalo, c.deltaT * 60, 0.5);
+    // Every block starts at its time, to the second; whole-minute steps keep
+    // the series file's h:mm times.
+    const bool minutosEnteros = c.deltaT == std::trunc(c.deltaT);
     std::vector<Dato> serie;
     ASSERT_TRUE(LeerComoSwmm(ContenidoSerieSWMM(t), serie));
     ASSERT_EQ(datos.size(), serie.size());
     double suma = 0, total = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
-        EXPECT_EQ(datos[i].minutos, serie[i].minutos) << i;
+        EXPECT_NEAR(datos[i].segundos, static_cast<double>(i) * c.deltaT * 60, 0.01) << i;
+        if (minutosEnteros) EXPECT_EQ(datos[i].segundos, serie[i].minutos * 60.0) << i;
         EXPECT_NEAR(datos[i].valor, t.Hietograma[i + 1], 0.00005) << i;
         suma += datos[i].valor;
         total += t.Hietograma[i + 1];
@@ -275,6 +302,32 @@ TEST(EntradaSwmm, NombresEIntervalos) {
     const std::pair<double, const char*> intervalos[] = {
         {10, "0:10"}, {125.0 / 13, "0:09"}, {60, "1:00"}, {1440, "24:00"}, {1, "0:01"}, {1.999, "0:01"}};
     for (const auto& [paso, texto] : intervalos) EXPECT_EQ(IntervaloLluviaSWMM(paso), texto) << paso;
+}
+
+// A step of 2.5 minutes: the gage and the times in decimal hours; the same
+// storm in whole minutes keeps its h:mm lines.
+TEST(EntradaSwmm, PasoQueNoEsDeMinutosEnterosEnHorasDecimales) {
+    Tormenta t;
+    t.Duracion = 5;
+    t.DeltaT = 2.5;
+    t.NumIntervalos = 2;
+    t.Hietograma[1] = 1.25;
+    t.Hietograma[2] = 3.5;
+    EXPECT_EQ(ContenidoEntradaSWMM(t, "T"),
+              "[RAINGAGES]\r\n"
+              ";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI\r\n"
+              ";;Nombre        Formato   Intervalo SCF  Fuente\r\n"
+              "T VOLUME 0.041667 1.0 TIMESERIES T\r\n"
+              "\r\n"
+              "[TIMESERIES]\r\n"
+              ";;Nombre        Hora      Lluvia (mm)\r\n"
+              "T 0.000000 1.2500\r\n"
+              "T 0.041667 3.5000\r\n");
+    t.Duracion = 6;
+    t.DeltaT = 3;
+    const std::string enteros = ContenidoEntradaSWMM(t, "T");
+    EXPECT_NE(enteros.find("T VOLUME 0:03 1.0 TIMESERIES T"), std::string::npos) << enteros;
+    EXPECT_NE(enteros.find("T 00:03 3.5000"), std::string::npos) << enteros;
 }
 
 // A day-long Chicago storm of the 5.2-IC curve in the most blocks a day

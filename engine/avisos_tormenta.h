@@ -1,0 +1,47 @@
+#pragma once
+// Warnings: what was computed as asked but the user may not expect. They are
+// values (the kind, the parameter, the text read, the value used); each front
+// end makes the words: pluvenco-cli prints them after "aviso: ", the window
+// shows them on its notice line, Python lists them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuracion_regional.h"
+#include "parametros.h"
+#include "tormenta.h"
+
+namespace pluvenco {
+
+enum class TipoAviso {
+    PasoAcortado,        // the step did not divide the duration and was shortened
+    SinLluvia,           // every block is 0 mm
+    LecturaParcial,      // a field's text was not read whole ("9,5" read as 9)
+    Miles,               // "1.500" read as 1.5 where '.' groups thousands
+    FactorMenorQueUno,   // 5.2-IC with 0 < FR < 1: the storm comes out upside down
+    PasoNoEntero,        // a step that is not a whole number of minutes
+};
+
+struct Aviso {
+    TipoAviso tipo;
+    std::optional<Campo> campo;   // the parameter it is about, if one
+    double valor = 0;             // the value used
+    std::string texto;            // the text read, for the warnings of a reading
+    bool operator==(const Aviso&) const = default;
+};
+
+// The warnings of reading a field's text as the window reads it: a text not
+// read whole (blanks and the field's own unit, "min" or "mm", are no cause),
+// or one that the regional settings group in thousands ("1.500", "12.000,5"
+// where '.' groups thousands) and that reads as another number. At most one.
+std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
+                                   const ConfiguracionRegional& regional);
+
+// The warnings of an accepted storm: a shortened step, a step that is not a
+// whole number of minutes, no rain at all, and 0 < FR < 1 with the 5.2-IC
+// relation (its intensity then grows with the duration).
+std::vector<Aviso> AvisosDeTormenta(const Tormenta& tormenta);
+
+}  // namespace pluvenco

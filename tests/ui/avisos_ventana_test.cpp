@@ -1,0 +1,163 @@
+// The window's notice line: what a distribution computed as asked but the
+// user may not expect, right of the logo, cleared by the next distribution,
+// never a message box and never a change to the storm or its files.
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "apoyo_ventana.h"
+#include "linea_avisos.h"
+#include "serie_swmm.h"
+
+namespace pluvenco::prueba {
+namespace {
+
+class AvisosVentana : public VentanaPrueba {
+protected:
+    LineaAvisos* Linea() const { return ventana_->Avisos(); }
+    void Dgc(const QString& p, const QString& fr, const QString& duracion, const QString& paso) {
+        Pulsar("TipoFR");
+        Escribir("PDd", p);
+        Escribir("FRd", fr);
+        Escribir("DTd", duracion);
+        Escribir("ATd", paso);
+    }
+};
+
+TEST_F(AvisosVentana, CadaCasoDiceLoSuyoYLaSiguienteDistribucionLoBorra) {
+    struct Caso {
+        ConfiguracionRegional regional;
+        bool dgc;
+        std::vector<std::pair<const char*, const char*>> campos;
+        QStringList avisos;
+    };
+    const std::vector<Caso> casos = {
+        {RegionalPunto(), true, {{"PDd", "100"}, {"FRd", "9,5"}, {"DTd", "60"}, {"ATd", "10"}},
+         {"FR '9,5' se lee como 9: el separador decimal es '.'"}},
+        {RegionalComa(), false, {{"a", "0,75"}, {"b", "12"}, {"c", "1.500"}, {"d", "0,78"}, {"DTd", "60"}, {"ATd", "10"}},
+         {"c '1.500' se lee como 1,5; si es mil quinientos, escriba 1500"}},
+        {RegionalPunto(), true, {{"PDd", "0"}, {"FRd", "9"}, {"DTd", "60"}, {"ATd", "10"}},
+         {"La tormenta no tiene lluvia: el total es 0 mm"}},
+        {RegionalComa(), true, {{"PDd", "100"}, {"FRd", "0,5"}, {"DTd", "60"}, {"ATd", "10"}},
+         {"FR 0,5 es menor que 1: con la curva 5.2-IC la intensidad crece con la duración y la "
+          "tormenta ordenada sale al revés, con el pico en los extremos"}},
+        {RegionalComa(), true, {{"PDd", "100"}, {"FRd", "9"}, {"DTd", "25"}, {"ATd", "2,5"}},
+         {"El intervalo de 2,5 min no es un número entero de minutos: la serie .dat de SWMM, con las "
+          "horas en minutos enteros, no puede llevar esta tormenta"}},
+        // FR 1 is even blocks, as asked; the units are no cause.
+        {RegionalPunto(), true, {{"PDd", "100 mm"}, {"FRd", "1"}, {"DTd", "60 min"}, {"ATd", "10"}}, {}},
+    };
+    for (const auto& c : casos) {
+        Crear(c.regional);
+        Pulsar(c.dgc ? "TipoFR" : "TipoMo");
+        for (const auto& [campo, texto] : c.campos) Escribir(campo, QString::fromUtf8(texto));
+        Pulsar("Option1");
+        const QString primero = c.campos.front().first;
+        EXPECT_TRUE(caja_->mensajes.empty()) << primero.toStdString();
+        EXPECT_EQ(Linea()->Avisos(), c.avisos);
+        EXPECT_EQ(Linea()->toolTip(), c.avisos.join('\n'));
+        EXPECT_EQ(Linea()->text().isEmpty(), c.avisos.isEmpty());
+        // The fields keep what the user typed, as they always did.
+        if (c.dgc) EXPECT_EQ(Campo("FRd")->text(), QString::fromUtf8(c.campos[1].second));
+
+        // The next distribution starts with the line empty: a clean storm
+        // leaves nothing.
+        Pulsar("TipoFR");
+        Escribir("PDd", "100");
+        Escribir("FRd", "10");
+        Escribir("DTd", "60");
+        Escribir("ATd", "10");
+        Pulsar("Option2");
+        EXPECT_TRUE(Linea()->Avisos().isEmpty()) << Linea()->Avisos().join('|').toStdString();
+        EXPECT_EQ(Linea()->text(), "");
+        EXPECT_EQ(Linea()->toolTip(), "");
+    }
+}
+
+TEST_F(AvisosVentana, ElAvisoNoCambiaLaTormenta) {
+    // FR '9,5' read as 9 gives the storm of FR 9, warned or not.
+    Dgc("100", "9", "60", "10");
+    Pulsar("Option1");
+    const Tormenta sin = ventana_->UltimaAceptada().tormenta;
+    Dgc("100", "9,5", "60", "10");
+    Pulsar("Option2");
+    Pulsar("Option1");
+    ASSERT_EQ(Linea()->Avisos().size(), 1);
+    const Tormenta& con = ventana_->UltimaAceptada().tormenta;
+    ASSERT_EQ(con.NumIntervalos, sin.NumIntervalos);
+    for (int k = 1; k <= con.NumIntervalos; ++k) EXPECT_EQ(con.Hietograma[k], sin.Hietograma[k]) << k;
+}
+
+TEST_F(AvisosVentana, UnaTormentaRechazadaDiceSuMensajeYLaLecturaQueLoCausa) {
+    Dgc("100", "9", "0,5h", "10");
+    Pulsar("Option1");
+    ASSERT_EQ(caja_->mensajes.size(), 1u);
+    EXPECT_EQ(Linea()->Avisos(), QStringList{"Duración '0,5h' se lee como 0: el separador decimal es '.'"});
+}
+
+TEST_F(AvisosVentana, MuchosAvisosCabenCortadosYEnteroEnLaAyudaEmergente) {
+    Pulsar("TipoMo");
+    Escribir("a", "0,75");
+    Escribir("b", "12 x");
+    Escribir("c", "1500,5");
+    Escribir("d", "0,78");
+    Escribir("DTd", "25");
+    Escribir("ATd", "2,5");
+    Pulsar("Option1");
+    ASSERT_TRUE(caja_->mensajes.empty());
+    const QStringList avisos = Linea()->Avisos();
+    // Five readings (the step '2,5' is read as 2), the step shortened to
+    // 2.08 min, which is not whole minutes.
+    ASSERT_EQ(avisos.size(), 7) << avisos.join('|').toStdString();
+    EXPECT_EQ(Linea()->toolTip(), avisos.join('\n'));
+    const QStringList vistas = Linea()->text().split('\n');
+    const QFontMetrics medidas(Linea()->font());
+    // As many lines as fit, each within the line's width, the last saying
+    // how many more there are.
+    EXPECT_LE(vistas.size() * medidas.lineSpacing(), Linea()->height());
+    EXPECT_LT(vistas.size(), avisos.size());
+    for (const QString& vista : vistas) EXPECT_LE(medidas.horizontalAdvance(vista), Linea()->width());
+    EXPECT_TRUE(vistas.back().startsWith(QStringLiteral("y %1 avisos más").arg(avisos.size() - vistas.size() + 1)))
+        << vistas.back().toStdString();
+}
+
+TEST_F(AvisosVentana, EnLaBandaLibreALaDerechaDelLogoYBajoElTituloDelTiempo) {
+    const QRect linea = Linea()->geometry();
+    const QRect logo = Control("Image3")->geometry();
+    const QRect titulo = Control("Label8")->geometry();
+    EXPECT_GT(linea.left(), logo.right());
+    EXPECT_GT(linea.top(), titulo.bottom());
+    EXPECT_TRUE(Control("cliente")->rect().contains(linea)) << linea.x() << "," << linea.y();
+    for (const char* otro : {"Graf", "xx", "Label9", "Dist"}) {
+        if (auto* w = ventana_->findChild<QWidget*>(otro)) EXPECT_FALSE(w->geometry().intersects(linea)) << otro;
+    }
+}
+
+TEST_F(AvisosVentana, GuardarParaSWMMDiceLoQueElDatNoPuedeLlevar) {
+    QTemporaryDir carpeta;
+    ventana_ = nullptr;
+    Crear(RegionalComa());
+    Dgc("100", "9", "25", "2,5");
+    Pulsar("Option1");
+    ASSERT_EQ(Linea()->Avisos().size(), 1);
+    const QString ruta = carpeta.filePath("t.dat");
+    dialogo_->respuestas.push_back(ruta);
+    Accion("SWMM")->trigger();
+    EXPECT_TRUE(caja_->mensajes.empty());
+    const QStringList avisos = Linea()->Avisos();
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
+    EXPECT_EQ(avisos[1], "La serie .dat lleva las horas en minutos enteros y no puede llevar bloques de 2,5 "
+                         "min: SWMM los llovería a otra intensidad; pluvenco-cli --swmm-inp la escribe "
+                         "exacta, en horas decimales");
+    // The file is written as always.
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archivo.readAll().toStdString(), ContenidoSerieSWMM(ventana_->UltimaAceptada().tormenta));
+    // Saved again: said once.
+    dialogo_->respuestas.push_back(ruta);
+    Accion("SWMM")->trigger();
+    EXPECT_EQ(Linea()->Avisos().size(), 2);
+}
+
+}  // namespace
+}  // namespace pluvenco::prueba

@@ -1,0 +1,51 @@
+#include "avisos_ventana.h"
+
+#include "textos_aviso.h"
+
+namespace pluvenco {
+namespace {
+
+// The field as its label names it.
+const char* NombreCampo(Campo campo) {
+    switch (campo) {
+        case Campo::DTd: return "Duración";
+        case Campo::ATd: return "Intervalo";
+        case Campo::PDd: return "P";
+        case Campo::FRd: return "FR";
+        case Campo::a: return "a";
+        case Campo::b: return "b";
+        case Campo::c: return "c";
+        case Campo::d: return "d";
+    }
+    return "";
+}
+
+QString ConMayuscula(const std::string& texto) {
+    QString q = QString::fromStdString(texto);
+    if (!q.isEmpty()) q[0] = q[0].toUpper();
+    return q;
+}
+
+}  // namespace
+
+QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos, const TormentaAceptada& aceptada,
+                                const ConfiguracionRegional& regional) {
+    QStringList textos;
+    for (const Aviso& aviso : avisos) {
+        const bool lectura = aviso.tipo == TipoAviso::LecturaParcial || aviso.tipo == TipoAviso::Miles;
+        // A reading starts with the field's own name, as its label writes it.
+        textos.append(lectura ? QString::fromStdString(TextoAvisoLectura(
+                                    aviso.campo ? NombreCampo(*aviso.campo) : "", aviso, regional))
+                              : ConMayuscula(TextoAviso(aviso, aceptada, regional)));
+    }
+    return textos;
+}
+
+QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada, const ConfiguracionRegional& regional) {
+    QStringList textos;
+    if (auto aviso = AvisoHorasSWMM(aceptada, "pluvenco-cli --swmm-inp")) textos.append(ConMayuscula(*aviso));
+    if (auto aviso = AvisoRedondeoSWMM(aceptada, regional)) textos.append(ConMayuscula(*aviso));
+    return textos;
+}
+
+}  // namespace pluvenco

@@ -1,0 +1,24 @@
+#pragma once
+// The words of the warnings as the window shows them: a reading names the
+// field as its label does ("FR '9,5' se lee como 9: el separador decimal es
+// ','"), the others are the same words pluvenco-cli prints, with a capital.
+
+#include <QStringList>
+
+#include <vector>
+
+#include "aceptada.h"
+#include "avisos_tormenta.h"
+#include "configuracion_regional.h"
+
+namespace pluvenco {
+
+QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos,
+                                const TormentaAceptada& aceptada,
+                                const ConfiguracionRegional& regional);
+
+// What the window's save for SWMM cannot carry of the accepted storm.
+QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
+                              const ConfiguracionRegional& regional);
+
+}  // namespace pluvenco
