@@ -80,7 +80,14 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     }
     dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
     dato("      Intervalo de tiempo =", dato_usado(tormenta.DeltaT), " min");
-    if (FormaPropia(forma)) dato("     Forma de la tormenta =", TextoForma(forma, regional), "");
+    // A shape the window's three orders do not make is stated, with the
+    // storm's total depth; the three orders keep their bytes.
+    if (FormaPropia(forma)) {
+        dato("     Forma de la tormenta =", DescripcionForma(forma, regional), "");
+        double total = 0;
+        for (int k = 1; k <= Filas(tormenta); ++k) total += tormenta.Hietograma[static_cast<std::size_t>(k)];
+        dato("             Lluvia total =", numero(total, 2), " mm");
+    }
     f.Linea();
     f.Linea();
     f.Linea("        Delta Tiempo    Precipitación  Intensidad");

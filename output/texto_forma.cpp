@@ -20,4 +20,11 @@ std::string TextoForma(const Forma& forma, const ConfiguracionRegional& regional
     return nombre + ", pico " + FormatoGeneral(*PicoUsado(forma), regional);
 }
 
+std::string DescripcionForma(const Forma& forma, const ConfiguracionRegional& regional) {
+    if (!FormaPropia(forma)) return TextoForma(forma, regional);
+    const std::string pico = FormatoGeneral(*PicoUsado(forma), regional);
+    if (forma.orden == Orden::Chicago) return "Tormenta de Chicago, pico en " + pico;
+    return "Bloques alternados con el pico en " + pico;
+}
+
 }  // namespace pluvenco

@@ -15,6 +15,11 @@ namespace pluvenco {
 // regional decimal separator.
 std::string TextoForma(const Forma& forma, const ConfiguracionRegional& regional);
 
+// The shape in a sentence, as the report states it: "Bloques alternados con
+// el pico en 0,375", "Tormenta de Chicago, pico en 0,5"; the three orders of
+// the window by their names.
+std::string DescripcionForma(const Forma& forma, const ConfiguracionRegional& regional);
+
 // The shapes the window's three order buttons do not make (Chicago, and
 // alternating blocks around a chosen peak): the report states these.
 bool FormaPropia(const Forma& forma);

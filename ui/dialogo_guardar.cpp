@@ -19,6 +19,14 @@ QString SufijoDeFiltro(const QString& filtro) {
 
 }  // namespace
 
+QString PropuestaGuardar(const QString& propia, const QString& otra, const QString& extension) {
+    if (!propia.isEmpty()) return propia;
+    if (otra.isEmpty()) return {};
+    const QFileInfo info(otra);
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(base + QLatin1Char('.') + extension);
+}
+
 ArchivoDialogo::ArchivoDialogo(QWidget* padre, const QString& nombre) : QFileDialog(padre) {
     setObjectName(nombre);
     setOption(QFileDialog::DontUseNativeDialog, true);

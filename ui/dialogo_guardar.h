@@ -38,8 +38,11 @@ public:
 
     // Shows the dialog modally. The chosen path, or nothing when cancelled;
     // a cancel keeps the path chosen before.
-    std::optional<QString> Mostrar() {
-        auto ruta = Elegir(filtro_, extension_, ruta_);
+    std::optional<QString> Mostrar() { return Mostrar(ruta_); }
+
+    // The same, proposing the given path instead of the one chosen last.
+    std::optional<QString> Mostrar(const QString& propuesta) {
+        auto ruta = Elegir(filtro_, extension_, propuesta);
         if (ruta) ruta_ = *ruta;
         return ruta;
     }
@@ -53,6 +56,13 @@ private:
     QString extension_;
     QString ruta_;
 };
+
+// The name a save command proposes: the path it saved last, or else the
+// path the other save command saved last with this command's extension
+// ("informe1.txt" proposed as "informe1.dat"), or else nothing. A command
+// never proposes the other's file, so Return cannot replace a SWMM series
+// with a report.
+QString PropuestaGuardar(const QString& propia, const QString& otra, const QString& extension);
 
 // The Qt save dialog, created once and reused. Non-native, so it looks and
 // behaves the same everywhere: it asks before replacing a file and refuses a

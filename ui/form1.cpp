@@ -30,6 +30,7 @@
 #include "ayuda.h"
 #include "comando_distribucion.h"
 #include "avisos_ventana.h"
+#include "colocacion.h"
 #include "dialogo_forma.h"
 #include "linea_avisos.h"
 #include "grafico_widget.h"
@@ -387,8 +388,12 @@ void Form1::Cargar() {
 void Form1::CentrarEnPantalla() {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     if (!pantalla) return;
-    const QRect zona = pantalla->availableGeometry();
-    move(zona.center() - QPoint(width() / 2, height() / 2));
+    move(LugarCentrado(frameGeometry().size(), pantalla->availableGeometry()));
+}
+
+QRect Form1::ZonaPantalla() const {
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
 void Form1::ElegirCurvaDGC() {
@@ -440,18 +445,8 @@ void Form1::AbrirTabla() {
 }
 
 void Form1::ColocarTabla() {
-    // To the right of the main window where the screen has room, else to its left.
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect zona = pantalla ? pantalla->availableGeometry() : QRect();
-    const QRect marco = frameGeometry();
-    const int separacion = 8;
-    int x = marco.right() + 1 + separacion;
-    if (zona.isValid() && x + tabla_->width() > zona.right() + 1) {
-        x = std::max(zona.left(), marco.left() - separacion - tabla_->width());
-    }
-    int y = marco.top();
-    if (zona.isValid()) y = std::clamp(y, zona.top(), std::max(zona.top(), zona.bottom() - tabla_->height()));
-    tabla_->move(x, y);
+    tabla_->move(LugarAlLado(frameGeometry(), ConMarco(tabla_->size(), frameGeometry(), geometry()),
+                             ZonaPantalla()));
 }
 
 void Form1::ElegirFormaTormenta() {
@@ -581,11 +576,12 @@ void Form1::Nuevo() {
 }
 
 void Form1::GuardarSWMM() {
-    // The filter stays on the shared dialog, also when this save is cancelled.
+    // The shared dialog shows the SWMM series type for this command.
     dialogo_->PonerExtension(QStringLiteral("dat"));
     dialogo_->PonerFiltro(QStringLiteral("Texto (*.dat)"));
-    const auto ruta = dialogo_->Mostrar();
+    const auto ruta = dialogo_->Mostrar(PropuestaGuardar(rutaSWMM_, rutaInforme_, QStringLiteral("dat")));
     if (!ruta) return;
+    rutaSWMM_ = *ruta;
     if (const auto error = EscribirSerieSWMM(QFile::encodeName(*ruta).toStdString(),
                                               aceptada_.tormenta)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
@@ -596,9 +592,13 @@ void Form1::GuardarSWMM() {
 }
 
 void Form1::GuardarResultados() {
+    // Each save command shows its own type, so the report's dialog lists
+    // reports and not the SWMM series next to them.
     dialogo_->PonerExtension(QStringLiteral("txt"));
-    const auto ruta = dialogo_->Mostrar();
+    dialogo_->PonerFiltro(QStringLiteral("Texto (*.txt)"));
+    const auto ruta = dialogo_->Mostrar(PropuestaGuardar(rutaInforme_, rutaSWMM_, QStringLiteral("txt")));
     if (!ruta) return;
+    rutaInforme_ = *ruta;
     if (const auto error = EscribirInforme(QFile::encodeName(*ruta).toStdString(),
                                            aceptada_.tormenta, aceptada_.textos, regional_,
                                            aceptada_.forma)) {
@@ -625,7 +625,13 @@ void Form1::closeEvent(QCloseEvent* evento) {
 
 void Form1::AbrirAyuda() {
     // Created once; made afresh only if it was closed through its frame.
-    if (!ayuda_) ayuda_ = new Ayuda(this);
+    if (!ayuda_) {
+        // Beside this window, wherever the window manager put it; it keeps
+        // its place when shown again.
+        ayuda_ = new Ayuda(this);
+        ayuda_->move(LugarAlLado(frameGeometry(), ConMarco(ayuda_->size(), frameGeometry(), geometry()),
+                                 ZonaPantalla()));
+    }
     ayuda_->show();
     ayuda_->raise();
     ayuda_->activateWindow();

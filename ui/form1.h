@@ -108,6 +108,8 @@ private:
     void Distribuir(Opcion opcion);
     void DistribuirForma(const Forma& forma, Opcion opcion);
     void ColocarTabla();
+    // The free area of the screen this window is on.
+    QRect ZonaPantalla() const;
     void Terminar();
 
     QLineEdit* CampoDe(Campo campo) const;
@@ -118,6 +120,9 @@ private:
     Tormenta tormenta_;
     TormentaAceptada aceptada_;
     std::unique_ptr<DialogoGuardar> dialogo_;
+    // The path each save command chose last: each proposes its own.
+    QString rutaInforme_;
+    QString rutaSWMM_;
     std::unique_ptr<CajaMensajes> caja_;
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
     std::unique_ptr<DialogoGuardar> dialogoPdf_;

@@ -331,8 +331,8 @@ private:
         Forma forma;   // the shape of the last accepted storm
         bool curvaDGC = false;
         bool ayudaAbierta = false;
-        bool filtroDat = false;
-        QString rutaElegida;
+        QString rutaInforme;  // the path each save command chose last
+        QString rutaSWMM;
         std::size_t mensajes = 0;
         std::map<std::string, std::string> archivos;  // name in the folder -> bytes
     };
@@ -939,11 +939,19 @@ private:
             return;
         }
         const auto& vista = dialogo_->vistas.back();
-        if (swmm) modelo_.filtroDat = true;
-        Exigir(vista.filtro == (modelo_.filtroDat ? "Texto (*.dat)" : "Texto (*.txt)"), "dialog filter");
+        Exigir(vista.filtro == (swmm ? "Texto (*.dat)" : "Texto (*.txt)"), "dialog filter");
         Exigir(vista.extension == (swmm ? "dat" : "txt"), "dialog extension");
-        Exigir(vista.propuesta == modelo_.rutaElegida, "the dialog did not propose the last path");
-        if (respuesta) modelo_.rutaElegida = *respuesta;
+        // Its own last path, or the other command's with this one's extension.
+        QString& propia = swmm ? modelo_.rutaSWMM : modelo_.rutaInforme;
+        const QString& otra = swmm ? modelo_.rutaInforme : modelo_.rutaSWMM;
+        QString propuesta = propia;
+        if (propuesta.isEmpty() && !otra.isEmpty()) {
+            const auto punto = otra.lastIndexOf(QLatin1Char('.'));
+            const bool conExtension = punto > otra.lastIndexOf(QLatin1Char('/'));
+            propuesta = (conExtension ? otra.left(punto) : otra) + (swmm ? ".dat" : ".txt");
+        }
+        Exigir(vista.propuesta == propuesta, "the dialog did not propose the command's own last path");
+        if (respuesta) propia = *respuesta;
         Exigir(Diferencia(antes, ventana_->EstadoTormenta()).empty(), "a save changed the storm");
 
         if (destino == Destino::Nombre) {
@@ -1025,7 +1033,7 @@ private:
             }
             return;
         }
-        const std::size_t cabecera = (t.CurvaDGC ? 12 : 15) + (FormaPropia(modelo_.forma) ? 1 : 0);
+        const std::size_t cabecera = (t.CurvaDGC ? 12 : 15) + (FormaPropia(modelo_.forma) ? 2 : 0);
         Exigir(lineas.size() == cabecera + static_cast<std::size_t>(n),
                "report of " + std::to_string(lineas.size()) + " lines for " + std::to_string(n) + " blocks");
         if (lineas.size() != cabecera + static_cast<std::size_t>(n)) return;

@@ -1,5 +1,6 @@
 // The report states a shape that the window's three order buttons do not
-// make, right after the time step; the three orders add no line.
+// make, and the storm's total depth, right after the time step; the three
+// orders add no line.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "aceptada.h"
 #include "calculo.h"
 #include "informe.h"
+#include "formato_numero.h"
 #include "texto_forma.h"
 
 namespace pluvenco {
@@ -27,11 +29,12 @@ TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
         {{Orden::General, {}}, coma, nullptr},
         {{Orden::Centrada, {}}, coma, nullptr},
         {{Orden::GeneralMedia, {}}, punto, nullptr},
-        {{Orden::Chicago, {}}, coma, "     Forma de la tormenta = Chicago, pico 0,5"},
-        {{Orden::Chicago, 0.375}, punto, "     Forma de la tormenta = Chicago, pico 0.375"},
-        {{Orden::General, 0.375}, coma, "     Forma de la tormenta = Alternados, pico 0,375"},
+        {{Orden::Chicago, {}}, coma, "     Forma de la tormenta = Tormenta de Chicago, pico en 0,5"},
+        {{Orden::Chicago, 0.375}, punto, "     Forma de la tormenta = Tormenta de Chicago, pico en 0.375"},
+        {{Orden::General, 0.375}, coma,
+         "     Forma de la tormenta = Bloques alternados con el pico en 0,375"},
         {{Orden::General, 1.0 / 3}, punto,
-         "     Forma de la tormenta = Alternados, pico 0.333333333333333"},
+         "     Forma de la tormenta = Bloques alternados con el pico en 0.333333333333333"},
     };
     ParametrosTormenta p;
     p.curva = Curva::Dgc;
@@ -52,8 +55,13 @@ TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
         if (caso.linea == nullptr) {
             EXPECT_EQ(informe, sinForma);
         } else {
-            // The one extra line, in Windows-1252 with CR LF, after the step.
-            const std::string linea = std::string(caso.linea) + "\r\n";
+            // The two extra lines, in Windows-1252 with CR LF, after the step:
+            // the shape and the total, the depth of 60 min of the relation.
+            const double total = std::get<TormentaCalculada>(r).Total();
+            const std::string linea = std::string(caso.linea) + "\r\n" + "             Lluvia total = " +
+                                      FormatoDecimales(total, 2, caso.regional.separadorDecimal) +
+                                      " mm\r\n";
+            EXPECT_GT(total, 40);
             EXPECT_EQ(informe.substr(despues + paso.size(), linea.size()), linea);
             std::string esperado = sinForma;
             esperado.insert(sinForma.find(paso) + paso.size(), linea);

@@ -72,37 +72,52 @@ TEST_F(GuardarPrueba, LluviaNegativaRechazadaYElSWMMGuardaLaTormentaAnterior) {
     EXPECT_EQ(Leer(Ruta("despues.dat")), antes);
 }
 
-TEST_F(GuardarPrueba, ElFiltroDatQuedaDesdeLaPrimeraOrdenSWMMAunqueSeCancele) {
+TEST_F(GuardarPrueba, CadaOrdenMuestraSuTipoDeArchivoAunqueLaOtraSeHayaCancelado) {
     dialogo_->respuestas = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     Accion("Guardar")->trigger();
     Accion("SWMM")->trigger();  // cancelled
     Accion("Guardar")->trigger();
     Accion("SWMM")->trigger();
     ASSERT_EQ(dialogo_->vistas.size(), 4u);
-    EXPECT_EQ(dialogo_->vistas[0].filtro, "Texto (*.txt)");
-    EXPECT_EQ(dialogo_->vistas[0].extension, "txt");
-    EXPECT_EQ(dialogo_->vistas[1].filtro, "Texto (*.dat)");
-    EXPECT_EQ(dialogo_->vistas[1].extension, "dat");
-    EXPECT_EQ(dialogo_->vistas[2].filtro, "Texto (*.dat)");
-    EXPECT_EQ(dialogo_->vistas[2].extension, "txt");
-    EXPECT_EQ(dialogo_->vistas[3].filtro, "Texto (*.dat)");
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool swmm = i % 2 == 1;
+        EXPECT_EQ(dialogo_->vistas[i].filtro, swmm ? "Texto (*.dat)" : "Texto (*.txt)") << i;
+        EXPECT_EQ(dialogo_->vistas[i].extension, swmm ? "dat" : "txt") << i;
+    }
     EXPECT_TRUE(caja_->mensajes.empty());
     EXPECT_TRUE(QDir(carpeta_.path()).isEmpty());
 }
 
-TEST_F(GuardarPrueba, ElDialogoProponeLaUltimaRutaElegidaYUnaCancelacionNoLaCambia) {
+// Each save command proposes the file it saved last, or the other's name
+// with its own extension: Return after "Guardar Resultados..." never
+// replaces the SWMM series with a report, nor the other way round.
+TEST_F(GuardarPrueba, CadaOrdenProponeSuUltimoArchivoYNuncaElDeLaOtra) {
+    struct Paso {
+        const char* accion;
+        std::optional<QString> respuesta;
+        QString propuesta;  // what the dialog must propose
+    };
     CorridaTipica();
-    dialogo_->respuestas = {Ruta("uno.txt"), std::nullopt, Ruta("dos.dat")};
-    Accion("Guardar")->trigger();
-    Accion("SWMM")->trigger();
-    Accion("SWMM")->trigger();
-    ASSERT_EQ(dialogo_->vistas.size(), 3u);
-    EXPECT_TRUE(dialogo_->vistas[0].propuesta.isEmpty());
-    EXPECT_EQ(dialogo_->vistas[1].propuesta, Ruta("uno.txt"));
-    EXPECT_EQ(dialogo_->vistas[2].propuesta, Ruta("uno.txt"));
-    EXPECT_EQ(ventana_->CommonDialog1().RutaElegida(), Ruta("dos.dat"));
-    EXPECT_TRUE(QFile::exists(Ruta("uno.txt")));
-    EXPECT_TRUE(QFile::exists(Ruta("dos.dat")));
+    const Paso pasos[] = {
+        {"Guardar", Ruta("informe1.txt"), QString()},
+        {"SWMM", std::nullopt, Ruta("informe1.dat")},  // the report's base name, cancelled
+        {"SWMM", Ruta("serie.dat"), Ruta("informe1.dat")},
+        {"Guardar", std::nullopt, Ruta("informe1.txt")},  // its own, not serie.dat
+        {"SWMM", std::nullopt, Ruta("serie.dat")},
+        {"Guardar", Ruta("informe2.txt"), Ruta("informe1.txt")},
+        {"SWMM", std::nullopt, Ruta("serie.dat")},
+    };
+    for (const auto& paso : pasos) {
+        dialogo_->respuestas.push_back(paso.respuesta);
+        Accion(paso.accion)->trigger();
+    }
+    ASSERT_EQ(dialogo_->vistas.size(), std::size(pasos));
+    for (std::size_t i = 0; i < std::size(pasos); ++i) {
+        EXPECT_EQ(dialogo_->vistas[i].propuesta, pasos[i].propuesta) << i;
+    }
+    // The series is still a series: no report was written over it.
+    EXPECT_TRUE(Leer(Ruta("serie.dat")).startsWith(";"));
+    EXPECT_TRUE(QFile::exists(Ruta("informe2.txt")));
 }
 
 TEST_F(GuardarPrueba, UnArchivoQueNoSePuedeEscribirDaUnMensajeConLaRutaYNoDejaNada) {
