@@ -15,6 +15,7 @@ PAQUETES_PRUEBAS=(
   clang libclang-rt-14-dev valgrind
   desktop-file-utils dpkg-dev locales
   lintian appstream man-db
+  debhelper dh-python
   python3-pytest
   poppler-utils
 )

@@ -1,34 +1,79 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb, unpacks it with dpkg -x into a temporary root, and checks
-# that the programs, the menu entry, the icons, the AppStream file, the
-# manual pages, the bash completion and Debian's documentation files are
-# where the freedesktop and Debian conventions put them, that the menu entry
-# starts the installed program, and that lintian, appstreamcli and man
-# accept the package.
+# Builds the Debian packages from a copy of the source as a packager has it
+# (dpkg-buildpackage with debian/), unpacks them with dpkg -x into a
+# temporary root, and checks that the programs, the menu entry, the icons,
+# the AppStream file, the manual pages, the bash completion, the Python
+# module and Debian's documentation files are where the freedesktop and
+# Debian conventions put them, that the programs and the module are hardened,
+# that the tool and the module run from the unpacked root, and that lintian,
+# appstreamcli and man accept the packages.
 set -euo pipefail
-construccion="$1"
-raiz="$(mktemp -d)"
-salida="$(mktemp -d)"
-trap 'rm -rf "$raiz" "$salida"' EXIT
-
-(cd "$construccion" && cpack -G DEB -B "$salida" > "$salida/cpack.log" 2>&1) || { cat "$salida/cpack.log"; exit 1; }
-paquete="$(ls "$salida"/*.deb)"
-dpkg-deb -x "$paquete" "$raiz"
-
+fuente="$1"
+construccion="$2"
+trabajo="$(mktemp -d)"
+trap 'rm -rf "$trabajo"' EXIT
 falla() { echo "FALLO: $*"; exit 1; }
-[ "$(dpkg-deb -f "$paquete" Package)" = pluvenco ] || falla "nombre del paquete"
-version="$(dpkg-deb -f "$paquete" Version)"
-dependencias="$(dpkg-deb -f "$paquete" Depends)"
+
+# The source without build folders or version control. The suite that
+# calls this already ran the tests, so the package build skips them.
+copia="$trabajo/pluvenco"
+mkdir "$copia"
+tar -C "$fuente" --exclude='./build*' --exclude='./obj-*' --exclude=./.git \
+  --exclude=./debian/.debhelper --exclude=./debian/tmp -cf - . | tar -C "$copia" -xf -
+(cd "$copia" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
+  > "$trabajo/construccion.log" 2>&1) || { tail -n 60 "$trabajo/construccion.log"; falla "dpkg-buildpackage"; }
+
+version="$(dpkg-parsechangelog -l "$fuente/debian/changelog" -S Version)"
+arquitectura="$(dpkg --print-architecture)"
+raiz="$trabajo/raiz"
+mkdir "$raiz"
+for nombre in pluvenco pluvenco-cli python3-pluvenco; do
+  paquete="$trabajo/${nombre}_${version}_${arquitectura}.deb"
+  [ -f "$paquete" ] || falla "no se construyó $(basename "$paquete")"
+  [ "$(dpkg-deb -f "$paquete" Version)" = "$version" ] || falla "$nombre no lleva la versión $version"
+  [ "$(dpkg-deb -f "$paquete" Description | wc -l)" -ge 3 ] || falla "$nombre sin descripción extendida"
+  [ -f "$trabajo/${nombre}-dbgsym_${version}_${arquitectura}.deb" ] || falla "sin ${nombre}-dbgsym"
+  dpkg-deb -x "$paquete" "$raiz"
+  # Debian's documentation of each package: the machine-readable copyright
+  # and the changelog, whose newest entry is the package's version.
+  documentos="$raiz/usr/share/doc/$nombre"
+  head -n 1 "$documentos/copyright" |
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    falla "el copyright de $nombre no es DEP-5"
+  grep -q '^License: GPL-3+' "$documentos/copyright" || falla "copyright de $nombre sin GPL-3+"
+  zcat "$documentos/changelog.gz" > "$trabajo/changelog"
+  [ "$(dpkg-parsechangelog -l "$trabajo/changelog" -S Version)" = "$version" ] ||
+    falla "changelog.gz de $nombre no empieza por $version"
+done
+
+tiene() {  # tiene PAQUETE DEPENDENCIA: the package's Depends names it
+  local dependencias
+  dependencias="$(dpkg-deb -f "$trabajo/${1}_${version}_${arquitectura}.deb" Depends)"
+  grep -Eq "(^|, )$2( |,|$)" <<< "$dependencias"
+}
 # Computed from the programs, and the pieces no program links.
 for dependencia in libc6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
     fonts-dejavu-core fonts-liberation2; do
-  grep -Eq "(^|, )$dependencia( |,|$)" <<< "$dependencias" || falla "Depends sin $dependencia: $dependencias"
+  tiene pluvenco "$dependencia" || falla "pluvenco no depende de $dependencia"
 done
-[ "$(dpkg-deb -f "$paquete" Description | wc -l)" -ge 3 ] || falla "descripción extendida"
+# The command-line tool installs without a desktop.
+tiene pluvenco-cli libqt6gui6 || falla "pluvenco-cli no depende de libqt6gui6"
+! tiene pluvenco-cli libqt6widgets6 || falla "pluvenco-cli depende de libqt6widgets6"
+! tiene pluvenco-cli pluvenco || falla "pluvenco-cli depende del programa de ventana"
+tiene python3-pluvenco python3-numpy || falla "python3-pluvenco no depende de python3-numpy"
+tiene python3-pluvenco python3 || falla "python3-pluvenco no depende de python3"
 
 for programa in pluvenco pluvenco-cli; do
   [ -x "$raiz/usr/bin/$programa" ] || falla "usr/bin/$programa"
+done
+modulo="$(ls "$raiz"/usr/lib/python3/dist-packages/pluvenco/*.so)"
+# Hardened: immediate binding of every symbol, and position-independent.
+for binario in "$raiz/usr/bin/pluvenco" "$raiz/usr/bin/pluvenco-cli" "$modulo"; do
+  readelf -d "$binario" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || falla "$(basename "$binario") sin BIND_NOW"
+done
+for programa in pluvenco pluvenco-cli; do
+  readelf -h "$raiz/usr/bin/$programa" | grep -q 'DYN' || falla "$programa no es PIE"
 done
 
 # The desktop entry and the AppStream file share the program's id.
@@ -57,42 +102,32 @@ for lado in 16 32 48 64 128 256; do
   [ "$ancho" = "$lado" ] && [ "$alto" = "$lado" ] || falla "icon ${lado} is ${ancho}x${alto}"
 done
 
-# Debian's documentation: the machine-readable copyright and the changelog
-# of the native package, whose newest entry is the package's version.
-documentos="$raiz/usr/share/doc/pluvenco"
-head -n 1 "$documentos/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-  falla "copyright no es DEP-5"
-grep -q '^License: GPL-3+' "$documentos/copyright" || falla "copyright sin GPL-3+"
-zcat "$documentos/changelog.gz" > "$salida/changelog"
-[ "$(dpkg-parsechangelog -l "$salida/changelog" -S Version)" = "$version" ] || falla "changelog.gz no empieza por $version"
-
 # Both manual pages render without a warning.
 for pagina in pluvenco pluvenco-cli; do
   archivo="$raiz/usr/share/man/man1/$pagina.1.gz"
   [ -f "$archivo" ] || falla "página de manual $pagina(1)"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$archivo" > "$salida/$pagina.txt" 2> "$salida/$pagina.err" ||
-    { cat "$salida/$pagina.err"; falla "man -l $pagina"; }
-  [ ! -s "$salida/$pagina.err" ] || { cat "$salida/$pagina.err"; falla "avisos de man -l $pagina"; }
-  grep -q "^NOMBRE" "$salida/$pagina.txt" || falla "$pagina(1) sin NOMBRE"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$archivo" > "$trabajo/$pagina.txt" 2> "$trabajo/$pagina.err" ||
+    { cat "$trabajo/$pagina.err"; falla "man -l $pagina"; }
+  [ ! -s "$trabajo/$pagina.err" ] || { cat "$trabajo/$pagina.err"; falla "avisos de man -l $pagina"; }
+  grep -q "^NOMBRE" "$trabajo/$pagina.txt" || falla "$pagina(1) sin NOMBRE"
 done
 
 completado="$raiz/usr/share/bash-completion/completions/pluvenco-cli"
 [ -f "$completado" ] && bash -n "$completado" || falla "completado de bash"
 
-# Debian's own checker: no error and no warning.
+# Debian's own checker on every package, the .buildinfo and the .changes:
+# no error, no warning, and no hardening tag even as information.
 estado=0
-lintian --display-info --tag-display-limit 0 "$paquete" > "$salida/lintian.log" 2>&1 || estado=$?
-cat "$salida/lintian.log"
-if [ "$estado" -ne 0 ] || grep -Eq '^[EW]: ' "$salida/lintian.log"; then falla "lintian"; fi
+lintian --display-info --tag-display-limit 0 "$trabajo"/pluvenco_"${version}"_"${arquitectura}".changes \
+  > "$trabajo/lintian.log" 2>&1 || estado=$?
+cat "$trabajo/lintian.log"
+if [ "$estado" -ne 0 ] || grep -Eq '^[EW]: |hardening' "$trabajo/lintian.log"; then falla "lintian"; fi
 
-# The Python module lies where Debian's python3 looks, and imports from there.
-if grep -q '^PLUVENCO_PYTHON:BOOL=ON' "$construccion/CMakeCache.txt"; then
-  grep -Eq "(^|, )python3-numpy( |,|$)" <<< "$dependencias" || falla "Depends sin python3-numpy: $dependencias"
-  modulos="$raiz/usr/lib/python3/dist-packages"
-  [ -f "$modulos/pluvenco/__init__.py" ] && [ -f "$modulos/pluvenco/py.typed" ] || falla "módulo pluvenco"
-  PYTHONPATH="$modulos" /usr/bin/python3 -c \
-    "import pluvenco, sys; sys.exit(pluvenco.__version__ != '$version')" || falla "import pluvenco"
-fi
+# The module lies where Debian's python3 looks, and imports from there.
+modulos="$raiz/usr/lib/python3/dist-packages"
+[ -f "$modulos/pluvenco/__init__.py" ] && [ -f "$modulos/pluvenco/py.typed" ] || falla "módulo pluvenco"
+PYTHONPATH="$modulos" /usr/bin/python3 -c \
+  "import pluvenco, sys; sys.exit(pluvenco.__version__ != '$version')" || falla "import pluvenco"
 
 # The installed command-line tool runs from the unpacked root.
 # --version gives the About window's version, then the package's.
@@ -101,4 +136,7 @@ versionCli="$("$raiz/usr/bin/pluvenco-cli" --version)" || falla "pluvenco-cli --
 IFS=. read -r mayor menor parche <<< "$version"
 printf -v versionTexto '%s.%s%02d' "$mayor" "$menor" "$((10#$parche))"
 [[ $versionCli == "pluvenco-cli $versionTexto (paquete $version)" ]] || falla "pluvenco-cli --version: $versionCli"
-echo "paquete correcto: $(basename "$paquete")"
+# The package's version is the one the build of this test has.
+grep -q "^CMAKE_PROJECT_VERSION:STATIC=$version\$" "$construccion/CMakeCache.txt" ||
+  falla "la construcción no tiene la versión $version de debian/changelog"
+echo "paquetes correctos: pluvenco, pluvenco-cli y python3-pluvenco $version"
