@@ -2,15 +2,18 @@
 // batches, with the window's report and SWMM files, JSON, CSV and the chart.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "archivo_seguro.h"
 #include "argumentos.h"
 #include "avisos.h"
 #include "entrada_swmm.h"
@@ -240,7 +243,10 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
     }
     EmitirAvisos(avisos, args.callado);
 
-    int codigo = kExito;
+    // Every file is written whole to a temporary file first and they take
+    // their names together, so a failure leaves every old file as it was.
+    GuardadoConjunto guardado;
+    std::optional<std::pair<std::string, std::string>> aSalida;   // name, bytes
     for (const auto& [tipo, ruta] : args.archivos) {
         OpcionesSalida opciones;
         opciones.regional = regional;
@@ -248,16 +254,31 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         if (ruta != "-") opciones.nombre = std::filesystem::path(ruta).stem().string();
         if (tipo == Salida::Grafico) opciones.formatoGrafico = *FormatoDeArchivo(ruta);
         opciones.pintar = ExportarGrafico;
-        const auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
-        const ResultadoEscritura error =
-            bytes ? EscribirSalida(ruta, *bytes)
-                  : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
-        if (error) {
+        auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
+        if (!bytes) {
+            InformarError(ErrorArchivo{ruta, "no se pudo dibujar el gráfico"});
+            return kErrorArchivo;
+        }
+        if (ruta == "-") {
+            aSalida.emplace(ruta, std::move(*bytes));
+        } else if (const auto error = guardado.Anadir(ruta, *bytes)) {
             InformarError(*error);
-            codigo = kErrorArchivo;
+            return kErrorArchivo;
         }
     }
-    return codigo;
+    // Standard output cannot be taken back: it goes once the files are
+    // ready, and a failure there keeps the old files.
+    if (aSalida) {
+        if (const auto error = EscribirSalida(aSalida->first, aSalida->second)) {
+            InformarError(*error);
+            return kErrorArchivo;
+        }
+    }
+    if (const auto error = guardado.Confirmar()) {
+        InformarError(*error);
+        return kErrorArchivo;
+    }
+    return kExito;
 }
 
 int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
@@ -268,6 +289,12 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
         const int error = errno;
         std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: %s\n", ruta.c_str(),
                      error == ENOENT ? "el archivo no existe" : MotivoDeError(error).c_str());
+        return kErrorArchivo;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: es una carpeta\n", ruta.c_str());
+        ::close(fd);
         return kErrorArchivo;
     }
     FuenteDescriptor fuente(fd);
@@ -281,19 +308,8 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     config.separadorDecimalDado = args.separadorDecimal.has_value();
     config.callado = args.callado;
     config.exportarGrafico = ExportarGrafico;
-    if (args.dirSalida) {
-        config.dirSalida = *args.dirSalida;
-        if (!config.tipos.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(config.dirSalida, ec);
-            if (ec || !std::filesystem::is_directory(config.dirSalida)) {
-                std::fprintf(stderr, "No se pudo crear la carpeta %s: %s\n", args.dirSalida->c_str(),
-                             ec ? MotivoDeError(ec.value()).c_str() : "ya existe algo con ese nombre que no es una carpeta");
-                ::close(fd);
-                return kErrorArchivo;
-            }
-        }
-    }
+    // The batch makes the folder only once it has accepted the file's header.
+    if (args.dirSalida) config.dirSalida = *args.dirSalida;
     // JSON lines on the same terminal would be mixed into the bar, so then
     // there is none.
     config.rutaTormentas = ruta;
