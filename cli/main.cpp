@@ -132,7 +132,9 @@ cuyos dos decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
-puede ir a ella):
+puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
+ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
+o que este usuario no puede escribir no se sustituye ("es de solo lectura").
   --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
   --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
   --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
@@ -172,8 +174,12 @@ el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
 fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
 una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
 salida, el lote solo comprueba las filas. Una fila rechazada se informa con
-su línea del archivo ("línea 5: ...") y no detiene las demás. En un terminal, un lote de más de 100
-filas muestra una barra de progreso en la salida de errores.
+su línea del archivo ("línea 5: ...") y no detiene las demás; los archivos
+de una fila se escriben todos o ninguno. Un disco lleno detiene el lote con
+una línea: "lote detenido: no queda espacio en CARPETA; 12 de 40 filas
+escritas". La carpeta solo se crea si el lote acepta la cabecera. En un
+terminal, un lote de más de 100 filas muestra una barra de progreso en la
+salida de errores.
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
@@ -210,7 +216,8 @@ Códigos de salida:
       lote rechazada, o cabecera del lote no válida
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media)
-  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales)
+  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
+            tras la línea "lote interrumpido: N de M filas escritas"
 )";
 
 // What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
