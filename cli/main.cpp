@@ -235,6 +235,17 @@ void InformarError(const ErrorArchivo& error) {
     std::fprintf(stderr, "%s\n", error.Mensaje().c_str());
 }
 
+// Whether what was printed reached standard output: a full one gets its
+// message instead of a silent success.
+int SalidaEstandarEscrita() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return kExito;
+    const int codigo = errno;
+    InformarError(ErrorArchivo{"(salida estándar)", codigo != 0 ? MotivoDeError(codigo)
+                                                                : "no se pudieron escribir todos los datos"});
+    return kErrorArchivo;
+}
+
 int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
                 const ConfiguracionRegional& regional) {
     const ResultadoTormenta resultado = CalcularTormenta(pedido, regional);
@@ -354,12 +365,12 @@ int main(int argc, char** argv) {
         std::printf("\n--version muestra la versión como la da la ventana en \"Acerca de\" (%s) y,\n"
                     "entre paréntesis, la del paquete y del módulo de Python (%s).\n",
                     kVersionTexto, kVersionPaquete);
-        return kExito;
+        return SalidaEstandarEscrita();
     }
     if (args.version) {
         // The version the window's About shows, then the package's.
         std::printf("pluvenco-cli %s (paquete %s)\n", kVersionTexto, kVersionPaquete);
-        return kExito;
+        return SalidaEstandarEscrita();
     }
 
     PedidoTormenta parametros;

@@ -295,6 +295,13 @@ TEST(CliArchivos, SalidaEstandarLlena) {
     EXPECT_EQ(e.codigo, 1);
     EXPECT_EQ(e.errores, "No se pudo guardar el archivo (salida estándar): no queda espacio en el disco\n");
 
+    // The help and the version too.
+    for (const char* opcion : {"--version", "--help"}) {
+        const auto e = EjecutarCli({opcion}, opciones);
+        EXPECT_EQ(e.codigo, 1) << opcion;
+        EXPECT_EQ(e.errores, "No se pudo guardar el archivo (salida estándar): no queda espacio en el disco\n");
+    }
+
     // A file written with it is kept from taking its name.
     CarpetaTemporal carpeta;
     args.insert(args.end(), {"--csv", carpeta / "t.csv"});
