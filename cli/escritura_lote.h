@@ -2,9 +2,10 @@
 // The files of a batch, durable at the speed of the disk. Each file goes to
 // a temporary file in the output folder without its own sync; every few
 // thousand files, and at the end, one sync of the folder's file system makes
-// them all durable, then each replaces its target by a rename and the folder
-// is synced once. A target is thus always either its old whole file or its
-// new whole file, and when the batch ends every file is on disk.
+// them all durable, then each row's files replace their targets together
+// (all of them or none) and the folder is synced once. A target is thus
+// always either its old whole file or its new whole file, and when the batch
+// ends every file is on disk.
 //
 // The temporary files are named after a mark the batch holds locked in the
 // folder while it runs: ".pluvenco-lote-ID.marca" and ".pluvenco-lote-ID-N".
