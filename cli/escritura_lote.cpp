@@ -75,6 +75,8 @@ bool SigueEnlazado(int carpetaFd, const std::string& nombre, int fd) {
 
 }  // namespace
 
+bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
+
 std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     const std::filesystem::path& carpeta) {
     const auto fallo = [&](int codigo) { return ErrorArchivo{carpeta.string(), MotivoDeError(codigo)}; };
@@ -199,14 +201,28 @@ void EscritorLote::Trabajar() {
         }
         hayHueco_.notify_one();
         std::vector<FalloLote> fallos;
+        bool lleno = false;
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            lleno = discoLleno_;
+        }
         for (; !tanda.empty(); tanda.pop_front()) {
-            if (const ResultadoEscritura error = EscribirTemporal(tanda.front())) {
-                fallos.push_back({tanda.front().fila, *error});
+            const Trabajo& trabajo = tanda.front();
+            // After a full disk nothing more; after a failed file, nothing
+            // more of its row.
+            if (lleno || trabajo.fila == filaFallida_) continue;
+            int codigo = 0;
+            if (const ResultadoEscritura error = EscribirTemporal(trabajo, codigo)) {
+                fallos.push_back({trabajo.fila, *error, codigo});
+                filaFallida_ = trabajo.fila;
+                SoltarFila(trabajo.fila);
+                lleno = SinEspacio(codigo);
             }
         }
         {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
             fallos_.insert(fallos_.end(), fallos.begin(), fallos.end());
+            discoLleno_ = discoLleno_ || lleno;
             ocupado_ = false;
         }
         terminado_.notify_all();
@@ -226,21 +242,38 @@ std::vector<FalloLote> EscritorLote::TomarFallos() {
     return fallos;
 }
 
-ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo) {
+void EscritorLote::SoltarFila(int fila) {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    std::erase_if(pendientes_, [&](const Pendiente& p) {
+        if (p.fila != fila) return false;
+        ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        return true;
+    });
+}
+
+bool EscritorLote::DiscoLleno() {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    return discoLleno_;
+}
+
+ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& codigoError) {
     const std::string& nombre = trabajo.nombre;
     const std::string& bytes = trabajo.bytes;
     struct stat info {};
     const bool existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!existe && errno != ENOENT) return Error(nombre, errno);
+    if (!existe && errno != ENOENT) return Error(nombre, codigoError = errno);
     if (existe && S_ISLNK(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoEnlace)};
     if (existe && S_ISDIR(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), "es una carpeta"};
     if (existe && !S_ISREG(info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), "no es un archivo normal"};
     }
+    if (existe && ProtegidoContraEscritura(carpetaFd_, nombre, info.st_mode)) {
+        return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
+    }
 
     std::string temporal = std::string(kPrefijo) + id_ + "-" + std::to_string(contador_++);
     const int fd = ::openat(carpetaFd_, temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return Error(nombre, errno);
+    if (fd < 0) return Error(nombre, codigoError = errno);
     bool bien = true;
     if (existe) {
         // The replaced file keeps its permission bits and, where allowed, its owner.
@@ -257,7 +290,7 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo) {
     }
     if (!bien) {
         ::unlinkat(carpetaFd_, temporal.c_str(), 0);
-        return Error(nombre, codigo);
+        return Error(nombre, codigoError = codigo);
     }
     const std::lock_guard<std::mutex> cerrojo(mutex_);
     pendientes_.push_back({std::move(temporal), nombre, trabajo.fila});
@@ -276,25 +309,45 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
     if (lista.empty()) return fallos;
 
     if (::syncfs(carpetaFd_) != 0) {
+        // The file system could not make them durable: none goes in place,
+        // and the folder is named once.
         const int codigo = errno;
-        for (const Pendiente& p : lista) {
-            ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-            fallos.push_back({p.fila, Error(p.destino, codigo)});
+        for (const Pendiente& p : lista) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}, codigo});
+        if (SinEspacio(codigo)) {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            discoLleno_ = true;
         }
         return fallos;
     }
-    for (const Pendiente& p : lista) {
-        // A link put at the name since the file was written is not replaced either.
-        if (EsEnlace(p.destino)) {
-            ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-            fallos.push_back({p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}});
-            continue;
+    // Each row's files, handed over one after another, go in place together.
+    for (std::size_t inicio = 0; inicio < lista.size();) {
+        std::size_t fin = inicio + 1;
+        while (fin < lista.size() && lista[fin].fila == lista[inicio].fila) ++fin;
+        std::vector<Cambio> cambios;
+        std::optional<FalloLote> fallo;
+        for (std::size_t i = inicio; i < fin; ++i) {
+            const Pendiente& p = lista[i];
+            // A link put at the name since the file was written is not replaced either.
+            if (!fallo && EsEnlace(p.destino)) {
+                fallo = FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}};
+            }
+            cambios.push_back({carpetaFd_, p.temporal, p.destino});
         }
-        if (::renameat(carpetaFd_, p.temporal.c_str(), carpetaFd_, p.destino.c_str()) != 0) {
-            const int codigo = errno;
-            ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-            fallos.push_back({p.fila, Error(p.destino, codigo)});
+        if (fallo) {
+            for (const Cambio& c : cambios) ::unlinkat(carpetaFd_, c.temporal.c_str(), 0);
+        } else if (const auto fallido = CambiarJuntos(cambios)) {
+            const Pendiente& p = lista[inicio + fallido->indice];
+            fallo = FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
+            if (SinEspacio(fallido->error)) {
+                const std::lock_guard<std::mutex> cerrojo(mutex_);
+                discoLleno_ = true;
+            }
+        } else {
+            ++filasEscritas_;
         }
+        if (fallo) fallos.push_back(std::move(*fallo));
+        inicio = fin;
     }
     if (::fsync(carpetaFd_) != 0) {
         const int codigo = errno;

@@ -2,9 +2,10 @@
 // The files of a batch, durable at the speed of the disk. Each file goes to
 // a temporary file in the output folder without its own sync; every few
 // thousand files, and at the end, one sync of the folder's file system makes
-// them all durable, then each replaces its target by a rename and the folder
-// is synced once. A target is thus always either its old whole file or its
-// new whole file, and when the batch ends every file is on disk.
+// them all durable, then each row's files replace their targets together
+// (all of them or none) and the folder is synced once. A target is thus
+// always either its old whole file or its new whole file, and when the batch
+// ends every file is on disk.
 //
 // The temporary files are named after a mark the batch holds locked in the
 // folder while it runs: ".pluvenco-lote-ID.marca" and ".pluvenco-lote-ID-N".
@@ -33,7 +34,11 @@ namespace pluvenco::cli {
 struct FalloLote {
     int fila;
     ErrorArchivo error;
+    int codigo = 0;   // the errno behind it, when there is one
 };
+
+// Whether an errno means the disk (or the user's share of it) is full.
+bool SinEspacio(int codigo);
 
 class EscritorLote {
 public:
@@ -51,7 +56,10 @@ public:
     EscritorLote& operator=(const EscritorLote&) = delete;
 
     // Hands over the file `nombre` of the folder: it is written to a
-    // temporary file and takes its name at the next Confirmar. A folder or a
+    // temporary file and takes its name at the next Confirmar. The files
+    // handed over with the same row take their names together or not at
+    // all: when one fails, the row's others are dropped. A protected file
+    // (ProtegidoContraEscritura) is refused as a single save refuses it. A folder or a
     // special file as target is refused as a single save would refuse it; a
     // symbolic link is refused too, whoever made it and whatever it names:
     // the names come from the storms file, not from the user, so the batch
@@ -68,9 +76,17 @@ public:
     // The files that could not be written so far.
     std::vector<FalloLote> TomarFallos();
 
-    // Makes the written files durable and puts them in place; every failure
-    // not yet taken.
+    // Makes the written files durable and puts them in place, row by row;
+    // every failure not yet taken.
     std::vector<FalloLote> Confirmar();
+
+    // Whether a file failed because the disk is full: from then on nothing
+    // more is written, and Confirmar puts in place only the rows already
+    // written whole.
+    bool DiscoLleno();
+
+    // Rows whose files are all in place.
+    int FilasEscritas() const { return filasEscritas_; }
 
     // Files handed over since the last Confirmar.
     std::size_t Pendientes() const { return entregados_; }
@@ -93,7 +109,8 @@ private:
     EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id);
     void RetirarRestos();
     ErrorArchivo Error(const std::string& nombre, int codigo) const;
-    ResultadoEscritura EscribirTemporal(const Trabajo& trabajo);
+    ResultadoEscritura EscribirTemporal(const Trabajo& trabajo, int& codigo);
+    void SoltarFila(int fila);
     void Trabajar();
     void EsperarCola();
 
@@ -103,6 +120,8 @@ private:
     std::string id_;
     std::size_t contador_ = 0;     // the writing thread's, for temporary names
     std::size_t entregados_ = 0;   // the caller's
+    int filasEscritas_ = 0;        // the caller's
+    int filaFallida_ = 0;          // the writing thread's: the row it drops
 
     // Shared with the writing thread, under `mutex_`.
     std::mutex mutex_;
@@ -110,6 +129,7 @@ private:
     std::deque<Trabajo> cola_;
     bool ocupado_ = false;
     bool parar_ = false;
+    bool discoLleno_ = false;
     std::vector<Pendiente> pendientes_;
     std::vector<FalloLote> fallos_;
     std::thread hilo_;

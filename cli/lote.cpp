@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
 #include <set>
+#include <system_error>
+#include <utility>
 
 #include "entrada_swmm.h"
 #include "avisos.h"
@@ -344,13 +347,21 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     // read once, from where the header ended.
     ResumenLote resumen;
     std::optional<Recuento> recuento;
+    // How many rows got all their outputs: "12 de 40 filas escritas".
+    const auto escritas = [&] {
+        const int n = resumen.escritas;
+        if (recuento) return std::to_string(n) + " de " + std::to_string(recuento->filas) + " filas escritas";
+        return std::to_string(n) + (n == 1 ? " fila escrita" : " filas escritas");
+    };
+    const auto interrumpido = [&] {
+        resumen.senal = SenalRecibida();
+        std::fprintf(config.errores, "lote interrumpido: %s\n", escritas().c_str());
+        return resumen;
+    };
     if (fuente.Rebobinar()) {
         int codigo = EIO;
         recuento = ContarFilas(fuente, columnas, config, codigo);
-        if (SenalRecibida() != 0) {
-            resumen.senal = SenalRecibida();
-            return resumen;
-        }
+        if (SenalRecibida() != 0) return interrumpido();
         if (!recuento) return errorDeLectura(codigo);
         lector = std::make_unique<LectorCsv>(fuente);
         if (!fuente.Rebobinar() || !lector->Saltar()) return errorDeLectura(lector->Errno());
@@ -359,8 +370,17 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     std::optional<ConjuntoNombres> nombresUsados;
     if (conNombre && !recuento) nombresUsados.emplace();
 
+    // The folder is made only for a batch whose file was accepted.
     std::unique_ptr<EscritorLote> escritor;
     if (!config.tipos.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(config.dirSalida, ec);
+        if (ec || !std::filesystem::is_directory(config.dirSalida)) {
+            return ErrorLote{"No se pudo crear la carpeta " + config.dirSalida.string() + ": " +
+                                 (ec ? MotivoDeError(ec.value())
+                                     : "ya existe algo con ese nombre que no es una carpeta"),
+                             true};
+        }
         auto abierto = EscritorLote::Abrir(config.dirSalida);
         if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
             return ErrorLote{"No se puede escribir en la carpeta " + error->ruta + ": " + error->motivo, true};
@@ -385,12 +405,35 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         ++resumen.fallosEscritura;
         informar(linea > 0 ? enLinea(linea) + error.Mensaje() : error.Mensaje());
     };
+    // A full disk is said once, when the batch stops; other failures row by row.
+    const auto fallos = [&](const std::vector<FalloLote>& lista) {
+        for (const FalloLote& f : lista) {
+            if (SinEspacio(f.codigo)) {
+                ++resumen.fallosEscritura;
+            } else {
+                fallo(f.fila, f.error);
+            }
+        }
+    };
     const auto avisar = [&](const std::string& aviso) {
         if (!config.callado) informar("aviso: " + aviso);
     };
     const auto confirmar = [&] {
         if (!escritor) return;
-        for (const FalloLote& f : escritor->Confirmar()) fallo(f.fila, f.error);
+        fallos(escritor->Confirmar());
+        resumen.escritas = escritor->FilasEscritas();
+    };
+    // Why the batch stopped early (a full disk, or standard output that
+    // takes no more), said once it has put in place the rows written whole.
+    std::string motivoDetenido;
+    const auto sinEspacioEn = [](const std::string& donde) { return "no queda espacio en " + donde; };
+    const auto detener = [&](const std::string& motivo) {
+        confirmar();
+        barra.Terminar();
+        resumen.detenido = true;
+        ++resumen.fallosEscritura;
+        informar("lote detenido: " + motivo + "; " + escritas());
+        return resumen;
     };
 
     // Every row's outputs are made the same way; only the name changes.
@@ -455,32 +498,56 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
 
+        // A row's files are all made before any is handed over: one that
+        // cannot be made keeps the row's others from being written.
         opciones.nombre = nombre;
+        std::vector<std::pair<std::string, std::string>> archivos;
         for (const Salida tipo : config.tipos) {
             const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));
-            if (auto bytes = BytesSalida(tipo, resultado.tormenta, opciones)) {
-                escritor->Escribir(archivo, std::move(*bytes), linea);
-            } else {
+            auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
+            if (!bytes) {
                 fallo(linea, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
+                archivos.clear();
+                break;
             }
+            archivos.emplace_back(archivo, std::move(*bytes));
         }
-        if (escritor) {
-            for (const FalloLote& f : escritor->TomarFallos()) fallo(f.fila, f.error);
-        }
+        if (archivos.size() != config.tipos.size()) continue;
         if (config.jsonLineas) {
+            int codigo = 0;
             if (const auto error = EscribirEnFlujo(config.salida, "(salida estándar)",
-                                                   *BytesSalida(Salida::Json, resultado.tormenta, opciones))) {
-                fallo(linea, *error);
+                                                   *BytesSalida(Salida::Json, resultado.tormenta, opciones),
+                                                   &codigo)) {
+                // What follows would fail the same way.
+                motivoDetenido = SinEspacio(codigo) ? sinEspacioEn("la salida estándar")
+                                                    : "no se pudo escribir en la salida estándar: " + error->motivo;
+                break;
             }
         }
-        if (escritor && escritor->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) confirmar();
+        for (auto& [archivo, bytes] : archivos) escritor->Escribir(archivo, std::move(bytes), linea);
+        if (escritor) {
+            fallos(escritor->TomarFallos());
+            if (escritor->DiscoLleno()) {
+                motivoDetenido = sinEspacioEn(config.dirSalida.string());
+                break;
+            }
+        } else {
+            ++resumen.escritas;
+        }
+        if (escritor && escritor->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) {
+            confirmar();
+            if (escritor->DiscoLleno()) {
+                motivoDetenido = sinEspacioEn(config.dirSalida.string());
+                break;
+            }
+        }
     }
     if (SenalRecibida() != 0) {
         // The temporary files go with the writer; the files in place stay.
         barra.Terminar();
-        resumen.senal = SenalRecibida();
-        return resumen;
+        return interrumpido();
     }
+    if (!motivoDetenido.empty()) return detener(motivoDetenido);
     if (lector->ErrorDeLectura()) {
         confirmar();
         barra.Terminar();
@@ -489,6 +556,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         return resumen;
     }
     confirmar();
+    if (escritor && escritor->DiscoLleno()) return detener(sinEspacioEn(config.dirSalida.string()));
     barra.Avanzar(resumen.filas);
     barra.Terminar();
     return resumen;

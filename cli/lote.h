@@ -47,6 +47,8 @@ struct ResumenLote {
     int rechazadas = 0;
     int fallosEscritura = 0;
     int senal = 0;   // the SIGINT or SIGTERM that stopped the batch, or 0
+    int escritas = 0;        // rows whose outputs were all written
+    bool detenido = false;   // stopped early: a full disk, or standard output failed
 };
 
 // The whole batch was refused: the header cannot be used, the storms file

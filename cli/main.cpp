@@ -2,15 +2,18 @@
 // batches, with the window's report and SWMM files, JSON, CSV and the chart.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "archivo_seguro.h"
 #include "argumentos.h"
 #include "avisos.h"
 #include "entrada_swmm.h"
@@ -129,7 +132,9 @@ cuyos dos decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
-puede ir a ella):
+puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
+ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
+o que este usuario no puede escribir no se sustituye ("es de solo lectura").
   --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
   --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
   --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
@@ -169,8 +174,12 @@ el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
 fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
 una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
 salida, el lote solo comprueba las filas. Una fila rechazada se informa con
-su línea del archivo ("línea 5: ...") y no detiene las demás. En un terminal, un lote de más de 100
-filas muestra una barra de progreso en la salida de errores.
+su línea del archivo ("línea 5: ...") y no detiene las demás; los archivos
+de una fila se escriben todos o ninguno. Un disco lleno detiene el lote con
+una línea: "lote detenido: no queda espacio en CARPETA; 12 de 40 filas
+escritas". La carpeta solo se crea si el lote acepta la cabecera. En un
+terminal, un lote de más de 100 filas muestra una barra de progreso en la
+salida de errores.
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
@@ -207,7 +216,8 @@ Códigos de salida:
       lote rechazada, o cabecera del lote no válida
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media)
-  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales)
+  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
+            tras la línea "lote interrumpido: N de M filas escritas"
 )";
 
 // What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
@@ -225,6 +235,17 @@ void InformarError(const ErrorArchivo& error) {
     std::fprintf(stderr, "%s\n", error.Mensaje().c_str());
 }
 
+// Whether what was printed reached standard output: a full one gets its
+// message instead of a silent success.
+int SalidaEstandarEscrita() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return kExito;
+    const int codigo = errno;
+    InformarError(ErrorArchivo{"(salida estándar)", codigo != 0 ? MotivoDeError(codigo)
+                                                                : "no se pudieron escribir todos los datos"});
+    return kErrorArchivo;
+}
+
 int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
                 const ConfiguracionRegional& regional) {
     const ResultadoTormenta resultado = CalcularTormenta(pedido, regional);
@@ -240,7 +261,10 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
     }
     EmitirAvisos(avisos, args.callado);
 
-    int codigo = kExito;
+    // Every file is written whole to a temporary file first and they take
+    // their names together, so a failure leaves every old file as it was.
+    GuardadoConjunto guardado;
+    std::optional<std::pair<std::string, std::string>> aSalida;   // name, bytes
     for (const auto& [tipo, ruta] : args.archivos) {
         OpcionesSalida opciones;
         opciones.regional = regional;
@@ -248,16 +272,31 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         if (ruta != "-") opciones.nombre = std::filesystem::path(ruta).stem().string();
         if (tipo == Salida::Grafico) opciones.formatoGrafico = *FormatoDeArchivo(ruta);
         opciones.pintar = ExportarGrafico;
-        const auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
-        const ResultadoEscritura error =
-            bytes ? EscribirSalida(ruta, *bytes)
-                  : ResultadoEscritura{ErrorArchivo{ruta, "no se pudo dibujar el gráfico"}};
-        if (error) {
+        auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
+        if (!bytes) {
+            InformarError(ErrorArchivo{ruta, "no se pudo dibujar el gráfico"});
+            return kErrorArchivo;
+        }
+        if (ruta == "-") {
+            aSalida.emplace(ruta, std::move(*bytes));
+        } else if (const auto error = guardado.Anadir(ruta, *bytes)) {
             InformarError(*error);
-            codigo = kErrorArchivo;
+            return kErrorArchivo;
         }
     }
-    return codigo;
+    // Standard output cannot be taken back: it goes once the files are
+    // ready, and a failure there keeps the old files.
+    if (aSalida) {
+        if (const auto error = EscribirSalida(aSalida->first, aSalida->second)) {
+            InformarError(*error);
+            return kErrorArchivo;
+        }
+    }
+    if (const auto error = guardado.Confirmar()) {
+        InformarError(*error);
+        return kErrorArchivo;
+    }
+    return kExito;
 }
 
 int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
@@ -268,6 +307,12 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
         const int error = errno;
         std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: %s\n", ruta.c_str(),
                      error == ENOENT ? "el archivo no existe" : MotivoDeError(error).c_str());
+        return kErrorArchivo;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: es una carpeta\n", ruta.c_str());
+        ::close(fd);
         return kErrorArchivo;
     }
     FuenteDescriptor fuente(fd);
@@ -281,19 +326,8 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     config.separadorDecimalDado = args.separadorDecimal.has_value();
     config.callado = args.callado;
     config.exportarGrafico = ExportarGrafico;
-    if (args.dirSalida) {
-        config.dirSalida = *args.dirSalida;
-        if (!config.tipos.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(config.dirSalida, ec);
-            if (ec || !std::filesystem::is_directory(config.dirSalida)) {
-                std::fprintf(stderr, "No se pudo crear la carpeta %s: %s\n", args.dirSalida->c_str(),
-                             ec ? MotivoDeError(ec.value()).c_str() : "ya existe algo con ese nombre que no es una carpeta");
-                ::close(fd);
-                return kErrorArchivo;
-            }
-        }
-    }
+    // The batch makes the folder only once it has accepted the file's header.
+    if (args.dirSalida) config.dirSalida = *args.dirSalida;
     // JSON lines on the same terminal would be mixed into the bar, so then
     // there is none.
     config.rutaTormentas = ruta;
@@ -331,12 +365,12 @@ int main(int argc, char** argv) {
         std::printf("\n--version muestra la versión como la da la ventana en \"Acerca de\" (%s) y,\n"
                     "entre paréntesis, la del paquete y del módulo de Python (%s).\n",
                     kVersionTexto, kVersionPaquete);
-        return kExito;
+        return SalidaEstandarEscrita();
     }
     if (args.version) {
         // The version the window's About shows, then the package's.
         std::printf("pluvenco-cli %s (paquete %s)\n", kVersionTexto, kVersionPaquete);
-        return kExito;
+        return SalidaEstandarEscrita();
     }
 
     PedidoTormenta parametros;

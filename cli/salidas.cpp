@@ -1,19 +1,20 @@
 #include "salidas.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "archivo_seguro.h"
 
 namespace pluvenco::cli {
 
 ResultadoEscritura EscribirEnFlujo(std::FILE* flujo, const std::string& nombre,
-                                   std::string_view bytes) {
+                                   std::string_view bytes, int* error) {
     errno = 0;
+    if (error != nullptr) *error = 0;
     const std::size_t escritos = std::fwrite(bytes.data(), 1, bytes.size(), flujo);
     if (escritos != bytes.size() || std::fflush(flujo) != 0) {
         const int codigo = errno;
-        return ErrorArchivo{nombre, codigo != 0 ? std::strerror(codigo)
+        if (error != nullptr) *error = codigo;
+        return ErrorArchivo{nombre, codigo != 0 ? MotivoDeError(codigo)
                                                 : "no se pudieron escribir todos los datos"};
     }
     return std::nullopt;

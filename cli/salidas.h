@@ -20,8 +20,9 @@ using pluvenco::TextoJson;
 // Writes the bytes to the file, or to standard output when the path is "-".
 ResultadoEscritura EscribirSalida(const std::string& ruta, std::string_view bytes);
 
-// Writes the bytes to an open stream and checks that they all got there.
+// Writes the bytes to an open stream and checks that they all got there;
+// `codigo`, when given, gets the errno of a failure (0 if there is none).
 ResultadoEscritura EscribirEnFlujo(std::FILE* flujo, const std::string& nombre,
-                                   std::string_view bytes);
+                                   std::string_view bytes, int* codigo = nullptr);
 
 }  // namespace pluvenco::cli

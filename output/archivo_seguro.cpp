@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <random>
 #include <utility>
 #include <vector>
@@ -160,9 +161,92 @@ bool EscribirTodo(int fd, std::string_view bytes) {
     return true;
 }
 
-ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes) {
-    auto fallo = [&ruta](std::string motivo) {
-        return ResultadoEscritura{ErrorArchivo{ruta, std::move(motivo)}};
+bool ProtegidoContraEscritura(int carpetaFd, const std::string& nombre, unsigned permisos) {
+    if ((permisos & 0222) == 0) return true;
+    if (::faccessat(carpetaFd, nombre.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    // A read-only disk is not the user's protection: the save says so itself.
+    return errno == EACCES || errno == EPERM;
+}
+
+namespace {
+
+// Renames within the open folder; `flags` as for renameat2. A file system
+// that knows no such flags gets a plain rename only where that does the same
+// (nothing has the name); the caller learns which happened.
+enum class Hecho { Intercambiado, Nuevo, Sustituido };
+
+std::optional<Hecho> Poner(const Cambio& c) {
+    const char* temporal = c.temporal.c_str();
+    const char* nombre = c.nombre.c_str();
+    if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_EXCHANGE) == 0) {
+        // A folder put at the name meanwhile goes back: a save never replaces one.
+        struct stat info {};
+        if (::fstatat(c.carpetaFd, temporal, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+            ::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_EXCHANGE);
+            errno = EISDIR;
+            return std::nullopt;
+        }
+        return Hecho::Intercambiado;
+    }
+    if (errno == ENOENT) {
+        if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_NOREPLACE) == 0) return Hecho::Nuevo;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+        if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Nuevo;
+        return std::nullopt;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+    // No swap on this file system: the replaced file cannot be put back.
+    if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Sustituido;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios) {
+    std::vector<Hecho> hechos;
+    std::optional<FalloCambio> fallo;
+    for (std::size_t i = 0; i < cambios.size(); ++i) {
+        const auto hecho = Poner(cambios[i]);
+        if (!hecho) {
+            fallo = FalloCambio{i, errno};
+            break;
+        }
+        hechos.push_back(*hecho);
+    }
+    if (fallo) {
+        // Back as it was, the last change first: a file saved twice in the
+        // set gets its first old bytes back.
+        for (std::size_t j = hechos.size(); j-- > 0;) {
+            const Cambio& c = cambios[j];
+            if (hechos[j] == Hecho::Intercambiado) {
+                ::renameat2(c.carpetaFd, c.temporal.c_str(), c.carpetaFd, c.nombre.c_str(), RENAME_EXCHANGE);
+            } else if (hechos[j] == Hecho::Nuevo) {
+                ::renameat(c.carpetaFd, c.nombre.c_str(), c.carpetaFd, c.temporal.c_str());
+            }
+        }
+    }
+    // Left under the temporary names: the replaced files after success, the
+    // new ones after a failure.
+    for (const Cambio& c : cambios) ::unlinkat(c.carpetaFd, c.temporal.c_str(), 0);
+    return fallo;
+}
+
+GuardadoConjunto::~GuardadoConjunto() { Descartar(); }
+
+void GuardadoConjunto::Descartar() {
+    for (const Preparado& p : preparados_) {
+        ::unlinkat(p.carpetaFd, p.temporal.c_str(), 0);
+        ::close(p.carpetaFd);
+    }
+    preparados_.clear();
+}
+
+ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string_view bytes) {
+    if (error_) return error_;
+    auto fallo = [&](std::string motivo) {
+        Descartar();
+        error_ = ErrorArchivo{ruta, std::move(motivo)};
+        return error_;
     };
     if (ruta.empty()) return fallo("no se ha indicado ningún nombre de archivo");
     if (ruta.back() == '/') return fallo("es una carpeta");
@@ -172,6 +256,9 @@ ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_
     Destino destino;
     if (auto motivo = BuscarDestino(ruta, destino)) return fallo(std::move(*motivo));
     const struct stat& info = destino.info;
+    if (destino.existe && ProtegidoContraEscritura(destino.carpetaFd, destino.nombre, info.st_mode)) {
+        return fallo(std::string(kMotivoSoloLectura));
+    }
 
     // The temporary file lies in the target's folder, so the rename that
     // replaces the target never crosses a file system. A new file gets the
@@ -202,18 +289,37 @@ ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_
         return abandonar(error);
     }
     if (::close(fd) != 0) return abandonar(errno);
-    // The rename replaces whatever has the name now and never follows a link.
-    if (::renameat(destino.carpetaFd, temporal.c_str(), destino.carpetaFd, destino.nombre.c_str()) != 0) {
-        return abandonar(errno);
-    }
 
-    // Make the new name itself durable; the file is complete either way.
-    const int dfd = ::openat(destino.carpetaFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    preparados_.push_back({destino.carpetaFd, std::move(temporal), std::move(destino.nombre), ruta});
+    destino.carpetaFd = -1;   // the set holds the folder now
     return std::nullopt;
+}
+
+ResultadoEscritura GuardadoConjunto::Confirmar() {
+    if (error_) return error_;
+    std::vector<Cambio> cambios;
+    for (const Preparado& p : preparados_) cambios.push_back({p.carpetaFd, p.temporal, p.nombre});
+    if (const auto fallo = CambiarJuntos(cambios)) {
+        error_ = ErrorArchivo{preparados_[fallo->indice].ruta, MotivoDeError(fallo->error)};
+    } else {
+        // Make the new names themselves durable; the files are complete either way.
+        for (const Preparado& p : preparados_) {
+            const int dfd = ::openat(p.carpetaFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dfd >= 0) {
+                ::fsync(dfd);
+                ::close(dfd);
+            }
+        }
+    }
+    for (const Preparado& p : preparados_) ::close(p.carpetaFd);
+    preparados_.clear();
+    return error_;
+}
+
+ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes) {
+    GuardadoConjunto guardado;
+    if (auto error = guardado.Anadir(ruta, bytes)) return error;
+    return guardado.Confirmar();
 }
 
 }  // namespace pluvenco

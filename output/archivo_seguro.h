@@ -3,10 +3,14 @@
 // same folder, which replaces the target only once every byte is on disk.
 // A symbolic link is followed only where the kernel's rule for shared
 // folders would follow it (not another user's link in a folder of mode
-// 1777); a link that names nothing or names a folder is refused.
+// 1777); a link that names nothing or names a folder is refused. A file the
+// user protected against writing is never replaced.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "error_archivo.h"
 
@@ -17,5 +21,57 @@ ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_
 // Writes every byte to the open file, going on after an interrupted write;
 // false (with errno set) when the disk refuses some.
 bool EscribirTodo(int fd, std::string_view bytes);
+
+// The reason a save over a protected file is refused.
+inline constexpr std::string_view kMotivoSoloLectura = "es de solo lectura";
+
+// Whether the existing file `nombre` of the open folder, with these
+// permission bits, is protected against writing: no write bit for anyone
+// (which holds even for the administrator, whom the system lets write
+// anything), or a file this user may not write.
+bool ProtegidoContraEscritura(int carpetaFd, const std::string& nombre, unsigned permisos);
+
+// A temporary file already written, and the name it takes in its folder.
+struct Cambio {
+    int carpetaFd;
+    std::string temporal;
+    std::string nombre;
+};
+struct FalloCambio {
+    std::size_t indice;   // the change that could not be made
+    int error;            // its errno
+};
+
+// Gives each temporary file its name, all or none. A replaced file is swapped
+// with its temporary file, so that it can be put back when a later change
+// fails. Every temporary file is gone afterwards; the folders are not synced.
+std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios);
+
+// Several files saved together: Anadir writes each one whole to a temporary
+// file beside its target, with every check of a single save; Confirmar puts
+// them all in place, or none. A set not confirmed removes its temporary
+// files, and after a failure the set only gives that failure again.
+class GuardadoConjunto {
+public:
+    GuardadoConjunto() = default;
+    GuardadoConjunto(const GuardadoConjunto&) = delete;
+    GuardadoConjunto& operator=(const GuardadoConjunto&) = delete;
+    ~GuardadoConjunto();
+
+    ResultadoEscritura Anadir(const std::string& ruta, std::string_view bytes);
+    ResultadoEscritura Confirmar();
+
+private:
+    struct Preparado {
+        int carpetaFd;
+        std::string temporal;
+        std::string nombre;
+        std::string ruta;   // as the user gave it, for messages
+    };
+    void Descartar();
+
+    std::vector<Preparado> preparados_;
+    ResultadoEscritura error_;
+};
 
 }  // namespace pluvenco

@@ -28,6 +28,20 @@ std::string MotivoDeError(int error) {
         return "el disco es de solo lectura";
     case ENAMETOOLONG:
         return "el nombre es demasiado largo";
+    case EIO:
+        return "error de entrada o salida en el disco";
+    case EPIPE:
+        return "quien leía la salida la ha cerrado";
+    case EBUSY:
+    case ETXTBSY:
+        return "el archivo está en uso";
+    case ELOOP:
+        return "es una cadena de enlaces demasiado larga o que vuelve sobre sí misma";
+    case EMFILE:
+    case ENFILE:
+        return "hay demasiados archivos abiertos";
+    case ENOMEM:
+        return "no queda memoria";
     default:
         return std::strerror(error);
     }

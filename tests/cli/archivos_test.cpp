@@ -3,6 +3,7 @@
 // separators, the chart as SVG and PNG, and the files it cannot write.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,8 +243,45 @@ TEST(CliArchivos, ArchivoQueNoSePuedeEscribir) {
     EXPECT_EQ(e.codigo, 1);
     EXPECT_NE(e.errores.find(imposible), std::string::npos) << e.errores;
     EXPECT_FALSE(std::filesystem::exists(imposible));
-    // The other output is written whole all the same.
-    EXPECT_NE(LeerArchivo(carpeta / "t.csv").find("block,"), std::string::npos);
+    // A storm's outputs are written all or none: the other is not written either.
+    EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{});
+}
+
+// One output that cannot be written keeps every old output as it was: the
+// message names that file, once, and no temporary file stays.
+TEST(CliArchivos, UnaSalidaQueFallaNoCambiaNingunaDeLasDemas) {
+    const struct {
+        const char* nombre;
+        const char* motivo;
+    } casos[] = {{"protegido", "es de solo lectura"}, {"carpeta", "es una carpeta"}, {"bien", ""}};
+    for (const auto& c : casos) {
+        CarpetaTemporal carpeta;
+        const std::string dat = carpeta / "t.dat", inp = carpeta / "t.inp", txt = carpeta / "t.txt";
+        EscribirArchivo(dat, "viejo dat");
+        EscribirArchivo(txt, "viejo txt");
+        if (std::string(c.nombre) == "carpeta") {
+            ASSERT_EQ(mkdir(inp.c_str(), 0755), 0);
+        } else {
+            EscribirArchivo(inp, "viejo inp");
+            // No write bit for anyone: protected even from root, who runs the tests.
+            ASSERT_EQ(chmod(inp.c_str(), std::string(c.nombre) == "protegido" ? 0444 : 0644), 0);
+        }
+        auto args = kEjemplo;
+        args.insert(args.end(), {"--swmm", dat, "--swmm-inp", inp, "--report", txt});
+        const auto e = EjecutarCli(args);
+        if (*c.motivo == '\0') {
+            EXPECT_EQ(e.codigo, 0) << e.errores;
+            EXPECT_NE(LeerArchivo(dat), "viejo dat");
+            EXPECT_NE(LeerArchivo(inp), "viejo inp");
+            EXPECT_NE(LeerArchivo(txt), "viejo txt");
+        } else {
+            EXPECT_EQ(e.codigo, 1) << c.nombre;
+            EXPECT_EQ(e.errores, "No se pudo guardar el archivo " + inp + ": " + c.motivo + "\n");
+            EXPECT_EQ(LeerArchivo(dat), "viejo dat") << c.nombre;
+            EXPECT_EQ(LeerArchivo(txt), "viejo txt") << c.nombre;
+        }
+        EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"t.dat", "t.inp", "t.txt"})) << c.nombre;
+    }
 }
 
 TEST(CliArchivos, SalidaEstandarLlena) {
@@ -254,7 +293,21 @@ TEST(CliArchivos, SalidaEstandarLlena) {
     opciones.salidaEnArchivo = "/dev/full";
     const auto e = EjecutarCli(args, opciones);
     EXPECT_EQ(e.codigo, 1);
-    EXPECT_NE(e.errores.find("salida est"), std::string::npos) << e.errores;
+    EXPECT_EQ(e.errores, "No se pudo guardar el archivo (salida estándar): no queda espacio en el disco\n");
+
+    // The help and the version too.
+    for (const char* opcion : {"--version", "--help"}) {
+        const auto e = EjecutarCli({opcion}, opciones);
+        EXPECT_EQ(e.codigo, 1) << opcion;
+        EXPECT_EQ(e.errores, "No se pudo guardar el archivo (salida estándar): no queda espacio en el disco\n");
+    }
+
+    // A file written with it is kept from taking its name.
+    CarpetaTemporal carpeta;
+    args.insert(args.end(), {"--csv", carpeta / "t.csv"});
+    const auto conArchivo = EjecutarCli(args, opciones);
+    EXPECT_EQ(conArchivo.codigo, 1);
+    EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(EscritorLote, ElArchivoReemplazadoConservaSusPermisos) {
         {"privado.txt", 0600, 0600},
         {"grupo.dat", 0640, 0640},
         {"ejecutable.json", 0755, 0755},
-        {"solo_lectura.csv", 0444, 0444},
+        {"solo_grupo.csv", 0464, 0464},
         {"nuevo.inp", 0, 0666 & ~mascara},
     };
     for (const auto& c : casos) {
@@ -108,6 +108,37 @@ TEST(EscritorLote, UnaCarpetaComoDestinoFallaConSuFilaYNoToca) {
     EXPECT_EQ(fallos[0].error.ruta, carpeta / "t.json");
     EXPECT_EQ(fallos[0].error.motivo, "es una carpeta");
     EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"t.json", "u.json"}));
+}
+
+// A file with no write bit for anyone (protected even from root, who runs the
+// tests) fails with its row, whose other files are dropped, written before it
+// or after; the next row is written.
+TEST(EscritorLote, UnArchivoProtegidoDejaSinEscribirTodaSuFila) {
+    CarpetaTemporal carpeta;
+    EscribirBytes(carpeta / "a.json", "viejo json");
+    ASSERT_EQ(::chmod((carpeta / "a.json").c_str(), 0444), 0);
+    EscribirBytes(carpeta / "a.dat", "viejo dat");
+    std::vector<FalloLote> fallos;
+    int escritas = 0;
+    {
+        auto escritor = Abrir(carpeta.Ruta());
+        ASSERT_TRUE(escritor);
+        escritor->Escribir("a.dat", "nuevo", 5);
+        escritor->Escribir("a.json", "nuevo", 5);
+        escritor->Escribir("a.txt", "nuevo", 5);
+        escritor->Escribir("b.json", "nuevo", 6);
+        fallos = escritor->Confirmar();
+        escritas = escritor->FilasEscritas();
+    }
+    ASSERT_EQ(fallos.size(), 1u);
+    EXPECT_EQ(fallos[0].fila, 5);
+    EXPECT_EQ(fallos[0].error.Mensaje(), "No se pudo guardar el archivo " + (carpeta / "a.json") + ": es de solo lectura");
+    EXPECT_EQ(escritas, 1);
+    EXPECT_EQ(LeerBytes(carpeta / "a.json"), "viejo json");
+    EXPECT_EQ(Permisos(carpeta / "a.json"), 0444u);
+    EXPECT_EQ(LeerBytes(carpeta / "a.dat"), "viejo dat");
+    EXPECT_EQ(LeerBytes(carpeta / "b.json"), "nuevo");
+    EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.dat", "a.json", "b.json"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QJsonDocument>
@@ -170,12 +171,28 @@ TEST_P(CliLoteInterrumpido, BorraSusTemporalesYSaleConSuCodigo) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "t.csv", CsvTormentas(8000));
     const std::string dir = carpeta / "d";
-    const pid_t pid = LanzarCli({{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json"}});
-    ASSERT_TRUE(EsperarTemporal(dir));
+    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--quiet"}};
+    l.errores = carpeta / "errores.txt";
+    const pid_t pid = LanzarCli(l);
+    // SIGINT while the first files are still temporary; SIGTERM once some
+    // rows are in place, so that the count it gives is not 0.
+    if (GetParam().senal == SIGINT) {
+        ASSERT_TRUE(EsperarTemporal(dir));
+    } else {
+        for (int i = 0; i < 60000 && !fs::exists(dir + "/t0.json"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(fs::exists(dir + "/t0.json"));
+    }
     kill(pid, GetParam().senal);
     EXPECT_EQ(EsperarCli(pid).codigo, GetParam().codigo);
 
-    for (const auto& [nombre, bytes] : Contenido(dir)) {
+    // One line, and it counts the rows whose file is in place.
+    const auto contenido = Contenido(dir);
+    EXPECT_EQ(LeerArchivo(carpeta / "errores.txt"),
+              "lote interrumpido: " + std::to_string(contenido.size()) + " de 8000 filas escritas\n");
+    if (GetParam().senal == SIGTERM) EXPECT_GT(contenido.size(), 0u);
+    for (const auto& [nombre, bytes] : contenido) {
         EXPECT_FALSE(EsDelLote(nombre)) << nombre;
         QJsonParseError error{};
         const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
@@ -254,20 +271,78 @@ TEST(CliLoteGrande, DiscoQueSeLlenaAMitadNoDejaMediasNiBorraLasHechas) {
     EXPECT_EQ(salida->substr(0, 2), "1\n") << *salida;
     EXPECT_NE(salida->find("no queda espacio en el disco"), std::string::npos) << *salida;
 
+    // A row's two files are written together: both when both fit, else neither.
     const auto escritos = Contenido(carpeta / "d");
     int caben = 0, noCaben = 0;
-    for (const auto& [nombre, bytes] : referencia) {
-        if (bytes.size() <= kLimite) {
-            ++caben;
-            EXPECT_EQ(escritos.count(nombre) ? escritos.at(nombre) : "(falta)", bytes) << nombre;
-        } else {
-            ++noCaben;
-            EXPECT_EQ(escritos.count(nombre), 0u) << nombre;
+    for (int i = 0; i < 300; ++i) {
+        const std::string fila = "t" + std::to_string(i);
+        const std::string json = fila + ".json", dat = fila + ".dat";
+        const bool cabe = referencia.at(json).size() <= kLimite && referencia.at(dat).size() <= kLimite;
+        for (const std::string& nombre : {json, dat}) {
+            if (cabe) {
+                EXPECT_EQ(escritos.count(nombre) ? escritos.at(nombre) : "(falta)", referencia.at(nombre)) << nombre;
+            } else {
+                EXPECT_EQ(escritos.count(nombre), 0u) << nombre;
+            }
         }
+        ++(cabe ? caben : noCaben);
     }
     EXPECT_GT(caben, 0);
     EXPECT_GT(noCaben, 0);
     for (const auto& par : escritos) EXPECT_FALSE(EsDelLote(par.first)) << par.first;
+}
+
+// A small file system of its own, mounted for one test; where mounting is
+// not allowed the test is skipped.
+class DiscoPequeno {
+public:
+    DiscoPequeno(const std::string& ruta, const char* tamano) : ruta_(ruta) {
+        fs::create_directory(ruta_);
+        montado_ = mount("tmpfs", ruta_.c_str(), "tmpfs", 0, (std::string("size=") + tamano).c_str()) == 0;
+    }
+    ~DiscoPequeno() {
+        if (montado_) umount2(ruta_.c_str(), MNT_DETACH);
+    }
+    bool Montado() const { return montado_; }
+
+private:
+    std::string ruta_;
+    bool montado_ = false;
+};
+
+// A disk that fills up stops the batch at the first file that finds no room:
+// one message naming the folder and the rows written whole, exit 1, each
+// row's files both in place or neither, and no temporary file.
+TEST(CliLoteGrande, DiscoLlenoDetieneElLoteConUnSoloMensaje) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", CsvTormentas(200));
+    const auto lote = [&](const std::string& dir) {
+        return std::vector<std::string>{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--swmm", "--quiet"};
+    };
+    ASSERT_EQ(EjecutarCli(lote(carpeta / "ref")).codigo, 0);
+    const auto referencia = Contenido(carpeta / "ref");
+
+    const std::string dir = carpeta / "d";
+    DiscoPequeno disco(dir, "128k");
+    if (!disco.Montado()) GTEST_SKIP() << "a tmpfs cannot be mounted here (root in a mount namespace of its own is needed)";
+    const auto e = EjecutarCli(lote(dir));
+    EXPECT_EQ(e.codigo, 1);
+
+    const auto escritos = Contenido(dir);
+    int enteras = 0;
+    for (int i = 0; i < 200; ++i) {
+        const std::string json = "t" + std::to_string(i) + ".json", dat = "t" + std::to_string(i) + ".dat";
+        EXPECT_EQ(escritos.count(json), escritos.count(dat)) << json;
+        if (escritos.count(json) == 0) continue;
+        ++enteras;
+        EXPECT_EQ(escritos.at(json), referencia.at(json));
+        EXPECT_EQ(escritos.at(dat), referencia.at(dat));
+    }
+    EXPECT_GT(enteras, 0);
+    EXPECT_LT(enteras, 200);
+    EXPECT_EQ(static_cast<int>(escritos.size()), 2 * enteras);   // nothing else, no temporary file
+    EXPECT_EQ(e.errores, "lote detenido: no queda espacio en " + dir + "; " + std::to_string(enteras) +
+                             " de 200 filas escritas\n");
 }
 
 }  // namespace

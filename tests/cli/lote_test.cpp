@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -199,6 +200,68 @@ TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
     EXPECT_EQ(tuberia.codigo, 0);
     EXPECT_EQ(tuberia.errores, "");
     EXPECT_EQ(std::count(tuberia.salida.begin(), tuberia.salida.end(), '\n'), 300);
+}
+
+// A batch refused before its first row makes no output folder.
+TEST(CliLote, UnLoteRechazadoNoCreaLaCarpeta) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "mala.csv", "name,minutos\nx,60\n");
+    EscribirArchivo(carpeta / "sin-abcd.csv", "name,duration,step\nx,60,5\n");
+    fs::create_directory(carpeta / "carpeta.csv");
+    const struct {
+        const char* tormentas;
+        int codigo;
+        const char* mensaje;
+    } casos[] = {
+        {"mala.csv", 2, "minutos"},
+        {"sin-abcd.csv", 64, "falta"},
+        {"carpeta.csv", 1, "No se pudo leer el archivo de tormentas " },
+        {"no-existe.csv", 1, "el archivo no existe"},
+    };
+    for (const auto& c : casos) {
+        const std::string dir = carpeta / "o/p";
+        const auto e = EjecutarCli({"--batch", carpeta / c.tormentas, "--out-dir", dir, "--json"});
+        EXPECT_EQ(e.codigo, c.codigo) << c.tormentas << ": " << e.errores;
+        EXPECT_NE(e.errores.find(c.mensaje), std::string::npos) << e.errores;
+        EXPECT_FALSE(fs::exists(carpeta / "o")) << c.tormentas;
+    }
+    const auto carpetaComoTormentas = EjecutarCli({"--batch", carpeta / "carpeta.csv", "--out-dir", carpeta / "o", "--json"});
+    EXPECT_EQ(carpetaComoTormentas.errores,
+              "No se pudo leer el archivo de tormentas " + (carpeta / "carpeta.csv") + ": es una carpeta\n");
+}
+
+// A protected file keeps its row from being written, with one message; the
+// other rows are written.
+TEST(CliLote, UnArchivoProtegidoDejaSinEscribirSuFilaYSigue) {
+    CarpetaTemporal carpeta;
+    const std::string dir = carpeta / "d";
+    fs::create_directory(dir);
+    EscribirArchivo(dir + "/x.dat", "viejo");
+    // No write bit for anyone: protected even from root, who runs the tests.
+    ASSERT_EQ(chmod((dir + "/x.dat").c_str(), 0444), 0);
+    EscribirArchivo(carpeta / "t.csv", "name,duration,step\nx,30,5\ny,60,5\n");
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--swmm", "--quiet",
+                                "--a=1", "--b=10", "--c=1000", "--d=0.8"});
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(e.errores, "línea 2: No se pudo guardar el archivo " + dir + "/x.dat: es de solo lectura\n");
+    EXPECT_EQ(LeerArchivo(dir + "/x.dat"), "viejo");
+    EXPECT_EQ(Nombres(dir), (std::set<std::string>{"x.dat", "y.dat", "y.json"}));
+}
+
+// JSON lines into a full standard output stop the batch at once, with one
+// Spanish message, before the row's files are written.
+TEST(CliLote, SalidaEstandarLlenaDetieneElLote) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "sin /dev/full";
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", "name,duration,step\nx,30,5\ny,60,5\nz,90,5\n");
+    OpcionesEjecucion opciones;
+    opciones.salidaEnArchivo = "/dev/full";
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", carpeta / "d", "--swmm", "--json=-",
+                                "--quiet", "--a=1", "--b=10", "--c=1000", "--d=0.8"},
+                               opciones);
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(e.errores, "lote detenido: no queda espacio en la salida estándar; 0 de 3 filas escritas\n");
+    EXPECT_EQ(Nombres(carpeta / "d"), std::set<std::string>{});
 }
 
 }  // namespace

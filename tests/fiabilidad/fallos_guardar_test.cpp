@@ -1,9 +1,10 @@
 // Saves from the window that cannot be completed: a folder that does not
-// exist, a target that is a folder, and a disk that fills up part-way. Each
+// exist, a target that is a folder, a disk that fills up part-way and a file
+// the user protected against writing. Each
 // shows exactly one message naming the path and the reason, leaves the file
 // already there byte for byte as it was, and leaves nothing else behind; the
 // storm is still there for the next save that works. Tests run as root, so
-// the failures are real ones, never permission bits.
+// the only permission bits that stop a save are a file's with no write bit.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -27,7 +28,7 @@ namespace {
 
 const std::string kAntiguo = "contenido anterior\r\n";
 
-enum class Fallo { CarpetaInexistente, EsCarpeta, DiscoLleno };
+enum class Fallo { CarpetaInexistente, EsCarpeta, DiscoLleno, Protegido };
 
 struct Caso {
     const char* orden;  // "Guardar" or "SWMM"
@@ -36,7 +37,7 @@ struct Caso {
 };
 
 void PrintTo(const Caso& c, std::ostream* os) {
-    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno"};
+    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno", "Protegido"};
     *os << c.orden << "/" << fallos[static_cast<int>(c.fallo)];
 }
 
@@ -122,6 +123,15 @@ TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
             mensajes = *hijo;
             break;
         }
+        case Fallo::Protegido:
+            // No write bit for anyone: protected even from root, who runs the tests.
+            ruta = anterior;
+            ASSERT_EQ(::chmod(anterior.c_str(), 0444), 0);
+            Ordenar(c.orden, ruta);
+            for (const QString& m : caja_->mensajes) mensajes.push_back(m.toStdString());
+            EXPECT_EQ(Permisos(anterior), 0444u);
+            ASSERT_EQ(::chmod(anterior.c_str(), 0640), 0);
+            break;
     }
 
     ASSERT_EQ(mensajes.size(), 1u);
@@ -141,7 +151,7 @@ TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
 }
 
 std::string NombreCaso(const ::testing::TestParamInfo<Caso>& info) {
-    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno"};
+    static const char* const fallos[] = {"CarpetaInexistente", "EsCarpeta", "DiscoLleno", "Protegido"};
     return std::string(info.param.orden) + "_" + fallos[static_cast<int>(info.param.fallo)];
 }
 
@@ -152,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Guardar", Fallo::EsCarpeta, "es una carpeta"},
                       Caso{"SWMM", Fallo::EsCarpeta, "es una carpeta"},
                       Caso{"Guardar", Fallo::DiscoLleno, "no queda espacio en el disco"},
-                      Caso{"SWMM", Fallo::DiscoLleno, "no queda espacio en el disco"}),
+                      Caso{"SWMM", Fallo::DiscoLleno, "no queda espacio en el disco"},
+                      Caso{"Guardar", Fallo::Protegido, "es de solo lectura"},
+                      Caso{"SWMM", Fallo::Protegido, "es de solo lectura"}),
     NombreCaso);
 
 // A part-way failure of a file that did not exist leaves no file at all.

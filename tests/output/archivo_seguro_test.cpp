@@ -1,7 +1,8 @@
 // Saving never leaves a half file: a failed save leaves no temporary file
 // and the existing target exactly as it was. Tests run as root, so the
 // failures are real ones (a missing folder, a folder as target, a file-size
-// limit), never permission bits.
+// limit); the only permission bits that stop root are a file's with no write
+// bit at all, which the saves treat as the user's protection.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,11 +10,13 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -315,6 +318,156 @@ TEST(ArchivoSeguro, UnDiscoLlenoAMitadNoDejaUnArchivoNuevoAMedias) {
     CarpetaTemporal carpeta;
     EXPECT_EQ(GuardarConLimite(carpeta / "informe.txt", 4096), "no queda espacio en el disco");
     EXPECT_TRUE(carpeta.Nombres().empty());
+}
+
+// A file with no write bit for anyone is protected even for root, who runs
+// these tests and whom the system lets write anything: its bits are the only
+// protection a test as root can see. A file with some write bit is saved as before.
+TEST(ArchivoSeguro, UnArchivoSinPermisoDeEscrituraNoSeSustituye) {
+    CarpetaTemporal carpeta;
+    const struct {
+        mode_t permisos;
+        bool protegido;
+    } casos[] = {{0444, true}, {0400, true}, {0555, true}, {0644, false}, {0464, false}, {0602, false}};
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta / ("f" + std::to_string(c.permisos));
+        EscribirBytes(ruta, kAntiguo);
+        ASSERT_EQ(::chmod(ruta.c_str(), c.permisos), 0);
+        const ResultadoEscritura r = EscribirArchivoCompleto(ruta, "nuevo\r\n");
+        if (c.protegido) {
+            ASSERT_TRUE(r.has_value()) << ruta;
+            EXPECT_EQ(r->Mensaje(), "No se pudo guardar el archivo " + ruta + ": es de solo lectura");
+            EXPECT_EQ(LeerBytes(ruta), kAntiguo) << ruta;
+        } else {
+            EXPECT_FALSE(r.has_value()) << r->Mensaje();
+            EXPECT_EQ(LeerBytes(ruta), "nuevo\r\n") << ruta;
+        }
+        EXPECT_EQ(Permisos(ruta), c.permisos) << ruta;
+    }
+    EXPECT_EQ(carpeta.Nombres().size(), std::size(casos));   // no temporary file
+}
+
+// Runs `trabajo` as the user "nobody" in a child process; its text, or
+// nothing when the child could not become nobody.
+std::optional<std::string> ComoNadie(const prueba::Usuario& nadie, const std::function<std::string()>& trabajo) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return std::nullopt;
+    const pid_t hijo = ::fork();
+    if (hijo < 0) return std::nullopt;
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nadie.gid) != 0 || ::setuid(nadie.uid) != 0) ::_exit(2);
+        const std::string texto = trabajo();
+        const bool escrito = ::write(tubo[1], texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+        ::_exit(escrito ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string texto;
+    char bufer[512];
+    ssize_t n;
+    while ((n = ::read(tubo[0], bufer, sizeof bufer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) texto.append(bufer, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+    return texto;
+}
+
+// Another user's file in a folder everybody may write: the folder would let
+// the save replace it, but the user may not write the file itself.
+TEST(ArchivoSeguro, ElArchivoDeOtroUsuarioQueNoPuedeEscribirNoSeSustituye) {
+    const auto nadie = prueba::OtroUsuario();
+    if (!nadie) GTEST_SKIP() << prueba::kSinOtroUsuario;
+    CarpetaTemporal carpeta;
+    ASSERT_EQ(::chmod(carpeta.Ruta().c_str(), 0777), 0);
+    const std::string ajeno = carpeta / "de-root.dat", propio = carpeta / "de-nobody.dat";
+    for (const std::string& ruta : {ajeno, propio}) {
+        EscribirBytes(ruta, kAntiguo);
+        ASSERT_EQ(::chmod(ruta.c_str(), 0644), 0);
+    }
+    ASSERT_EQ(::chown(propio.c_str(), nadie->uid, nadie->gid), 0);
+
+    const auto motivos = ComoNadie(*nadie, [&] {
+        std::string texto;
+        for (const std::string& ruta : {ajeno, propio}) {
+            const ResultadoEscritura r = EscribirArchivoCompleto(ruta, "nuevo\r\n");
+            texto += (r ? r->motivo : std::string("bien")) + "\n";
+        }
+        return texto;
+    });
+    if (!motivos) GTEST_SKIP() << "the user cannot be changed to nobody here";
+    EXPECT_EQ(*motivos, "es de solo lectura\nbien\n");
+    EXPECT_EQ(LeerBytes(ajeno), kAntiguo);
+    EXPECT_EQ(prueba::DuenoDe(ajeno), 0u);
+    EXPECT_EQ(LeerBytes(propio), "nuevo\r\n");
+    EXPECT_EQ(prueba::DuenoDe(propio), nadie->uid);
+    EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"de-root.dat", "de-nobody.dat"}));
+}
+
+// Files saved together: either every one takes its new bytes, or none
+// changes; no temporary file stays either way.
+TEST(GuardadoConjunto, TodosOSeQuedanTodosComoEstaban) {
+    enum Fallo { Ninguno, EsCarpeta, Protegido, CarpetaPuestaAlFinal, SinConfirmar };
+    const struct {
+        const char* nombre;
+        Fallo fallo;
+        const char* motivo;   // of the failure, at the third file
+    } casos[] = {
+        {"bien", Ninguno, ""},
+        {"carpeta", EsCarpeta, "es una carpeta"},
+        {"protegido", Protegido, "es de solo lectura"},
+        // Found only when the files take their names: those already in place go back.
+        {"carpeta_al_final", CarpetaPuestaAlFinal, "es una carpeta"},
+        {"sin_confirmar", SinConfirmar, ""},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal carpeta;
+        const std::string a = carpeta / "a.txt", b = carpeta / "b.dat", t = carpeta / "t.inp";
+        EscribirBytes(a, "viejo a");
+        ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
+        if (c.fallo == EsCarpeta) {
+            ASSERT_EQ(::mkdir(t.c_str(), 0755), 0);
+        } else {
+            EscribirBytes(t, "viejo t");
+            ASSERT_EQ(::chmod(t.c_str(), c.fallo == Protegido ? 0444 : 0604), 0);
+        }
+
+        std::optional<ErrorArchivo> error;
+        {
+            GuardadoConjunto guardado;
+            const std::pair<std::string, std::string> archivos[] = {{a, "nuevo a"}, {b, "nuevo b"}, {t, "nuevo t"}};
+            for (const auto& [ruta, bytes] : archivos) {
+                if (!error) error = guardado.Anadir(ruta, bytes);
+            }
+            if (c.fallo == CarpetaPuestaAlFinal) {
+                ASSERT_EQ(::unlink(t.c_str()), 0);
+                ASSERT_EQ(::mkdir(t.c_str(), 0755), 0);
+            }
+            if (!error && c.fallo != SinConfirmar) error = guardado.Confirmar();
+        }
+
+        if (c.fallo == Ninguno) {
+            EXPECT_FALSE(error.has_value()) << error->Mensaje();
+            EXPECT_EQ(LeerBytes(a), "nuevo a");
+            EXPECT_EQ(LeerBytes(b), "nuevo b");
+            EXPECT_EQ(LeerBytes(t), "nuevo t");
+            EXPECT_EQ(Permisos(t), 0604u);
+            EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.txt", "b.dat", "t.inp"}));
+            continue;
+        }
+        if (c.fallo == SinConfirmar) {
+            EXPECT_FALSE(error.has_value()) << error->Mensaje();
+        } else {
+            ASSERT_TRUE(error.has_value()) << c.nombre;
+            EXPECT_EQ(error->ruta, t) << c.nombre;
+            EXPECT_EQ(error->motivo, c.motivo) << c.nombre;
+        }
+        EXPECT_EQ(LeerBytes(a), "viejo a") << c.nombre;
+        EXPECT_EQ(Permisos(a), 0640u) << c.nombre;
+        if (c.fallo == Protegido || c.fallo == SinConfirmar) EXPECT_EQ(LeerBytes(t), "viejo t") << c.nombre;
+        EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.txt", "t.inp"})) << c.nombre;
+    }
 }
 
 }  // namespace
