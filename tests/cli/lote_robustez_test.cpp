@@ -191,7 +191,9 @@ TEST_P(CliLoteInterrumpido, BorraSusTemporalesYSaleConSuCodigo) {
     const auto contenido = Contenido(dir);
     EXPECT_EQ(LeerArchivo(carpeta / "errores.txt"),
               "lote interrumpido: " + std::to_string(contenido.size()) + " de 8000 filas escritas\n");
-    if (GetParam().senal == SIGTERM) EXPECT_GT(contenido.size(), 0u);
+    if (GetParam().senal == SIGTERM) {
+        EXPECT_GT(contenido.size(), 0u);
+    }
     for (const auto& [nombre, bytes] : contenido) {
         EXPECT_FALSE(EsDelLote(nombre)) << nombre;
         QJsonParseError error{};

@@ -465,7 +465,9 @@ TEST(GuardadoConjunto, TodosOSeQuedanTodosComoEstaban) {
         }
         EXPECT_EQ(LeerBytes(a), "viejo a") << c.nombre;
         EXPECT_EQ(Permisos(a), 0640u) << c.nombre;
-        if (c.fallo == Protegido || c.fallo == SinConfirmar) EXPECT_EQ(LeerBytes(t), "viejo t") << c.nombre;
+        if (c.fallo == Protegido || c.fallo == SinConfirmar) {
+            EXPECT_EQ(LeerBytes(t), "viejo t") << c.nombre;
+        }
         EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.txt", "t.inp"})) << c.nombre;
     }
 }
