@@ -122,7 +122,10 @@ TEST_F(TecladoPrueba, CtrlETerminaConUnCampoConFoco) {
     // Ctrl+E is "end of line" in a line edit on X11; the menu must get it.
     Campo("ATd")->setFocus();
     QTimer::singleShot(0, [this] { QTest::keyClick(Campo("ATd"), Qt::Key_E, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // The time limit belongs to this test: it goes with it, so it cannot end
+    // an event loop of a later test.
+    QObject limite;
+    QTimer::singleShot(5000, &limite, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(ventana_->isVisible());
 }
@@ -130,7 +133,8 @@ TEST_F(TecladoPrueba, CtrlETerminaConUnCampoConFoco) {
 TEST_F(TecladoPrueba, CerrarLaVentanaTerminaTambienConLaAyudaAbierta) {
     Accion("Help")->trigger();
     QTimer::singleShot(0, [this] { ventana_->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QObject limite;
+    QTimer::singleShot(5000, &limite, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(ventana_->isVisible());
     if (QWidget* ayuda = ventana_->VentanaAyuda()) {
