@@ -86,7 +86,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (igual != std::string::npos) valor = arg.substr(igual + 1);
 
         static constexpr std::string_view kOtras[] = {
-            "curve", "order", "peak", "decimal-separator", "time-separator", "batch", "out-dir"};
+            "curve", "order", "peak", "decimal-separator", "time-separator", "batch", "out-dir",
+            "name-template"};
         const bool conocida =
             std::any_of(std::begin(kCampos), std::end(kCampos),
                         [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
@@ -151,6 +152,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             r.lote = *valor;
         } else if (nombre == "out-dir") {
             r.dirSalida = *valor;
+        } else if (nombre == "name-template") {
+            r.plantillaNombre = *valor;
         } else {
             return ErrorUso{"opción desconocida: --" + nombre};
         }
@@ -166,6 +169,7 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
     } else {
         if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
+        if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
         int aEstandar = 0;
         std::map<std::string, int> rutas;
         for (const auto& [tipo, ruta] : r.archivos) {

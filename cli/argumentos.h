@@ -35,6 +35,7 @@ struct Argumentos {
     std::vector<Salida> tipos;
     FormatoGrafico formatoLote = FormatoGrafico::Svg;
     bool jsonLineas = false;   // --json=- in a batch: JSON lines on standard output
+    std::optional<std::string> plantillaNombre;   // --name-template: row names from their cells
 };
 
 // A usage error, in Spanish, without the hint line.

@@ -32,6 +32,125 @@ bool FuenteDescriptor::Rebobinar() {
     return ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 
+long FuenteUtf8::LeerOrigen(char* destino, std::size_t n) {
+    for (;;) {
+        const long leidos = origen_.Leer(destino, n);
+        if (leidos <= 0 || saltar_ == 0) return leidos;
+        const std::size_t fuera = std::min(saltar_, static_cast<std::size_t>(leidos));
+        saltar_ -= fuera;
+        if (fuera < static_cast<std::size_t>(leidos)) {
+            std::memmove(destino, destino + fuera, static_cast<std::size_t>(leidos) - fuera);
+            return leidos - static_cast<long>(fuera);
+        }
+    }
+}
+
+bool FuenteUtf8::Detectar() {
+    // The first bytes: as many as the buffer holds from a file; from a pipe,
+    // what it gives, but at least what a byte order mark takes, since more
+    // may come only later.
+    const bool rebobinable = origen_.Rebobinar();
+    const std::size_t minimo = rebobinable ? bufer_.size() : 3;
+    std::size_t tenidos = 0;
+    bool agotada = false;
+    while (tenidos < minimo) {
+        const long n = origen_.Leer(bufer_.data() + tenidos, bufer_.size() - tenidos);
+        if (n < 0) return false;
+        if (n == 0) {
+            agotada = true;
+            break;
+        }
+        tenidos += static_cast<std::size_t>(n);
+    }
+    std::string_view primeros(bufer_.data(), tenidos);
+    const MarcaOrden marca = LeerMarcaOrden(primeros);
+    largoMarca_ = marca.largo;
+    codificacion_ = marca.codificacion;
+    primeros.remove_prefix(marca.largo);
+
+    if (marca.largo == 0) {
+        // Without a mark, one byte that is not UTF-8 anywhere makes it Windows-1252.
+        // A character cut at the end of a piece is looked at with the next.
+        std::string cola;
+        bool valido = true;
+        const auto mirar = [&](std::string_view trozo, bool ultimo) {
+            cola.append(trozo);
+            std::size_t corte = cola.size();
+            if (!ultimo) {
+                for (std::size_t k = 1; k <= 3 && k <= cola.size(); ++k) {
+                    const auto b = static_cast<unsigned char>(cola[cola.size() - k]);
+                    if ((b & 0xC0) == 0xC0) {
+                        corte = cola.size() - k;
+                        break;
+                    }
+                    if ((b & 0xC0) != 0x80) break;
+                }
+            }
+            valido = valido && EsUtf8Valido(std::string_view(cola).substr(0, corte));
+            cola.erase(0, corte);
+        };
+        if (rebobinable && !agotada) {
+            // The whole file is read through once, then from its start again.
+            if (!origen_.Rebobinar()) return false;
+            for (;;) {
+                const long n = origen_.Leer(bufer_.data(), bufer_.size());
+                if (n < 0) return false;
+                if (n == 0 || !valido) break;
+                mirar(std::string_view(bufer_.data(), static_cast<std::size_t>(n)), false);
+            }
+            mirar({}, true);
+            if (!valido) codificacion_ = Codificacion::Windows1252;
+            if (!origen_.Rebobinar()) return false;
+            decodificador_.emplace(*codificacion_);
+            return true;
+        }
+        mirar(primeros, agotada);
+        if (!valido) codificacion_ = Codificacion::Windows1252;
+    }
+    decodificador_.emplace(*codificacion_);
+    decodificador_->Decodificar(primeros, salida_);
+    if (agotada) {
+        decodificador_->Terminar(salida_);
+        fin_ = true;
+    }
+    return true;
+}
+
+long FuenteUtf8::Leer(char* destino, std::size_t n) {
+    if (!codificacion_ && !Detectar()) {
+        codificacion_.reset();
+        return -1;
+    }
+    while (posicion_ == salida_.size()) {
+        if (fin_) return 0;
+        salida_.clear();
+        posicion_ = 0;
+        const long leidos = LeerOrigen(bufer_.data(), bufer_.size());
+        if (leidos < 0) return leidos;
+        if (leidos == 0) {
+            decodificador_->Terminar(salida_);
+            fin_ = true;
+        } else {
+            decodificador_->Decodificar(std::string_view(bufer_.data(), static_cast<std::size_t>(leidos)),
+                                        salida_);
+        }
+    }
+    const std::size_t cuantos = std::min(n, salida_.size() - posicion_);
+    std::memcpy(destino, salida_.data() + posicion_, cuantos);
+    posicion_ += cuantos;
+    return static_cast<long>(cuantos);
+}
+
+bool FuenteUtf8::Rebobinar() {
+    if (!origen_.Rebobinar()) return false;
+    salida_.clear();
+    posicion_ = 0;
+    fin_ = false;
+    saltar_ = largoMarca_;
+    if (codificacion_) decodificador_.emplace(*codificacion_);
+    return true;
+}
+
 bool LectorCsv::Cargar() {
     if (agotada_) return false;
     for (;;) {

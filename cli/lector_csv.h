@@ -3,9 +3,12 @@
 // record and one read buffer at a time, however long the file.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "codificacion.h"
 
 namespace pluvenco::cli {
 
@@ -42,6 +45,34 @@ public:
 
 private:
     int fd_;
+};
+
+// Another source's text in UTF-8, whatever encoding it came in: by its byte
+// order mark (UTF-8 or UTF-16, the mark dropped), else UTF-8 when the whole
+// file is valid UTF-8, else Windows-1252. A source that cannot start again (a
+// pipe) is judged by the first bytes it gives; a later byte that is not UTF-8
+// is then read as Windows-1252. The encoding is found at the first read.
+class FuenteUtf8 : public FuenteCsv {
+public:
+    explicit FuenteUtf8(FuenteCsv& origen) : origen_(origen) {}
+    long Leer(char* destino, std::size_t n) override;
+    bool Rebobinar() override;
+    // The encoding found, once something was read.
+    std::optional<Codificacion> Encontrada() const { return codificacion_; }
+
+private:
+    long LeerOrigen(char* destino, std::size_t n);
+    bool Detectar();
+
+    FuenteCsv& origen_;
+    std::optional<Codificacion> codificacion_;
+    std::optional<DecodificadorTexto> decodificador_;
+    std::vector<char> bufer_ = std::vector<char>(1 << 16);
+    std::string salida_;          // decoded and not yet handed over
+    std::size_t posicion_ = 0;
+    std::size_t largoMarca_ = 0;  // the byte order mark, skipped at each start
+    std::size_t saltar_ = 0;
+    bool fin_ = false;
 };
 
 // The records of a CSV text: fields split by the separator, "..." quoting

@@ -13,6 +13,8 @@
 
 #include "entrada_swmm.h"
 #include "avisos.h"
+#include "codificacion.h"
+#include "mayusculas.h"
 #include "barra_progreso.h"
 #include "escritura_lote.h"
 #include "informe.h"
@@ -64,36 +66,73 @@ std::string_view NombreIngles(const DefinicionColumna& d) {
 }  // namespace
 
 std::string NormalizarCabecera(std::string_view celda) {
+    // Letter case folded; á é í ó ú plain.
+    const auto vocal = [](char32_t c) -> char {
+        switch (c) {
+            case 0xE1: return 'a';
+            case 0xE9: return 'e';
+            case 0xED: return 'i';
+            case 0xF3: return 'o';
+            case 0xFA: return 'u';
+            default: return 0;
+        }
+    };
     std::string r;
-    const std::string t = Minusculas(Recortar(celda));
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        if (c == 0xC3 && i + 1 < t.size()) {
-            const auto d = static_cast<unsigned char>(t[i + 1]);
-            const char* vocales = "aeiou";
-            const unsigned char minus[] = {0xA1, 0xA9, 0xAD, 0xB3, 0xBA};
-            const unsigned char mayus[] = {0x81, 0x89, 0x8D, 0x93, 0x9A};
-            bool hecho = false;
-            for (int v = 0; v < 5 && !hecho; ++v) {
-                if (d == minus[v] || d == mayus[v]) {
-                    r += vocales[v];
-                    ++i;
-                    hecho = true;
-                }
-            }
-            if (hecho) continue;
+    const std::string t = Recortar(celda);
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t antes = i;
+        const char32_t c = LeerCaracterUtf8(t, i);
+        if (c == kNoUtf8) {
+            // A Windows-1252 byte, as a header given in that code page keeps it.
+            const char v = vocal(PlegarCaracter(Caracter1252(static_cast<unsigned char>(t[antes]))));
+            r += v != 0 ? v : t[antes];
+            continue;
         }
-        const unsigned char cp1252[] = {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xC1, 0xC9, 0xCD, 0xD3, 0xDA};
-        bool hecho = false;
-        for (int v = 0; v < 10 && !hecho; ++v) {
-            if (c == cp1252[v]) {
-                r += "aeiou"[v % 5];
-                hecho = true;
-            }
+        const char32_t plegado = PlegarCaracter(c);
+        if (const char v = vocal(plegado)) {
+            r += v;
+        } else {
+            AnadirUtf8(r, plegado);
         }
-        if (!hecho) r += static_cast<char>(c);
     }
     return r;
+}
+
+std::string SinUnidad(std::string_view celda) {
+    std::string t = Recortar(celda);
+    if (t.size() < 2 || (t.back() != ')' && t.back() != ']')) return t;
+    const auto abre = t.find_last_of(t.back() == ')' ? '(' : '[');
+    if (abre == std::string::npos || abre == 0) return t;
+    const std::string antes = Recortar(std::string_view(t).substr(0, abre));
+    return antes.empty() ? t : antes;
+}
+
+std::variant<std::vector<PiezaPlantilla>, std::string> LeerPlantillaNombre(std::string_view plantilla) {
+    std::vector<PiezaPlantilla> piezas;
+    bool conColumna = false;
+    const std::string cita = "la plantilla de nombres '" + std::string(plantilla) + "'";
+    for (std::size_t i = 0; i < plantilla.size();) {
+        const auto abre = plantilla.find('{', i);
+        const std::string_view literal = plantilla.substr(i, abre == std::string_view::npos ? abre : abre - i);
+        if (literal.find_first_of("/\\") != std::string_view::npos) {
+            return cita + " lleva un separador de carpetas";
+        }
+        if (!literal.empty()) piezas.push_back({std::string(literal), false});
+        if (abre == std::string_view::npos) break;
+        const auto cierra = plantilla.find('}', abre);
+        if (cierra == std::string_view::npos) return cita + " tiene una '{' sin cerrar";
+        const std::string columna = Recortar(plantilla.substr(abre + 1, cierra - abre - 1));
+        if (columna.empty()) return cita + " tiene un '{}' sin columna";
+        if (columna.find('{') != std::string::npos) return cita + " tiene una '{' sin cerrar";
+        piezas.push_back({columna, true});
+        conColumna = true;
+        i = cierra + 1;
+    }
+    if (!conColumna) {
+        return cita + " no nombra ninguna columna entre llaves, como {municipio}: todas las filas"
+                      " tendrían el mismo nombre";
+    }
+    return piezas;
 }
 
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
@@ -113,35 +152,106 @@ std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
 
 namespace {
 
-using Columnas = std::vector<const DefinicionColumna*>;
+// A column of the file: a known one, or another that the batch does not
+// read unless the name template uses it.
+struct ColumnaArchivo {
+    const DefinicionColumna* definicion = nullptr;
+    std::string clave;   // the cell normalized, without its unit
+    std::string texto;   // the cell as written, trimmed
+    bool enPlantilla = false;
+};
+using Columnas = std::vector<ColumnaArchivo>;
 
-// The header: each cell names one known column, at most once. Empty cells
-// at its end (a separator a spreadsheet left after the last column) name none.
+// A piece of the name template bound to the file: a text, or the cell of a column.
+struct PiezaNombre {
+    std::string texto;
+    std::optional<std::size_t> columna;
+};
+
+struct Cabecera {
+    Columnas columnas;
+    std::vector<PiezaNombre> plantilla;   // empty without --name-template
+    bool conNombre = false;               // rows are named by a column or the template
+};
+
+std::string Textos(const Columnas& columnas, bool soloSinUso) {
+    std::string lista;
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        const ColumnaArchivo& c = columnas[i];
+        if (soloSinUso && (c.definicion != nullptr || c.enPlantilla)) continue;
+        if (!lista.empty()) lista += ", ";
+        lista += c.texto.empty() ? "(columna " + std::to_string(i + 1) + " sin nombre)" : c.texto;
+    }
+    return lista;
+}
+
+// The header: each cell names a known column at most once, or another
+// column. Empty cells at its end (a separator a spreadsheet left after the
+// last column) name none.
 std::variant<Columnas, ErrorLote> LeerCabecera(std::vector<std::string> cabecera) {
     while (!cabecera.empty() && Recortar(cabecera.back()).empty()) cabecera.pop_back();
     Columnas columnas;
     std::set<std::string_view> vistas;
     for (const std::string& celda : cabecera) {
-        const std::string nombre = NormalizarCabecera(celda);
+        ColumnaArchivo columna;
+        columna.texto = Recortar(celda);
+        columna.clave = NormalizarCabecera(SinUnidad(celda));
         const auto it = std::find_if(std::begin(kColumnas), std::end(kColumnas),
-                                     [&](const DefinicionColumna& d) { return d.nombre == nombre; });
-        if (it == std::end(kColumnas)) {
-            return ErrorLote{"columna desconocida en la cabecera: '" + Recortar(celda) +
-                             "' (valen curve, order, peak, duration, step, p24, fr, a, b, c, d, name,"
-                             " o en español curva, orden, pico, duración, paso o intervalo, nombre)"};
+                                     [&](const DefinicionColumna& d) { return d.nombre == columna.clave; });
+        if (it != std::end(kColumnas)) {
+            if (!vistas.insert(NombreIngles(*it)).second) {
+                return ErrorLote{"la columna '" + std::string(NombreIngles(*it)) +
+                                 "' aparece dos veces en la cabecera"};
+            }
+            columna.definicion = &*it;
         }
-        if (!vistas.insert(NombreIngles(*it)).second) {
-            return ErrorLote{"la columna '" + std::string(NombreIngles(*it)) +
-                             "' aparece dos veces en la cabecera"};
-        }
-        columnas.push_back(&*it);
+        columnas.push_back(std::move(columna));
     }
     return columnas;
 }
 
+// Binds each column the template names to the header's column of that name
+// (without case or accents, the unit aside; a known column also by its
+// English or Spanish name).
+std::optional<ErrorLote> EnlazarPlantilla(const std::vector<PiezaPlantilla>& piezas, Cabecera& cabecera) {
+    for (const PiezaPlantilla& pieza : piezas) {
+        if (!pieza.columna) {
+            cabecera.plantilla.push_back({pieza.texto, std::nullopt});
+            continue;
+        }
+        const std::string clave = NormalizarCabecera(pieza.texto);
+        const auto conocida = std::find_if(std::begin(kColumnas), std::end(kColumnas),
+                                           [&](const DefinicionColumna& d) { return d.nombre == clave; });
+        std::vector<std::size_t> halladas;
+        for (std::size_t i = 0; i < cabecera.columnas.size(); ++i) {
+            const ColumnaArchivo& c = cabecera.columnas[i];
+            const bool misma = c.clave == clave ||
+                               (conocida != std::end(kColumnas) && c.definicion != nullptr &&
+                                NombreIngles(*c.definicion) == NombreIngles(*conocida));
+            if (misma) halladas.push_back(i);
+        }
+        ErrorLote error;
+        error.deUso = true;
+        if (halladas.empty()) {
+            error.mensaje = "--name-template: {" + pieza.texto +
+                            "} no es ninguna columna del archivo (las columnas son: " +
+                            Textos(cabecera.columnas, false) + ")";
+            return error;
+        }
+        if (halladas.size() > 1) {
+            error.mensaje = "--name-template: {" + pieza.texto + "} puede ser más de una columna del archivo";
+            return error;
+        }
+        cabecera.columnas[halladas[0]].enPlantilla = true;
+        cabecera.plantilla.push_back({{}, halladas[0]});
+    }
+    return std::nullopt;
+}
+
 bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::ATd) {
-    return std::any_of(columnas.begin(), columnas.end(), [&](const DefinicionColumna* d) {
-        return d->columna == columna && (columna != Columna::Campo || d->campo == campo);
+    return std::any_of(columnas.begin(), columnas.end(), [&](const ColumnaArchivo& c) {
+        const DefinicionColumna* d = c.definicion;
+        return d != nullptr && d->columna == columna && (columna != Columna::Campo || d->campo == campo);
     });
 }
 
@@ -162,9 +272,22 @@ std::string MensajeFalta(TipoCurva curva, Campo campo) {
            " lo necesita y no lo da ni una columna " + n + " ni la opción --" + n;
 }
 
-bool ConNombre(const Columnas& columnas) {
-    return std::any_of(columnas.begin(), columnas.end(),
-                       [](const DefinicionColumna* d) { return d->columna == Columna::Nombre; });
+bool ConNombre(const Columnas& columnas) { return ConColumna(columnas, Columna::Nombre); }
+
+// The name the template gives a row. A folder separator in a cell becomes '-'.
+std::string NombreDePlantilla(const std::vector<std::string>& celdas, const std::vector<PiezaNombre>& plantilla) {
+    std::string nombre;
+    for (const PiezaNombre& pieza : plantilla) {
+        if (!pieza.columna) {
+            nombre += pieza.texto;
+            continue;
+        }
+        std::string valor = Recortar(celdas[*pieza.columna]);
+        std::replace(valor.begin(), valor.end(), '/', '-');
+        std::replace(valor.begin(), valor.end(), '\\', '-');
+        nombre += valor;
+    }
+    return nombre;
 }
 
 // What a row asks for, or why it cannot be run; the repeated name is looked
@@ -174,8 +297,9 @@ struct FilaLeida {
     std::optional<std::string> problema;
 };
 
-FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& columnas, int fila,
+FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabecera, int fila,
                    const ConfigLote& config, PedidoTormenta* salida) {
+    const Columnas& columnas = cabecera.columnas;
     FilaLeida r{std::to_string(fila), std::nullopt};
     PedidoTormenta local = config.porDefecto;
     PedidoTormenta* parametros = &local;
@@ -187,16 +311,16 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& colum
                      std::to_string(columnas.size());
         return r;
     }
-    bool conNombre = false;
     for (std::size_t i = 0; i < columnas.size() && !r.problema; ++i) {
         const std::string& celda = celdas[i];
-        switch (columnas[i]->columna) {
+        const DefinicionColumna* definicion = columnas[i].definicion;
+        if (definicion == nullptr) continue;
+        switch (definicion->columna) {
             case Columna::Campo:
-                parametros->campos[columnas[i]->campo] = celda;
+                parametros->campos[definicion->campo] = celda;
                 break;
             case Columna::Nombre:
-                r.nombre = Recortar(celda);
-                conNombre = true;
+                if (cabecera.plantilla.empty()) r.nombre = Recortar(celda);
                 break;
             case Columna::Curva:
                 if (Recortar(celda).empty()) break;
@@ -232,7 +356,8 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Columnas& colum
         if (r.problema) break;
         if (!parametros->campos.contains(campo)) r.problema = MensajeFalta(parametros->curva, campo);
     }
-    if (!r.problema && conNombre) r.problema = ProblemaDeNombre(r.nombre);
+    if (!r.problema && !cabecera.plantilla.empty()) r.nombre = NombreDePlantilla(celdas, cabecera.plantilla);
+    if (!r.problema && cabecera.conNombre) r.problema = ProblemaDeNombre(r.nombre);
     if (salida != nullptr) *salida = std::move(local);
     return r;
 }
@@ -253,15 +378,16 @@ struct Recuento {
     std::vector<bool> repetidas;   // by row number; empty without a name column
 };
 
-std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Columnas& columnas,
+std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
                                     const ConfigLote& config, int& codigo) {
+    const Columnas& columnas = cabecera.columnas;
     const auto empezar = [&](LectorCsv& lector) {
         return fuente.Rebobinar() && lector.Saltar();
     };
     Recuento r;
     std::uint64_t bytesNombres = 0;
     std::vector<std::string> celdas;
-    const bool conNombre = ConNombre(columnas);
+    const bool conNombre = cabecera.conNombre;
     {
         LectorCsv lector(fuente);
         if (!empezar(lector)) return std::nullopt;
@@ -269,7 +395,11 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Columnas& columnas,
             if (SenalRecibida() != 0) return std::nullopt;
             ++r.filas;
             for (std::size_t i = 0; i < celdas.size() && i < columnas.size(); ++i) {
-                if (columnas[i]->columna == Columna::Nombre) bytesNombres += celdas[i].size();
+                const bool deNombre = cabecera.plantilla.empty()
+                                          ? columnas[i].definicion != nullptr &&
+                                                columnas[i].definicion->columna == Columna::Nombre
+                                          : columnas[i].enPlantilla;
+                if (deNombre) bytesNombres += celdas[i].size();
             }
         }
         if (lector.ErrorDeLectura()) {
@@ -289,9 +419,9 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Columnas& columnas,
         ConjuntoNombres usados(std::min<std::uint64_t>(kNombresPorPasada, static_cast<std::uint64_t>(r.filas)));
         for (int fila = 1; fila <= r.filas && lector.Siguiente(celdas); ++fila) {
             if (SenalRecibida() != 0) return std::nullopt;
-            const FilaLeida leida = LeerFila(celdas, columnas, fila, config, nullptr);
+            const FilaLeida leida = LeerFila(celdas, cabecera, fila, config, nullptr);
             if (leida.problema) continue;
-            const std::string clave = Minusculas(leida.nombre);
+            const std::string clave = PlegarMayusculas(leida.nombre);
             if (ConjuntoNombres::Dispersion(clave) % pasadas != pasada) continue;
             if (!usados.Insertar(clave)) r.repetidas[static_cast<std::size_t>(fila)] = true;
         }
@@ -310,7 +440,23 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
     return EjecutarLote(config, fuente);
 }
 
-std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, FuenteCsv& fuente) {
+std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, FuenteCsv& origen) {
+    std::vector<PiezaPlantilla> piezas;
+    if (dada.plantillaNombre) {
+        auto leida = LeerPlantillaNombre(*dada.plantillaNombre);
+        if (const auto* error = std::get_if<std::string>(&leida)) {
+            ErrorLote uso{*error};
+            uso.deUso = true;
+            return uso;
+        }
+        piezas = std::move(std::get<std::vector<PiezaPlantilla>>(leida));
+    }
+    // Warnings before the rows start, when nothing else has been said.
+    const auto avisarAntes = [&](const std::string& aviso) {
+        if (!dada.callado) std::fprintf(dada.errores, "aviso: %s\n", aviso.c_str());
+    };
+    // The rows are read in UTF-8 whatever the file's encoding; another one is said.
+    FuenteUtf8 fuente(origen);
     const auto errorDeLectura = [&](int codigo) {
         return ErrorLote{"No se pudo leer el archivo de tormentas " + dada.rutaTormentas + ": " +
                              MotivoDeError(codigo),
@@ -325,13 +471,23 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         config.regional.separadorDecimal = ",";
         if (config.regional.separadorMiles == ",") config.regional.separadorMiles.clear();
     }
+    if (fuente.Encontrada() && *fuente.Encontrada() != Codificacion::Utf8) {
+        avisarAntes(dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
+    }
     if (!lector->Siguiente(celdas)) {
         if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
         return ErrorLote{"el archivo de tormentas no tiene cabecera"};
     }
-    auto cabecera = LeerCabecera(celdas);
-    if (auto* error = std::get_if<ErrorLote>(&cabecera)) return std::move(*error);
-    const Columnas columnas = std::move(std::get<Columnas>(cabecera));
+    auto leidas = LeerCabecera(celdas);
+    if (auto* error = std::get_if<ErrorLote>(&leidas)) return std::move(*error);
+    Cabecera cabecera;
+    cabecera.columnas = std::move(std::get<Columnas>(leidas));
+    if (auto error = EnlazarPlantilla(piezas, cabecera)) return std::move(*error);
+    cabecera.conNombre = !cabecera.plantilla.empty() || ConNombre(cabecera.columnas);
+    const Columnas& columnas = cabecera.columnas;
+    if (const std::string sinUso = Textos(columnas, true); !sinUso.empty()) {
+        avisarAntes("columnas que no se usan: " + sinUso);
+    }
     // Without a curve column every row has the same curve: what it needs and
     // nobody gives is a usage error, found once here.
     if (!ConColumna(columnas, Columna::Curva)) {
@@ -360,13 +516,13 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     };
     if (fuente.Rebobinar()) {
         int codigo = EIO;
-        recuento = ContarFilas(fuente, columnas, config, codigo);
+        recuento = ContarFilas(fuente, cabecera, config, codigo);
         if (SenalRecibida() != 0) return interrumpido();
         if (!recuento) return errorDeLectura(codigo);
         lector = std::make_unique<LectorCsv>(fuente);
         if (!fuente.Rebobinar() || !lector->Saltar()) return errorDeLectura(lector->Errno());
     }
-    const bool conNombre = ConNombre(columnas);
+    const bool conNombre = cabecera.conNombre;
     std::optional<ConjuntoNombres> nombresUsados;
     if (conNombre && !recuento) nombresUsados.emplace();
 
@@ -452,10 +608,10 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
 
         PedidoTormenta parametros = config.porDefecto;
         const int linea = lector->Linea();
-        FilaLeida leida = LeerFila(celdas, columnas, fila, config, &parametros);
+        FilaLeida leida = LeerFila(celdas, cabecera, fila, config, &parametros);
         if (!leida.problema && conNombre) {
             const bool repetida = recuento ? recuento->repetidas[static_cast<std::size_t>(fila)]
-                                           : !nombresUsados->Insertar(Minusculas(leida.nombre));
+                                           : !nombresUsados->Insertar(PlegarMayusculas(leida.nombre));
             if (repetida) leida.problema = MensajeRepetido(leida.nombre);
         }
         if (leida.problema) {
@@ -464,9 +620,10 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         }
         const std::string& nombre = leida.nombre;
         for (std::size_t i = 0; i < columnas.size(); ++i) {
-            if (columnas[i]->columna != Columna::Campo) continue;
-            if (auto aviso = AvisoLectura(enLinea(linea) + std::string(NombreIngles(*columnas[i])),
-                                          columnas[i]->campo, celdas[i], config.regional)) {
+            const DefinicionColumna* definicion = columnas[i].definicion;
+            if (definicion == nullptr || definicion->columna != Columna::Campo) continue;
+            if (auto aviso = AvisoLectura(enLinea(linea) + std::string(NombreIngles(*definicion)),
+                                          definicion->campo, celdas[i], config.regional)) {
                 avisar(*aviso);
             }
         }

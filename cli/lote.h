@@ -36,6 +36,8 @@ struct ConfigLote {
     bool progreso = false;                   // standard error is a terminal for a progress bar
     PintarGrafico exportarGrafico;            // the chart page, SVG or PNG
     std::string rutaTormentas = "(archivo de tormentas)";   // named when it cannot be read
+    // --name-template: each row's name made of its cells, e.g. "{municipio}_T{t}".
+    std::optional<std::string> plantillaNombre;
 };
 
 // A batch of more rows than this shows a progress bar, when its rows can be
@@ -63,6 +65,18 @@ struct ErrorLote {
 // Spanish accented vowels plain, in UTF-8 or in the Windows-1252 bytes a
 // spreadsheet may save ("Duración" in either is "duracion").
 std::string NormalizarCabecera(std::string_view celda);
+
+// A header cell without the unit at its end: "Duración (min)" and
+// "Paso [min]" are "Duración" and "Paso".
+std::string SinUnidad(std::string_view celda);
+
+// A piece of a name template: a text as it is, or a column named between braces.
+struct PiezaPlantilla {
+    std::string texto;
+    bool columna = false;
+};
+// The pieces of "{municipio}_T{t}", or why the template cannot make names.
+std::variant<std::vector<PiezaPlantilla>, std::string> LeerPlantillaNombre(std::string_view plantilla);
 
 // Why a row's name cannot name its files; nothing when it can.
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre);

@@ -325,6 +325,7 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     config.regional = regional;
     config.separadorDecimalDado = args.separadorDecimal.has_value();
     config.callado = args.callado;
+    config.plantillaNombre = args.plantillaNombre;
     config.exportarGrafico = ExportarGrafico;
     // The batch makes the folder only once it has accepted the file's header.
     if (args.dirSalida) config.dirSalida = *args.dirSalida;

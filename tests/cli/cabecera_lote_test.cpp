@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "lote.h"
 
@@ -28,8 +31,62 @@ TEST(NormalizarCabecera, AcentosEnUtf8YEnWindows1252) {
         {"Año", "año"},                   // only the vowels lose their accent
         {"a\xC3", "a\xC3"},               // a cut UTF-8 sequence stays as it is
         {"", ""},
+        {"AÑO", "año"},                   // letter case in every alphabet
+        {"ΣΤΑΘΜΟΣ", "σταθμοσ"},
     };
     for (const auto& c : casos) EXPECT_EQ(NormalizarCabecera(c.celda), c.esperado) << c.celda;
+}
+
+TEST(NormalizarCabecera, LaUnidadEntreParentesisOCorchetesNoCuenta) {
+    const struct {
+        const char* celda;
+        const char* esperado;
+    } casos[] = {
+        {"Duración (min)", "Duración"},
+        {"P24 (mm)", "P24"},
+        {" Paso [min] ", "Paso"},
+        {"Intervalo(min)", "Intervalo"},
+        {"T (años)", "T"},
+        {"(min)", "(min)"},          // nothing but a unit: the cell stays
+        {"a (b", "a (b"},
+        {"x)", "x)"},
+        {"Paso [min)", "Paso [min)"},
+        {"fr", "fr"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(SinUnidad(c.celda), c.esperado) << c.celda;
+}
+
+TEST(PlantillaNombre, PiezasYPlantillasQueNoValen) {
+    const auto piezas = LeerPlantillaNombre("{municipio}_T{ t }");
+    ASSERT_TRUE(std::holds_alternative<std::vector<PiezaPlantilla>>(piezas));
+    const auto& p = std::get<std::vector<PiezaPlantilla>>(piezas);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_TRUE(p[0].columna);
+    EXPECT_EQ(p[0].texto, "municipio");
+    EXPECT_FALSE(p[1].columna);
+    EXPECT_EQ(p[1].texto, "_T");
+    EXPECT_TRUE(p[2].columna);
+    EXPECT_EQ(p[2].texto, "t");
+
+    const struct {
+        const char* plantilla;
+        const char* motivo;
+    } malas[] = {
+        {"{municipio", "una '{' sin cerrar"},
+        {"{a{b}", "una '{' sin cerrar"},
+        {"T{}", "un '{}' sin columna"},
+        {"{ }", "un '{}' sin columna"},
+        {"lluvia/{a}", "un separador de carpetas"},
+        {"{a}\\x", "un separador de carpetas"},
+        {"tormenta", "no nombra ninguna columna"},
+        {"", "no nombra ninguna columna"},
+    };
+    for (const auto& m : malas) {
+        const auto leida = LeerPlantillaNombre(m.plantilla);
+        ASSERT_TRUE(std::holds_alternative<std::string>(leida)) << m.plantilla;
+        EXPECT_NE(std::get<std::string>(leida).find(m.motivo), std::string::npos)
+            << m.plantilla << ": " << std::get<std::string>(leida);
+    }
 }
 
 struct LoteEnMemoria {
@@ -39,8 +96,20 @@ struct LoteEnMemoria {
     std::string errores;
 };
 
-// Runs a batch of JSON lines from the text, with no files.
-LoteEnMemoria Ejecutar(const std::string& csv) {
+// A text that cannot be read again, as a pipe.
+class FuenteTuberia : public FuenteCsv {
+public:
+    explicit FuenteTuberia(std::string_view texto) : texto_(texto) {}
+    long Leer(char* destino, std::size_t n) override { return texto_.Leer(destino, n); }
+    bool Rebobinar() override { return false; }
+
+private:
+    FuenteTexto texto_;
+};
+
+// Runs a batch of JSON lines from the text, with no files; from a pipe when asked.
+LoteEnMemoria Ejecutar(const std::string& csv, bool tuberia = false,
+                       std::optional<std::string> plantilla = std::nullopt) {
     LoteEnMemoria r;
     char* datosSalida = nullptr;
     char* datosErrores = nullptr;
@@ -51,7 +120,11 @@ LoteEnMemoria Ejecutar(const std::string& csv) {
     config.jsonLineas = true;
     config.salida = salida;
     config.errores = errores;
-    const auto resultado = EjecutarLote(config, csv);
+    config.plantillaNombre = std::move(plantilla);
+    FuenteTexto texto(csv);
+    FuenteTuberia deTuberia(csv);
+    const auto resultado =
+        EjecutarLote(config, tuberia ? static_cast<FuenteCsv&>(deTuberia) : static_cast<FuenteCsv&>(texto));
     if (const auto* resumen = std::get_if<ResumenLote>(&resultado)) {
         r.aceptado = true;
         r.resumen = *resumen;
@@ -79,7 +152,8 @@ TEST(LoteEnMemoria, CabeceraEnWindows1252ConFinalesCrSolos) {
     EXPECT_EQ(lote.salida.rfind("{\"name\":\"A\",\"curve\":\"dgc\"", 0), 0u) << lote.salida;
     EXPECT_NE(lote.salida.find("\n{\"name\":\"B\","), std::string::npos) << lote.salida;
     // Row C is the file's fourth line.
-    EXPECT_EQ(lote.errores, "línea 4: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n");
+    EXPECT_EQ(lote.errores, "aviso: (archivo de tormentas) se lee como Windows-1252\n"
+                            "línea 4: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n");
 }
 
 TEST(LoteEnMemoria, ElNombreConComillasDobladasLlegaEnteroAlJson) {
@@ -88,6 +162,79 @@ TEST(LoteEnMemoria, ElNombreConComillasDobladasLlegaEnteroAlJson) {
     ASSERT_TRUE(lote.aceptado) << lote.errores;
     EXPECT_EQ(lote.errores, "");
     EXPECT_EQ(lote.salida.rfind("{\"name\":\"Logroño \\\"centro\\\"\",\"curve\"", 0), 0u) << lote.salida;
+}
+
+// The rows of a spreadsheet with columns of its own and units in the header.
+constexpr const char* kConMunicipios =
+    "Municipio;T;Curva;P24 (mm);FR;Duración (min);Paso [min];Observaciones\r\n"
+    "Alcalá/Henares;10;dgc;100;10;60;10;\r\n"
+    "Ávila;25;dgc;90;9;60;10;ver plano\r\n";
+
+TEST(LoteEnMemoria, ColumnasQueNoSeUsanSeDicenUnaVez) {
+    const auto lote = Ejecutar(kConMunicipios);
+    ASSERT_TRUE(lote.aceptado) << lote.errores;
+    EXPECT_EQ(lote.resumen.filas, 2);
+    EXPECT_EQ(lote.resumen.rechazadas, 0);
+    EXPECT_EQ(lote.errores, "aviso: columnas que no se usan: Municipio, T, Observaciones\n");
+    // Without a name column the rows are named by their number.
+    EXPECT_EQ(lote.salida.rfind("{\"name\":\"1\",\"curve\":\"dgc\"", 0), 0u) << lote.salida;
+}
+
+TEST(LoteEnMemoria, NombresDeLaPlantillaConLasColumnasDelArchivo) {
+    for (const bool tuberia : {false, true}) {
+        // Placeholders without case or accents; the used columns are not said.
+        const auto lote = Ejecutar(kConMunicipios, tuberia, "{MUNICIPIO}_T{t}_{duracion}");
+        ASSERT_TRUE(lote.aceptado) << lote.errores;
+        EXPECT_EQ(lote.errores, "aviso: columnas que no se usan: Observaciones\n");
+        EXPECT_EQ(lote.salida.rfind("{\"name\":\"Alcalá-Henares_T10_60\",", 0), 0u) << lote.salida;
+        EXPECT_NE(lote.salida.find("\n{\"name\":\"Ávila_T25_60\","), std::string::npos) << lote.salida;
+    }
+    // A placeholder that names no column stops the batch before any row.
+    const auto mala = Ejecutar(kConMunicipios, false, "{provincia}_T{t}");
+    EXPECT_FALSE(mala.aceptado);
+    EXPECT_EQ(mala.salida, "");
+    EXPECT_NE(mala.errores.find("--name-template: {provincia} no es ninguna columna del archivo"),
+              std::string::npos)
+        << mala.errores;
+    // The usual refusals apply to the name made: an empty cell gives an empty one.
+    const auto vacio = Ejecutar("municipio,p24,fr,duration,step,curve\n,100,10,60,10,dgc\n", false, "{municipio}");
+    ASSERT_TRUE(vacio.aceptado);
+    EXPECT_EQ(vacio.errores, "línea 2: el nombre está vacío\n");
+}
+
+TEST(LoteEnMemoria, NombresRepetidosSinMayusculasEnCadaAlfabeto) {
+    std::string csv = "name,curve,p24,fr,duration,step\n";
+    for (const char* nombre : {"Logroño", "ávila", "αθηνα", "москва", "LOGROÑO", "Ávila", "ΑΘΗΝΑ", "МОСКВА",
+                               "Logrono", "ATHINA"}) {
+        csv += std::string(nombre) + ",dgc,100,10,60,10\n";
+    }
+    for (const bool tuberia : {false, true}) {
+        const auto lote = Ejecutar(csv, tuberia);
+        ASSERT_TRUE(lote.aceptado) << lote.errores;
+        EXPECT_EQ(lote.errores,
+                  "línea 6: el nombre 'LOGROÑO' ya lo usa otra fila\n"
+                  "línea 7: el nombre 'Ávila' ya lo usa otra fila\n"
+                  "línea 8: el nombre 'ΑΘΗΝΑ' ya lo usa otra fila\n"
+                  "línea 9: el nombre 'МОСКВА' ya lo usa otra fila\n")
+            << (tuberia ? "tubería" : "archivo");
+    }
+}
+
+TEST(LoteEnMemoria, ArchivoEnUtf16) {
+    const std::string texto = "name;curve;p24;fr;duration;step\r\nA Coruña;dgc;100;10;60;10\r\n";
+    // The same text in UTF-16 LE with its mark (every character here is below U+0100).
+    std::string utf16 = "\xFF\xFE";
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        char32_t c = b;
+        if (b == 0xC3) c = 0xC0 | (static_cast<unsigned char>(texto[++i]) & 0x3F);
+        utf16 += static_cast<char>(c);
+        utf16 += '\0';
+    }
+    const auto lote = Ejecutar(utf16);
+    ASSERT_TRUE(lote.aceptado) << lote.errores;
+    EXPECT_EQ(lote.errores, "aviso: (archivo de tormentas) se lee como UTF-16\n");
+    EXPECT_EQ(lote.salida.rfind("{\"name\":\"A Coruña\",\"curve\":\"dgc\"", 0), 0u) << lote.salida;
 }
 
 }  // namespace

@@ -204,10 +204,11 @@ TEST(CliHojaDeCalculo, ArchivoDeUnMacAntiguoConFinalesCrSolos) {
     }
     const Ejecucion& mac = ejecuciones["mac"];
     EXPECT_EQ(mac.codigo, 2);
-    EXPECT_EQ(mac.errores,
-              "línea 4: el nombre 'a' ya lo usa otra fila\n"
-              "línea 5: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n");
-    EXPECT_EQ(ejecuciones["windows"].errores, mac.errores);
+    const std::string rechazos = "línea 4: el nombre 'a' ya lo usa otra fila\n"
+                                 "línea 5: !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡\n";
+    EXPECT_EQ(mac.errores, "aviso: " + (carpeta / "mac.csv") + " se lee como Windows-1252\n" + rechazos);
+    EXPECT_EQ(ejecuciones["windows"].errores,
+              "aviso: " + (carpeta / "windows.csv") + " se lee como Windows-1252\n" + rechazos);
     for (const char* archivo : {"A.json", "A.dat", "B.json", "B.dat"}) {
         const std::string bytes = LeerArchivo(carpeta / ("mac/" + std::string(archivo)));
         EXPECT_FALSE(bytes.empty()) << archivo;

@@ -142,10 +142,14 @@ TEST(CliLote, FilaConLluviaNegativaRechazada) {
 
 TEST(CliLote, CabeceraInvalidaArchivoQueFaltaYCarpetaImposible) {
     CarpetaTemporal carpeta;
+    // A column the batch does not know is left aside, said once; the storm
+    // then lacks its duration, which nothing gives.
     EscribirArchivo(carpeta / "mala.csv", "name,minutos\nx,60\n");
     const auto mala = EjecutarCli({"--batch", carpeta / "mala.csv", "--out-dir", carpeta / "o", "--json"});
-    EXPECT_EQ(mala.codigo, 2);
-    EXPECT_NE(mala.errores.find("minutos"), std::string::npos) << mala.errores;
+    EXPECT_EQ(mala.codigo, 64);
+    EXPECT_EQ(mala.errores.rfind("aviso: columnas que no se usan: minutos\npluvenco-cli: ", 0), 0u)
+        << mala.errores;
+    EXPECT_NE(mala.errores.find("falta duration"), std::string::npos) << mala.errores;
     EXPECT_TRUE(Nombres(carpeta / "o").empty());
 
     const auto falta = EjecutarCli({"--batch", carpeta / "no.csv", "--out-dir", carpeta / "o", "--json"});
