@@ -41,7 +41,7 @@ constexpr int kRechazada = 2;
 constexpr int kErrorUso = 64;
 
 constexpr const char* kAyuda =
-    R"(Uso:
+    R"AYUDA(Uso:
   pluvenco-cli [--curve idf|dgc] [--order general|centrada|general-media|chicago]
                [--peak R] [--duration TEXTO] [--step TEXTO]
                [--p24 TEXTO] [--fr TEXTO]
@@ -51,7 +51,7 @@ constexpr const char* kAyuda =
                [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
   pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
                [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
-               [--json=-]
+               [--json=-] [--name-template PLANTILLA]
   pluvenco-cli --help | --version
 
 Calcula el hietograma de una tormenta de diseño por el método de los bloques
@@ -152,9 +152,16 @@ o que este usuario no puede escribir no se sustituye ("es de solo lectura").
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
 fr, a, b, c, d, name, o en español curva, orden, pico, duracion, paso o
-intervalo, p24, fr, a, b, c, d, nombre (sin importar mayúsculas ni tildes).
-El archivo va en UTF-8, con BOM o sin él (en otra codificación, las tildes
-y eñes de los nombres no se leen bien). El separador es ";" si la cabecera lo
+intervalo, p24, fr, a, b, c, d, nombre (sin importar mayúsculas ni tildes,
+ni una unidad entre paréntesis o corchetes: "Duración (min)", "P24 (mm)",
+"Paso [min]"). Las demás columnas ("Municipio", "T", "Observaciones") se
+dejan aparte con un solo aviso que las nombra todas:
+  aviso: columnas que no se usan: Municipio, T, Observaciones
+El archivo va en UTF-8 (con BOM o sin él), en UTF-16 con BOM o en
+Windows-1252, el de un CSV de LibreOffice o Excel en Europa occidental: un
+archivo sin BOM que no es UTF-8 válido se lee como Windows-1252 ("aviso:
+TORMENTAS.csv se lee como Windows-1252", el primer aviso). Nombres, mensajes y
+salidas salen en UTF-8 igualmente. El separador es ";" si la cabecera lo
 lleva y si no ","; los campos pueden ir entre comillas dobles, que no cambian
 cómo se lee un número: en un archivo con "," la celda "85,5" vale 85,5 solo si
 el separador decimal es la coma (del entorno o --decimal-separator ,); con
@@ -170,8 +177,17 @@ fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 (--swmm), NOMBRE.inp (--swmm-inp), NOMBRE.csv (--csv), NOMBRE.json (--json,
 con el nombre de la fila) y NOMBRE.svg o NOMBRE.png
 (--chart, --chart=svg, --chart=png). NOMBRE es la columna name o, sin ella,
-el número de la fila (1 es la primera fila tras la cabecera). Se rechaza la
-fila con un nombre vacío, repetido o con "/", "\" o "..". --json=- escribe
+el número de la fila (1 es la primera fila tras la cabecera).
+  --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con
+                         --name-template '{municipio}_T{t}' la fila de
+                         Municipio "A Coruña" y T 10 se llama A Coruña_T10.
+                         Entre llaves va una columna de la cabecera, sin
+                         importar mayúsculas, tildes ni unidad; un "/" o "\"
+                         de una celda se escribe "-". Una columna que no está
+                         es un error de uso, antes de escribir nada
+Se rechaza la fila con un nombre vacío, con "/", "\" o "..", o repetido, sin
+distinguir mayúsculas en ningún alfabeto (LOGROÑO tras Logroño, ΑΘΗΝΑ tras
+αθηνα, МОСКВА tras москва). --json=- escribe
 una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
 salida, el lote solo comprueba las filas. Una fila rechazada se informa con
 su línea del archivo ("línea 5: ...") y no detiene las demás; los archivos
@@ -213,12 +229,12 @@ Códigos de salida:
   0   todo bien
   1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
-      lote rechazada, o cabecera del lote no válida
+      lote rechazada, o una columna repetida en la cabecera del lote
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media)
   130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
             tras la línea "lote interrumpido: N de M filas escritas"
-)";
+)AYUDA";
 
 // What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
 // The full stop is read under any regional settings.

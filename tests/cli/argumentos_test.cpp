@@ -46,6 +46,7 @@ TEST(LeerArgumentos, CadaErrorDeUsoConSuMensaje) {
         {{"--json", "-", "--csv", "-"}, "solo una salida puede ir a la salida estándar (-)"},
         {{"--report", "t.txt", "--swmm", "t.txt"}, "dos salidas van al mismo archivo: 't.txt'"},
         {{"--out-dir", "d"}, "--out-dir solo vale con --batch"},
+        {{"--name-template", "{a}"}, "--name-template solo vale con --batch"},
         {{"--batch="}, "--batch necesita un archivo de tormentas"},
         {{"--batch", "t.csv", "--json"}, "un lote con salidas a archivo necesita --out-dir DIR"},
         {{"--batch", "t.csv", "--out-dir="}, "--out-dir necesita una carpeta"},
