@@ -147,6 +147,14 @@ std::optional<std::string> ProblemaDeNombre(std::string_view nombre) {
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
         return "el nombre lleva caracteres de control";
     }
+    // The C1 controls too (U+0080..U+009F), which the five Windows-1252
+    // bytes without a character give.
+    for (std::size_t i = 0; i + 1 < nombre.size(); ++i) {
+        if (nombre[i] == '\xC2' && static_cast<unsigned char>(nombre[i + 1]) < 0xA0 &&
+            static_cast<unsigned char>(nombre[i + 1]) >= 0x80) {
+            return "el nombre lleva caracteres de control";
+        }
+    }
     return std::nullopt;
 }
 

@@ -56,6 +56,34 @@ TEST(NormalizarCabecera, LaUnidadEntreParentesisOCorchetesNoCuenta) {
     for (const auto& c : casos) EXPECT_EQ(SinUnidad(c.celda), c.esperado) << c.celda;
 }
 
+TEST(ProblemaDeNombre, NombresQueNoPuedenNombrarArchivos) {
+    const struct {
+        std::string nombre;
+        const char* problema;   // nullptr: the name is fine
+    } casos[] = {
+        {"A Coruña T10", nullptr},
+        {"ΑΘΗΝΑ €", nullptr},
+        {"", "el nombre está vacío"},
+        {"a/b", "separador de carpetas"},
+        {"a\\b", "separador de carpetas"},
+        {"..x", "lleva '..'"},
+        {"a\tb", "caracteres de control"},
+        {"a\x7F", "caracteres de control"},
+        {"a\xC2\x81", "caracteres de control"},   // Windows-1252 81, a C1 control
+        {"a\xC2\x9F", "caracteres de control"},
+        {"a\xC2\xA0" "b", nullptr},                // a no-break space is text
+    };
+    for (const auto& c : casos) {
+        const auto problema = ProblemaDeNombre(c.nombre);
+        if (c.problema == nullptr) {
+            EXPECT_FALSE(problema) << c.nombre << ": " << *problema;
+        } else {
+            ASSERT_TRUE(problema) << c.nombre;
+            EXPECT_NE(problema->find(c.problema), std::string::npos) << *problema;
+        }
+    }
+}
+
 TEST(PlantillaNombre, PiezasYPlantillasQueNoValen) {
     const auto piezas = LeerPlantillaNombre("{municipio}_T{ t }");
     ASSERT_TRUE(std::holds_alternative<std::vector<PiezaPlantilla>>(piezas));
