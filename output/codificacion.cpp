@@ -85,9 +85,23 @@ void AnadirUtf8(std::string& destino, char32_t c) {
     }
 }
 
+namespace {
+
+// Where the run of ASCII bytes that starts at i ends.
+std::size_t FinAscii(std::string_view texto, std::size_t i) {
+    while (i < texto.size() && static_cast<unsigned char>(texto[i]) < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 bool EsUtf8Valido(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size();) {
-        if (LeerCaracterUtf8(texto, i) == kNoUtf8) return false;
+        if (const std::size_t fin = FinAscii(texto, i); fin != i) {
+            i = fin;
+        } else if (LeerCaracterUtf8(texto, i) == kNoUtf8) {
+            return false;
+        }
     }
     return true;
 }
@@ -101,12 +115,24 @@ MarcaOrden LeerMarcaOrden(std::string_view inicio) {
 
 void DecodificadorTexto::Decodificar(std::string_view bytes, std::string& utf8) {
     if (codificacion_ == Codificacion::Windows1252) {
-        for (const char b : bytes) AnadirUtf8(utf8, Caracter1252(static_cast<unsigned char>(b)));
+        for (std::size_t i = 0; i < bytes.size();) {
+            const std::size_t fin = FinAscii(bytes, i);
+            utf8.append(bytes, i, fin - i);
+            if (fin == bytes.size()) break;
+            AnadirUtf8(utf8, Caracter1252(static_cast<unsigned char>(bytes[fin])));
+            i = fin + 1;
+        }
+        return;
+    }
+    if (codificacion_ == Codificacion::Utf8 && resto_.empty()) {
+        // Most pieces start on a character: read them where they are.
+        const std::size_t leidos = DecodificarUtf8(bytes, utf8, false);
+        resto_.assign(bytes.substr(leidos));
         return;
     }
     resto_.append(bytes);
     if (codificacion_ == Codificacion::Utf8) {
-        DecodificarUtf8(utf8, false);
+        resto_.erase(0, DecodificarUtf8(resto_, utf8, false));
     } else {
         DecodificarUtf16(utf8, false);
     }
@@ -114,35 +140,40 @@ void DecodificadorTexto::Decodificar(std::string_view bytes, std::string& utf8) 
 
 void DecodificadorTexto::Terminar(std::string& utf8) {
     if (codificacion_ == Codificacion::Utf8) {
-        DecodificarUtf8(utf8, true);
+        DecodificarUtf8(resto_, utf8, true);
     } else if (codificacion_ != Codificacion::Windows1252) {
         DecodificarUtf16(utf8, true);
     }
     resto_.clear();
 }
 
-void DecodificadorTexto::DecodificarUtf8(std::string& utf8, bool fin) {
+std::size_t DecodificadorTexto::DecodificarUtf8(std::string_view bytes, std::string& utf8, bool fin) {
     std::size_t i = 0;
-    while (i < resto_.size()) {
-        const auto b0 = static_cast<unsigned char>(resto_[i]);
+    while (i < bytes.size()) {
+        if (const std::size_t finAscii = FinAscii(bytes, i); finAscii != i) {
+            utf8.append(bytes, i, finAscii - i);
+            i = finAscii;
+            continue;
+        }
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
         const std::size_t largo = static_cast<std::size_t>(LargoUtf8(b0));
         // A character that may go on in the next piece waits for it.
-        if (!fin && largo > 1 && resto_.size() - i < largo) {
+        if (!fin && largo > 1 && bytes.size() - i < largo) {
             bool continua = true;
-            for (std::size_t k = i + 1; k < resto_.size(); ++k) {
-                continua = continua && (static_cast<unsigned char>(resto_[k]) & 0xC0) == 0x80;
+            for (std::size_t k = i + 1; k < bytes.size(); ++k) {
+                continua = continua && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
             }
             if (continua) break;
         }
         const std::size_t antes = i;
-        const char32_t c = LeerCaracterUtf8(resto_, i);
+        const char32_t c = LeerCaracterUtf8(bytes, i);
         if (c == kNoUtf8) {
             AnadirUtf8(utf8, Caracter1252(b0));
         } else {
-            utf8.append(resto_, antes, i - antes);
+            utf8.append(bytes, antes, i - antes);
         }
     }
-    resto_.erase(0, i);
+    return i;
 }
 
 void DecodificadorTexto::DecodificarUtf16(std::string& utf8, bool fin) {

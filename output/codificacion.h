@@ -48,7 +48,8 @@ public:
 
 private:
     void DecodificarUtf16(std::string& utf8, bool fin);
-    void DecodificarUtf8(std::string& utf8, bool fin);
+    // How many bytes it decoded; a character that may go on is left.
+    std::size_t DecodificarUtf8(std::string_view bytes, std::string& utf8, bool fin);
 
     Codificacion codificacion_;
     std::string resto_;           // bytes of a character not yet complete
