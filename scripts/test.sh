@@ -48,8 +48,8 @@ done
 # Bounded fuzzing with libFuzzer under both sanitizers.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo
-for objetivo in lectura formato calculo; do
+cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo fuzz_codificacion
+for objetivo in lectura formato calculo codificacion; do
   corpus="build-fuzz/corpus/$objetivo"
   mkdir -p "$corpus"
   registro="build-fuzz/fuzz_$objetivo.log"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codificacion.h"
+#include "lineas.h"
 #include "lector_csv.h"
 
 namespace pluvenco {
@@ -54,6 +55,18 @@ TEST(Codificacion, CadaTextoEnteroYEnDosTrozos) {
             decodificador.Terminar(utf8);
             EXPECT_EQ(utf8, caso.utf8) << caso.nombre << ", cortado en " << corte;
         }
+    }
+}
+
+TEST(Codificacion, CadaByteDeWindows1252VuelveASuByte) {
+    // What the batch reads as Windows-1252 the result files write back the
+    // same: the decoder and the encoder share the one table.
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        DecodificadorTexto decodificador(Codificacion::Windows1252);
+        std::string utf8;
+        decodificador.Decodificar(byte, utf8);
+        EXPECT_EQ(ACodigo1252(utf8), byte) << b;
     }
 }
 
