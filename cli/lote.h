@@ -61,9 +61,9 @@ struct ErrorLote {
     bool deUso = false;       // a parameter nobody gives: the command line must say it
 };
 
-// A header cell as its column is looked up: trimmed, lower case, and the
-// Spanish accented vowels plain, in UTF-8 or in the Windows-1252 bytes a
-// spreadsheet may save ("Duración" in either is "duracion").
+// A header cell as its column is looked up: trimmed, letter case folded in
+// every alphabet, and the Spanish accented vowels plain, in UTF-8 or in
+// Windows-1252 bytes ("Duración" in either is "duracion").
 std::string NormalizarCabecera(std::string_view celda);
 
 // A header cell without the unit at its end: "Duración (min)" and
