@@ -210,6 +210,7 @@ TEST(CliLote, BarraDeProgresoSoloEnUnTerminal) {
 TEST(CliLote, UnLoteRechazadoNoCreaLaCarpeta) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "mala.csv", "name,minutos\nx,60\n");
+    EscribirArchivo(carpeta / "repetida.csv", "name,duration,Duración (min)\nx,60,60\n");
     EscribirArchivo(carpeta / "sin-abcd.csv", "name,duration,step\nx,60,5\n");
     fs::create_directory(carpeta / "carpeta.csv");
     const struct {
@@ -217,7 +218,8 @@ TEST(CliLote, UnLoteRechazadoNoCreaLaCarpeta) {
         int codigo;
         const char* mensaje;
     } casos[] = {
-        {"mala.csv", 2, "minutos"},
+        {"mala.csv", 64, "columnas que no se usan: minutos"},
+        {"repetida.csv", 2, "la columna 'duration' aparece dos veces"},
         {"sin-abcd.csv", 64, "falta"},
         {"carpeta.csv", 1, "No se pudo leer el archivo de tormentas " },
         {"no-existe.csv", 1, "el archivo no existe"},
