@@ -42,7 +42,9 @@ TEST(Mayusculas, MismoNombreEnCadaAlfabeto) {
 TEST(Mayusculas, LaTablaEstaOrdenadaYCadaPliegueEsFinal) {
     ASSERT_GT(kTamanoTablaPliegue, 1000u);
     for (std::size_t i = 0; i < kTamanoTablaPliegue; ++i) {
-        if (i > 0) EXPECT_LT(kTablaPliegue[i - 1].caracter, kTablaPliegue[i].caracter) << i;
+        if (i > 0) {
+            EXPECT_LT(kTablaPliegue[i - 1].caracter, kTablaPliegue[i].caracter) << i;
+        }
         EXPECT_EQ(PlegarCaracter(kTablaPliegue[i].pliegue), kTablaPliegue[i].pliegue) << i;
     }
 }
