@@ -76,7 +76,7 @@ TEST(TablasScs, ValoresLeidosDeLasTablas) {
     }
 }
 
-TEST(TablasScs, TipoIIISimetricoRespectoDeLas12Horas) {
+TEST(TablasScs, TipoIIISimetricoAlrededorDeLas12Horas) {
     for (int k = 0; k <= 120; ++k) {
         const double antes = FraccionScs(Orden::ScsIII, 720 - 6.0 * k);
         const double despues = FraccionScs(Orden::ScsIII, 720 + 6.0 * k);
