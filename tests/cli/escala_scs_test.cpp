@@ -196,6 +196,15 @@ TEST(CliScs, ColumnasDelLote) {
     const auto u = EjecutarCli(Mas(kDia, {"--batch", carpeta / "u.csv", "--json=-"}));
     EXPECT_EQ(u.codigo, 0) << u.errores;
     EXPECT_EQ(PorNombre(u.salida).at("uno")["k_a"].toDouble(), 0.8);
+
+    // Without the columns every row takes the command line's area and factor.
+    EscribirArchivo(carpeta / "v.csv", "name\nuno\n");
+    const auto v = EjecutarCli(Mas(kDia, {"--area", "1000", "--factor", "1.5", "--batch", carpeta / "v.csv",
+                                          "--json=-"}));
+    EXPECT_EQ(v.codigo, 0) << v.errores;
+    const QJsonObject uno = PorNombre(v.salida).at("uno");
+    EXPECT_EQ(uno["k_a"].toDouble(), 0.8);
+    EXPECT_EQ(uno["factor"].toDouble(), 1.5);
 }
 
 // The series files take an SCS storm like any other: one value per block.
