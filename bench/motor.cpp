@@ -87,6 +87,25 @@ void BM_NucleoTormenta(benchmark::State& state) {
 }
 BENCHMARK(BM_NucleoTormenta)->Arg(1)->Arg(0);
 
+// A day of the 5.2-IC curve in 144 blocks of 10 minutes through the core:
+// the alternating blocks (0) against the NRCS type II storm (1) of the same
+// blocks, which reads its type's table instead of ordering the blocks.
+void BM_NucleoDia(benchmark::State& state) {
+    ParametrosTormenta p;
+    p.curva = Curva::Dgc;
+    p.duracion = 1440;
+    p.paso = 10;
+    p.p24 = 100;
+    p.fr = 10;
+    p.forma.orden = state.range(0) != 0 ? Orden::ScsII : Orden::General;
+    for (auto _ : state) {
+        auto r = CalcularTormenta(p);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel(state.range(0) != 0 ? "nucleo, SCS tipo II, 144 bloques" : "nucleo, 5.2-IC general, 144 bloques");
+}
+BENCHMARK(BM_NucleoDia)->Arg(0)->Arg(1);
+
 // The floor a 150-block storm cannot go below: the relation evaluated at
 // each of the 150 times, the pow calls and nothing else.
 void BM_SueloRelacion(benchmark::State& state) {

@@ -86,8 +86,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (igual != std::string::npos) valor = arg.substr(igual + 1);
 
         static constexpr std::string_view kOtras[] = {
-            "curve", "order", "peak", "decimal-separator", "time-separator", "batch", "out-dir",
-            "name-template"};
+            "curve", "order", "peak", "area", "factor", "decimal-separator", "time-separator", "batch",
+            "out-dir", "name-template"};
         const bool conocida =
             std::any_of(std::begin(kCampos), std::end(kCampos),
                         [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
@@ -144,6 +144,10 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             r.orden = *valor;
         } else if (nombre == "peak") {
             r.pico = *valor;
+        } else if (nombre == "area") {
+            r.area = *valor;
+        } else if (nombre == "factor") {
+            r.factor = *valor;
         } else if (nombre == "decimal-separator") {
             r.separadorDecimal = *valor;
         } else if (nombre == "time-separator") {

@@ -18,8 +18,10 @@ struct Argumentos {
     bool callado = false;      // --quiet: no warnings
 
     std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
-    std::optional<std::string> orden;    // "general" | "centrada" | "general-media" | "chicago"
+    std::optional<std::string> orden;    // "general" | ... | "chicago" | "scs-ii" ...
     std::optional<std::string> pico;     // the peak's position, read by the caller
+    std::optional<std::string> area;     // the basin's area in km², read by the caller
+    std::optional<std::string> factor;   // the rainfall factor, read by the caller
     std::map<Campo, std::string> campos;
     std::optional<std::string> separadorDecimal;
     // --time-separator: still accepted from older scripts and checked, but

@@ -34,7 +34,7 @@ std::string Recortar(std::string_view texto) {
 }
 
 // The columns a storms file may have.
-enum class Columna { Curva, Orden, Pico, Campo, Nombre };
+enum class Columna { Curva, Orden, Pico, Campo, Nombre, Superficie, Factor };
 struct DefinicionColumna {
     std::string_view nombre;
     Columna columna;
@@ -53,6 +53,8 @@ constexpr DefinicionColumna kColumnas[] = {
     {"duracion", Columna::Campo, Campo::DTd}, {"paso", Columna::Campo, Campo::ATd},
     {"intervalo", Columna::Campo, Campo::ATd}, {"nombre", Columna::Nombre, Campo::ATd},
     {"pico", Columna::Pico, Campo::ATd},
+    {"area", Columna::Superficie, Campo::ATd}, {"superficie", Columna::Superficie, Campo::ATd},
+    {"factor", Columna::Factor, Campo::ATd},
 };
 
 // The English name of a column, for messages.
@@ -344,7 +346,8 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
                     parametros->orden = *orden;
                 } else {
                     r.problema = "orden desconocido '" + celda +
-                                 "' (general, centrada, general-media o chicago)";
+                                 "' (general, centrada, general-media, chicago, scs-i, scs-ia,"
+                                 " scs-ii o scs-iii)";
                 }
                 break;
             case Columna::Pico:
@@ -354,11 +357,28 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
                 parametros->pico = LeerPico(celda, config.regional);
                 if (!parametros->pico) r.problema = "pico no válido '" + celda + "' (un número entre 0 y 1)";
                 break;
+            case Columna::Superficie:
+            case Columna::Factor: {
+                // An empty cell gives none, whatever the command line says.
+                const bool esArea = columnas[i]->columna == Columna::Superficie;
+                auto& valor = esArea ? parametros->area : parametros->factor;
+                valor.reset();
+                if (Recortar(celda).empty()) break;
+                valor = LeerPositivo(Recortar(celda), config.regional);
+                if (!valor) {
+                    r.problema = esArea ? "superficie de la cuenca no válida '" + celda +
+                                              "' (km², un número mayor que 0)"
+                                        : "factor de lluvia no válido '" + celda +
+                                              "' (un número mayor que 0)";
+                }
+                break;
+            }
         }
     }
     if (!r.problema && parametros->pico && !AdmitePico(parametros->orden)) {
         r.problema = "el pico solo vale con el orden general o chicago";
     }
+    if (!r.problema) r.problema = ProblemaScs(*parametros, config.regional);
     // With a curve column the header cannot tell what each row needs.
     for (const Campo campo : CamposNecesarios(parametros->curva)) {
         if (r.problema) break;

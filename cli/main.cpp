@@ -42,8 +42,9 @@ constexpr int kErrorUso = 64;
 
 constexpr const char* kAyuda =
     R"AYUDA(Uso:
-  pluvenco-cli [--curve idf|dgc] [--order general|centrada|general-media|chicago]
-               [--peak R] [--duration TEXTO] [--step TEXTO]
+  pluvenco-cli [--curve idf|dgc]
+               [--order general|centrada|general-media|chicago|scs-i|scs-ia|scs-ii|scs-iii]
+               [--peak R] [--area KM2] [--factor F] [--duration TEXTO] [--step TEXTO]
                [--p24 TEXTO] [--fr TEXTO]
                [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
                [--decimal-separator CAR] [--quiet]
@@ -61,11 +62,23 @@ Curva y distribución:
   --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d, con I en mm/h
                          y D en minutos (por defecto); dgc: curva IDF de la
                          Instrucción 5.2-IC (P24 y FR)
-  --order ORDEN          general (por defecto), centrada, general-media o chicago
+  --order ORDEN          general (por defecto), centrada, general-media, chicago,
+                         scs-i, scs-ia, scs-ii o scs-iii
   --peak R               posición del pico como fracción de la duración, de 0
                          a 1, escrita en decimal: 0.3333 para un tercio, 0.375,
                          0.5 (1/3 no vale); solo con general y chicago. El
                          separador decimal es "." o el de la configuración
+  --area KM2             superficie de la cuenca en km² (mayor que 0): la lluvia
+                         de la curva se multiplica, en toda duración y con
+                         cualquier orden, por la reducción areal K_A de la
+                         5.2-IC (2016): 1 con menos de 1 km², 1 - log10(A)/15
+                         desde 1 km² (10 km²: 0.933; 100 km²: 0.867; 1000 km²:
+                         0.8). Con la curva dgc es P24 por K_A. Se avisa por
+                         encima de 10000 km², para los que no está pensada
+  --factor F             factor de lluvia (mayor que 0; 1 si no se da): multiplica
+                         la lluvia de la curva, p. ej. 1.15 para un aumento por
+                         cambio climático o un margen de seguridad. Se avisa
+                         fuera de 0.5 a 2
 
 Formas de la tormenta (N bloques; ejemplo: curva dgc, P24 100, FR 10, 60 min
 en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
@@ -93,6 +106,18 @@ en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
   la tormenta de Chicago con su coeficiente de avance r (a menudo 0.375), o
   cuando cada duración alrededor del pico debe tener la lluvia de la curva.
   centrada y general-media no admiten --peak.
+  scs-i, scs-ia, scs-ii, scs-iii
+                         las tormentas de 24 horas del NRCS (antes SCS) de tipo
+                         I, IA, II y III: el total es la lluvia de la curva en
+                         24 horas y cada bloque recibe la parte que da la curva
+                         adimensional del tipo (tablas del NRCS cada 0.1 h,
+                         interpoladas). Solo con --duration 1440; el intervalo
+                         es el que se dé (6 min cae en los puntos de la tabla).
+                         Para proyectos que siguen la práctica del NRCS:
+                         tipo II en casi todo EE. UU. y mucha de Latinoamérica,
+                         III en costas con tormentas tropicales, I y IA en
+                         la costa del Pacífico (IA, lluvias largas y suaves).
+  La superficie y el factor valen con todas las formas.
 
 Parámetros (los mismos textos que se escriben en los campos de la ventana;
 se lee el número con que empieza el texto, así que "10 min" vale 10):
@@ -127,7 +152,8 @@ Escriba 1500.
 Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
 salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
 blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
-acorta para caber en la duración, una tormenta sin lluvia y un archivo SWMM
+acorta para caber en la duración, una tormenta sin lluvia, una superficie de
+más de 10000 km², un factor de lluvia fuera de 0.5 a 2 y un archivo SWMM
 cuyos dos decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
@@ -151,10 +177,11 @@ o que este usuario no puede escribir no se sustituye ("es de solo lectura").
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
-fr, a, b, c, d, name, o en español curva, orden, pico, duracion, paso o
-intervalo, p24, fr, a, b, c, d, nombre (sin importar mayúsculas ni tildes,
-ni una unidad entre paréntesis o corchetes: "Duración (min)", "P24 (mm)",
-"Paso [min]"). Las demás columnas ("Municipio", "T", "Observaciones") se
+fr, a, b, c, d, name, area, factor, o en español curva, orden, pico,
+duracion, paso o intervalo, p24, fr, a, b, c, d, nombre, superficie (sin
+importar mayúsculas ni tildes, ni una unidad entre paréntesis o corchetes:
+"Duración (min)", "P24 (mm)", "Paso [min]"). Una celda area o factor vacía
+no da ninguno. Las demás columnas ("Municipio", "T", "Observaciones") se
 dejan aparte con un solo aviso que las nombra todas:
   aviso: columnas que no se usan: Municipio, T, Observaciones
 El archivo va en UTF-8 (con BOM o sin él), en UTF-16 con BOM o en
@@ -231,7 +258,9 @@ Códigos de salida:
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
       lote rechazada, o una columna repetida en la cabecera del lote
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
-      número decimal, o con --order centrada o general-media)
+      número decimal, o con --order centrada o general-media; --area o
+      --factor que no son un número mayor que 0; un orden scs con una
+      duración que no es 1440 min)
   130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
             tras la línea "lote interrumpido: N de M filas escritas"
 )AYUDA";
@@ -400,7 +429,8 @@ int main(int argc, char** argv) {
     if (args.orden) {
         const auto orden = OrdenDeNombre(*args.orden);
         if (!orden) {
-            return ErrorDeUso("--order vale general, centrada, general-media o chicago, no '" +
+            return ErrorDeUso("--order vale general, centrada, general-media, chicago, scs-i, "
+                              "scs-ia, scs-ii o scs-iii, no '" +
                               *args.orden + "'");
         }
         parametros.orden = *orden;
@@ -434,6 +464,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (args.area) {
+        parametros.area = LeerPositivo(*args.area, regional);
+        if (!parametros.area) {
+            return ErrorDeUso("--area necesita la superficie de la cuenca en km², un número mayor "
+                              "que 0, no '" + *args.area + "'");
+        }
+    }
+    if (args.factor) {
+        parametros.factor = LeerPositivo(*args.factor, regional);
+        if (!parametros.factor) {
+            return ErrorDeUso("--factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
+                              "la lluvia igual), no '" + *args.factor + "'");
+        }
+    }
+
     std::vector<std::string> avisos;
     for (const auto& [campo, texto] : parametros.campos) {
         if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
@@ -454,6 +499,7 @@ int main(int argc, char** argv) {
                               "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
         }
     }
+    if (const auto problema = ProblemaScs(parametros, regional)) return ErrorDeUso(*problema);
     EmitirAvisos(avisos, args.callado);
     return UnaTormenta(args, parametros, regional);
 }

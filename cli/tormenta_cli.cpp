@@ -1,15 +1,17 @@
 #include "tormenta_cli.h"
 
+#include <cmath>
 #include <variant>
 
 #include "conversiones.h"
+#include "tormentas_scs.h"
 
 namespace pluvenco::cli {
 
 ParametrosTormenta ParametrosDe(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
     ParametrosTormenta p;
     p.curva = pedido.curva;
-    p.forma = Forma{pedido.orden, pedido.pico};
+    p.forma = Forma{pedido.orden, pedido.pico, pedido.area, pedido.factor};
     p.maxIntervalos = kMaxIntervalosCli;
     for (const auto& [campo, texto] : pedido.campos) p[campo] = LeerNumeroInicial(texto, regional);
     return p;
@@ -29,6 +31,22 @@ ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const Configura
         AceptadaDe(calculada, regional, paso == pedido.campos.end() ? std::string() : paso->second);
     resultado.avisos = calculada.avisos;
     return resultado;
+}
+
+std::optional<double> LeerPositivo(std::string_view texto, const ConfiguracionRegional& regional) {
+    std::optional<double> valor = LeerNumeroRegional(texto, {regional.separadorDecimal, ""});
+    if (!valor) valor = LeerNumeroRegional(texto, {".", ""});
+    if (!valor || !std::isfinite(*valor) || !(*valor > 0)) return std::nullopt;
+    return valor;
+}
+
+std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
+    if (!EsScs(pedido.orden)) return std::nullopt;
+    const auto duracion = pedido.campos.find(Campo::DTd);
+    if (duracion == pedido.campos.end()) return std::nullopt;
+    if (RedondearAlPar(LeerNumeroInicial(duracion->second, regional)) == kDuracionScs) return std::nullopt;
+    return "las tormentas SCS (" + std::string(NombreOrden(pedido.orden)) +
+           ") son de 24 horas: la duración debe ser 1440 min, no '" + duracion->second + "'";
 }
 
 std::string_view SinBlancos(std::string_view texto) {

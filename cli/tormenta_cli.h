@@ -22,12 +22,15 @@ using TipoCurva = Curva;
 inline constexpr int kMaxIntervalosCli = 5000;
 
 // What the user asked for: the curve, the order, the peak's position (General
-// and Chicago only) and the texts given for the eight parameters (one not
-// given reads as an empty field).
+// and Chicago only), the basin's area and the rainfall factor when given, and
+// the texts given for the eight parameters (one not given reads as an empty
+// field).
 struct PedidoTormenta {
     TipoCurva curva = TipoCurva::Idf;
     Orden orden = Orden::General;
     std::optional<double> pico;
+    std::optional<double> area;     // km²
+    std::optional<double> factor;
     std::map<Campo, std::string> campos;
 };
 
@@ -43,6 +46,14 @@ ParametrosTormenta ParametrosDe(const PedidoTormenta& pedido, const Configuracio
 
 // Computes the storm once.
 ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const ConfiguracionRegional& regional);
+
+// The area or the rainfall factor as typed: the whole text a finite number
+// above 0, with the regional decimal separator or a full stop; nothing otherwise.
+std::optional<double> LeerPositivo(std::string_view texto, const ConfiguracionRegional& regional);
+
+// An SCS storm whose duration is not 24 hours (1440 min once rounded to the
+// minute): what is wrong, in words; nothing for any other storm.
+std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional);
 
 // A message without the blanks that frame it on screen.
 std::string_view SinBlancos(std::string_view texto);

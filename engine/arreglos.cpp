@@ -89,7 +89,11 @@ void Arreglar(Orden orden, int n, const Bloques& incremento, Bloques& hietograma
         case Orden::General: OrdenGeneral(n, incremento, hietograma); break;
         case Orden::Centrada: OrdenCentrada(n, incremento, hietograma); break;
         case Orden::GeneralMedia: OrdenGeneralMedia(n, incremento, hietograma); break;
-        case Orden::Chicago: break;
+        case Orden::Chicago:
+        case Orden::ScsI:
+        case Orden::ScsIA:
+        case Orden::ScsII:
+        case Orden::ScsIII: break;
     }
 }
 

@@ -7,9 +7,10 @@
 
 namespace pluvenco {
 
-// The window's three orders, and the Chicago storm, which is built from the
-// relation itself rather than from the blocks (chicago.h).
-enum class Orden { General, Centrada, GeneralMedia, Chicago };
+// The window's three orders, the Chicago storm, which is built from the
+// relation itself rather than from the blocks (chicago.h), and the NRCS
+// 24-hour storms of types I, IA, II and III (tormentas_scs.h).
+enum class Orden { General, Centrada, GeneralMedia, Chicago, ScsI, ScsIA, ScsII, ScsIII };
 
 void OrdenGeneral(int n, const Bloques& incremento, Bloques& hietograma);
 void OrdenCentrada(int n, const Bloques& incremento, Bloques& hietograma);
@@ -26,8 +27,8 @@ int PosicionPico(int n, double r);
 // non-increasing blocks this is OrdenGeneral.
 void OrdenPico(int n, double r, const Bloques& incremento, Bloques& hietograma);
 
-// The three window orders; Chicago is not an arrangement of the blocks and
-// leaves Hietograma as it is here.
+// The three window orders; Chicago and the SCS storms are not arrangements
+// of the blocks and leave Hietograma as it is here.
 void Arreglar(Orden orden, int n, const Bloques& incremento, Bloques& hietograma);
 
 }  // namespace pluvenco

@@ -71,4 +71,15 @@ std::vector<Aviso> AvisosDeTormenta(const Tormenta& t) {
     return avisos;
 }
 
+std::vector<Aviso> AvisosDeEscala(const Forma& forma) {
+    std::vector<Aviso> avisos;
+    if (forma.area && *forma.area > kSuperficieMaximaKA) {
+        avisos.push_back({TipoAviso::SuperficieGrande, std::nullopt, *forma.area, {}});
+    }
+    if (forma.factor && (*forma.factor < kFactorLluviaMinimo || *forma.factor > kFactorLluviaMaximo)) {
+        avisos.push_back({TipoAviso::FactorLluvia, std::nullopt, *forma.factor, {}});
+    }
+    return avisos;
+}
+
 }  // namespace pluvenco

@@ -22,6 +22,8 @@ enum class TipoAviso {
     Miles,               // "1.500" read as 1.5 where '.' groups thousands
     FactorMenorQueUno,   // 5.2-IC with 0 < FR < 1: the storm comes out upside down
     PasoNoEntero,        // a step that is not a whole number of minutes
+    SuperficieGrande,    // an area above 10 000 km²: K_A is not meant for it
+    FactorLluvia,        // a rainfall factor outside 0.5 .. 2
 };
 
 struct Aviso {
@@ -43,5 +45,12 @@ std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
 // whole number of minutes, no rain at all, and 0 < FR < 1 with the 5.2-IC
 // relation (its intensity then grows with the duration).
 std::vector<Aviso> AvisosDeTormenta(const Tormenta& tormenta);
+
+// The warnings of what scales the depth: an area above kSuperficieMaximaKA,
+// a rainfall factor outside kFactorLluviaMinimo .. kFactorLluviaMaximo.
+inline constexpr double kSuperficieMaximaKA = 10000;   // km²
+inline constexpr double kFactorLluviaMinimo = 0.5;
+inline constexpr double kFactorLluviaMaximo = 2;
+std::vector<Aviso> AvisosDeEscala(const Forma& forma);
 
 }  // namespace pluvenco

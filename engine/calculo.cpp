@@ -13,6 +13,7 @@
 #include "conversiones.h"
 #include "mensajes.h"
 #include "topes.h"
+#include "tormentas_scs.h"
 
 namespace pluvenco {
 namespace {
@@ -60,6 +61,19 @@ double Finito(double v) {
 }
 
 Rechazo Rechazar(std::string_view mensaje) { return Rechazo{std::string(mensaje)}; }
+
+// The area and the rainfall factor, when given: positive numbers, and an area
+// whose reduction K_A stays above 0.
+std::optional<std::string_view> ComprobarEscala(const Forma& forma) {
+    if (forma.area) {
+        if (!(*forma.area > 0)) return mensajes::kSuperficieIncorrecta;
+        if (!(ReduccionAreal(*forma.area) > 0)) return mensajes::kSuperficieExcesiva;
+    }
+    if (forma.factor && !(*forma.factor > 0 && std::isfinite(*forma.factor))) {
+        return mensajes::kFactorLluviaIncorrecto;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -109,6 +123,9 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     }
 
     if (const auto mensaje = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return Rechazar(*mensaje);
+    if (EsScs(p.forma.orden) && duracion != kDuracionScs) return Rechazar(mensajes::kScsSolo24Horas);
+    if (const auto mensaje = ComprobarEscala(p.forma)) return Rechazar(*mensaje);
+    r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
 
     // Block count: the fewest whole blocks that cover the duration with the
     // typed step, the step then shortened to share the duration evenly.
@@ -120,9 +137,16 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     const double deltaT = cociente > std::trunc(cociente) ? duracion / bloques : t.DeltaT;
 
     t.Incremento.AsegurarCapacidad(n);
+    // An SCS storm shares the relation's 24-hour depth by the type's curve.
+    const bool scs = EsScs(p.forma.orden);
+    const double total24 = scs ? r.relacion.Profundidad(kDuracionScs) : 0;
+    const auto acumulada = [&](int k) {
+        if (!scs) return r.relacion.Profundidad(k * deltaT);
+        return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * deltaT);
+    };
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
-        const double actual = r.relacion.Profundidad(k * deltaT);
+        const double actual = acumulada(k);
         t.Incremento[k] = actual - anterior;
         if (!std::isfinite(actual) || !(std::fabs(t.Incremento[k]) <= kProfundidadMaximaBloque)) {
             return Rechazar(mensajes::kCurvaNoEvaluable);
@@ -153,6 +177,9 @@ ResultadoCalculo Distribuir(const ParametrosTormenta& p) {
         if (!TormentaChicago(n, t.DeltaT, t.Duracion, *PicoUsado(p.forma), P, t.Hietograma)) {
             return Rechazar(mensajes::kCurvaNoEvaluable);
         }
+    } else if (EsScs(p.forma.orden)) {
+        // The SCS blocks are already in time order.
+        for (int k = 1; k <= n; ++k) t.Hietograma[k] = t.Incremento[k];
     } else if (p.forma.orden == Orden::General && p.forma.pico) {
         OrdenPico(n, *p.forma.pico, t.Incremento, t.Hietograma);
     } else {
@@ -169,6 +196,7 @@ ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
     r->profundidadMasHonda = ProfundidadMasHonda(t);
     t.Maximo = TopeProfundidad(r->profundidadMasHonda);
     r->avisos = AvisosDeTormenta(t);
+    for (Aviso& aviso : AvisosDeEscala(p.forma)) r->avisos.push_back(std::move(aviso));
     return resultado;
 }
 

@@ -24,7 +24,8 @@ namespace pluvenco {
 
 double Relacion::Profundidad(double t) const {
     if (!(t > 0)) return 0;
-    return dgc ? ProfundidadDGC(t / 60.0, P24, FR) : ProfundidadTipica(t, a, b, c, d);
+    const double p = dgc ? ProfundidadDGC(t / 60.0, P24, FR) : ProfundidadTipica(t, a, b, c, d);
+    return multiplicador == 1 ? p : p * multiplicador;
 }
 
 }  // namespace pluvenco

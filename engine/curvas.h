@@ -16,6 +16,7 @@ struct Relacion {
     bool dgc = false;
     double P24 = 0, FR = 0;        // road-drainage relation
     double a = 0, b = 0, c = 0, d = 0;  // typical equation
+    double multiplicador = 1;      // areal reduction times rainfall factor
 
     double Profundidad(double t) const;
 };

@@ -24,5 +24,13 @@ inline constexpr std::string_view kCurvaNoEvaluable =
     " !La curva no se puede evaluar con estos parámetros¡ ";
 inline constexpr std::string_view kLluviaNegativa =
     " !La curva da lluvia negativa con estos parámetros¡ ";
+inline constexpr std::string_view kScsSolo24Horas =
+    " !Las tormentas SCS son de 24 horas: la duración debe ser 1440 min¡ ";
+inline constexpr std::string_view kSuperficieIncorrecta =
+    " !Superficie de la cuenca incorrecta: debe ser un número mayor que 0 km²¡ ";
+inline constexpr std::string_view kSuperficieExcesiva =
+    " !Superficie de la cuenca demasiado grande: la reducción areal K_A no queda por encima de 0¡ ";
+inline constexpr std::string_view kFactorLluviaIncorrecto =
+    " !Factor de lluvia incorrecto: debe ser un número mayor que 0¡ ";
 
 }  // namespace pluvenco::mensajes

@@ -1,5 +1,7 @@
 #include "parametros.h"
 
+#include <cmath>
+
 #include "conversiones.h"
 
 namespace pluvenco {
@@ -7,6 +9,18 @@ namespace pluvenco {
 std::optional<double> PicoUsado(const Forma& forma) {
     if (!AdmitePico(forma.orden)) return std::nullopt;
     return forma.pico.value_or(0.5);
+}
+
+double ReduccionAreal(double area) {
+    if (area < 1) return 1;
+    return 1 - std::log10(area) / 15;
+}
+
+double MultiplicadorLluvia(const Forma& forma) {
+    double m = 1;
+    if (forma.area) m *= ReduccionAreal(*forma.area);
+    if (forma.factor) m *= *forma.factor;
+    return m;
 }
 
 bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden::Chicago; }
@@ -37,6 +51,10 @@ std::string_view NombreOrden(Orden orden) {
         case Orden::Centrada: return "centrada";
         case Orden::GeneralMedia: return "general-media";
         case Orden::Chicago: return "chicago";
+        case Orden::ScsI: return "scs-i";
+        case Orden::ScsIA: return "scs-ia";
+        case Orden::ScsII: return "scs-ii";
+        case Orden::ScsIII: return "scs-iii";
     }
     return "general";
 }
@@ -54,6 +72,10 @@ std::optional<Orden> OrdenDeNombre(std::string_view nombre) {
     if (n == "centrada") return Orden::Centrada;
     if (n == "general-media") return Orden::GeneralMedia;
     if (n == "chicago") return Orden::Chicago;
+    if (n == "scs-i") return Orden::ScsI;
+    if (n == "scs-ia") return Orden::ScsIA;
+    if (n == "scs-ii") return Orden::ScsII;
+    if (n == "scs-iii") return Orden::ScsIII;
     return std::nullopt;
 }
 

@@ -21,11 +21,22 @@ enum class Curva { Idf, Dgc };
 
 // The storm's shape in time: an order and, for General and Chicago, the
 // peak's position as a fraction 0..1 of the duration. General without a peak
-// is the window's General; Chicago without one peaks at the middle.
+// is the window's General; Chicago without one peaks at the middle. With it,
+// what scales the relation's depth for every shape: the basin's area (its
+// areal reduction K_A) and a rainfall factor, each only when given.
 struct Forma {
     Orden orden = Orden::General;
     std::optional<double> pico;
+    std::optional<double> area = std::nullopt;     // km²
+    std::optional<double> factor = std::nullopt;
 };
+
+// Areal reduction K_A of the 5.2-IC (2016): 1 below 1 km², 1 - log10(A)/15 from there.
+double ReduccionAreal(double area);
+
+// What multiplies the relation's depth at every duration: K_A of the area
+// times the rainfall factor; 1 when neither is given.
+double MultiplicadorLluvia(const Forma& forma);
 
 // The peak a shape uses: its own, or the middle for General and Chicago;
 // nothing for Centrada and General Media.

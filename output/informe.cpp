@@ -80,10 +80,16 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     }
     dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
     dato("      Intervalo de tiempo =", dato_usado(tormenta.DeltaT), " min");
-    // A shape the window's three orders do not make is stated, with the
-    // storm's total depth; the three orders keep their bytes.
-    if (FormaPropia(forma)) {
+    // A shape the window's three orders do not make, or a depth scaled by the
+    // area or a rainfall factor, is stated with the storm's total depth; the
+    // three orders as they are keep their bytes.
+    if (FormaPropia(forma) || forma.area || forma.factor) {
         dato("     Forma de la tormenta =", DescripcionForma(forma, regional), "");
+        if (forma.area) {
+            dato("  Superficie de la cuenca =", dato_usado(*forma.area), " km²");
+            dato("    Reducción areal (K_A) =", numero(ReduccionAreal(*forma.area), 4), "");
+        }
+        if (forma.factor) dato("         Factor de lluvia =", dato_usado(*forma.factor), "");
         double total = 0;
         for (int k = 1; k <= Filas(tormenta); ++k) total += tormenta.Hietograma[static_cast<std::size_t>(k)];
         dato("             Lluvia total =", numero(total, 2), " mm");

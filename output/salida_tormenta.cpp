@@ -115,6 +115,17 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
     } else {
         s += "null";
     }
+    // What scaled the depth, only when given: a storm without it keeps its bytes.
+    if (aceptada.forma.area) {
+        AnadirClave(s, "area_km2");
+        AnadirNumero(s, *aceptada.forma.area);
+        AnadirClave(s, "k_a");
+        AnadirNumero(s, ReduccionAreal(*aceptada.forma.area));
+    }
+    if (aceptada.forma.factor) {
+        AnadirClave(s, "factor");
+        AnadirNumero(s, *aceptada.forma.factor);
+    }
     AnadirClave(s, "duration_min");
     s += std::to_string(t.Duracion);
     AnadirClave(s, "step_min");

@@ -4,24 +4,29 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "configuracion_regional.h"
 #include "parametros.h"
 
 namespace pluvenco {
 
-// "General", "Centrada", "General Media", "Alternados, pico 0,375" or
-// "Chicago, pico 0,5": the peak in the general number format with the
+// "General", "Centrada", "General Media", "Alternados, pico 0,375",
+// "Chicago, pico 0,5" or "SCS tipo II": the peak in the general number format with the
 // regional decimal separator.
 std::string TextoForma(const Forma& forma, const ConfiguracionRegional& regional);
 
 // The shape in a sentence, as the report states it: "Bloques alternados con
-// el pico en 0,375", "Tormenta de Chicago, pico en 0,5"; the three orders of
+// el pico en 0,375", "Tormenta de Chicago, pico en 0,5", "Tormenta SCS de
+// 24 horas, tipo II"; the three orders of
 // the window by their names.
 std::string DescripcionForma(const Forma& forma, const ConfiguracionRegional& regional);
 
-// The shapes the window's three order buttons do not make (Chicago, and
-// alternating blocks around a chosen peak): the report states these.
+// The shapes the window's three order buttons do not make (Chicago, the SCS
+// storms and alternating blocks around a chosen peak): the report states these.
 bool FormaPropia(const Forma& forma);
+
+// "I", "IA", "II" or "III" for an SCS order; empty for the others.
+std::string_view TipoScs(Orden orden);
 
 }  // namespace pluvenco

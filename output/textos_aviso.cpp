@@ -40,6 +40,15 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
             return "FR " + FormatoGeneral(aviso.valor, regional) +
                    " es menor que 1: con la curva 5.2-IC la intensidad crece con la duración y la "
                    "tormenta ordenada sale al revés, con el pico en los extremos";
+        case TipoAviso::SuperficieGrande:
+            return "la superficie de " + FormatoGeneral(aviso.valor, regional) +
+                   " km² pasa de " + FormatoGeneral(kSuperficieMaximaKA, regional) + " km²: la reducción areal K_A de la 5.2-IC no está pensada "
+                   "para cuencas tan grandes";
+        case TipoAviso::FactorLluvia:
+            return "el factor de lluvia " + FormatoGeneral(aviso.valor, regional) +
+                   " está fuera de " + FormatoGeneral(kFactorLluviaMinimo, regional) + " a " +
+                   FormatoGeneral(kFactorLluviaMaximo, regional) +
+                   ": compruebe que multiplica la lluvia como quiere";
         case TipoAviso::LecturaParcial:
         case TipoAviso::Miles: return TextoAvisoLectura("", aviso, regional);
     }

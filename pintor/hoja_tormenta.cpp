@@ -111,6 +111,16 @@ std::vector<Dato> DatosDe(const TormentaAceptada& aceptada, const Cifras& cifras
     datos.push_back({QStringLiteral("Intervalo de tiempo"), general(t.DeltaT) + QStringLiteral(" min")});
     datos.push_back({QStringLiteral("Número de bloques"), decimales(cifras.bloques, 0)});
     datos.push_back({QStringLiteral("Forma de la tormenta"), Texto(TextoForma(aceptada.forma, regional))});
+    // What scaled the relation's depth, only when given.
+    if (aceptada.forma.area) {
+        datos.push_back({QStringLiteral("Superficie de la cuenca"),
+                         general(*aceptada.forma.area) + QStringLiteral(" km²")});
+        datos.push_back({QStringLiteral("Reducción areal (K_A)"),
+                         decimales(ReduccionAreal(*aceptada.forma.area), 4)});
+    }
+    if (aceptada.forma.factor) {
+        datos.push_back({QStringLiteral("Factor de lluvia"), general(*aceptada.forma.factor)});
+    }
     datos.push_back({QStringLiteral("Lluvia total"), decimales(cifras.total, 2) + QStringLiteral(" mm")});
     datos.push_back({QStringLiteral("Intensidad máxima"),
                      decimales(cifras.intensidadMaxima, 2) + QStringLiteral(" mm/h")});

@@ -1,6 +1,7 @@
 #pragma once
 // The printed sheet of an accepted storm: A4 portrait pages with the relation
-// and its parameters, the duration and step, the shape, the total depth and
+// and its parameters, the duration and step, the shape (with the area, K_A
+// and the rainfall factor when given), the total depth and
 // peak intensity, the chart and the table of blocks, numbered "Página N de M".
 // Text stays text and the chart stays vector, so the sheet is sharp on paper
 // and at any zoom. QtGui only: the window prints it on a QPrinter and saves it

@@ -23,6 +23,7 @@
 #include "parametros.h"
 #include "salida_tormenta.h"
 #include "textos_aviso.h"
+#include "tormentas_scs.h"
 #include "version.h"
 
 namespace py = pybind11;
@@ -241,8 +242,9 @@ Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
             const std::string orden = Texto(valor, nombre);
             const auto o = OrdenDeNombre(orden);
             if (!o) {
-                throw py::value_error("order vale \"general\", \"centrada\", \"general-media\" o "
-                                      "\"chicago\", no '" + orden + "'");
+                throw py::value_error("order vale \"general\", \"centrada\", \"general-media\", "
+                                      "\"chicago\", \"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\", no '" +
+                                      orden + "'");
             }
             p.forma.orden = *o;
             continue;
@@ -251,6 +253,18 @@ Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
             if (valor.is_none()) continue;
             hayPico = true;
             pico = Numero(valor, nombre);
+            continue;
+        }
+        if (nombre == "area" || nombre == "factor") {
+            if (valor.is_none()) continue;
+            const double v = Numero(valor, nombre);
+            if (!std::isfinite(v) || !(v > 0)) {
+                throw py::value_error(nombre == "area"
+                                          ? "area necesita la superficie de la cuenca en km², un número mayor que 0"
+                                          : "factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
+                                            "la lluvia igual)");
+            }
+            (nombre == "area" ? p.forma.area : p.forma.factor) = v;
             continue;
         }
         bool conocido = false;
@@ -278,6 +292,10 @@ Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
                                   "fracción de la duración: 0.3333 para 1/3, 0.375, 0.5)");
         }
         p.forma.pico = pico;
+    }
+    if (EsScs(p.forma.orden) && RedondearAlPar(p.duracion) != kDuracionScs) {
+        throw py::value_error("las tormentas SCS (" + std::string(NombreOrden(p.forma.orden)) +
+                              ") son de 24 horas: duration debe ser 1440 min");
     }
 
     const ResultadoCalculo resultado = CalcularTormenta(p);
@@ -318,7 +336,17 @@ PYBIND11_MODULE(_nucleo, m) {
         }, "\"idf\" o \"dgc\".")
         .def_property_readonly("order", [](const Storm& s) {
             return std::string(pluvenco::NombreOrden(s.Aceptada().forma.orden));
-        }, "La forma: \"general\", \"centrada\", \"general-media\" o \"chicago\".")
+        }, "La forma: \"general\", \"centrada\", \"general-media\", \"chicago\", \"scs-i\", "
+           "\"scs-ia\", \"scs-ii\" o \"scs-iii\".")
+        .def_property_readonly("area", [](const Storm& s) { return s.Aceptada().forma.area; },
+                               "Superficie de la cuenca en km², o None si no se dio.")
+        .def_property_readonly("k_a", [](const Storm& s) -> std::optional<double> {
+            const auto& area = s.Aceptada().forma.area;
+            if (!area) return std::nullopt;
+            return pluvenco::ReduccionAreal(*area);
+        }, "Reducción areal K_A de la 5.2-IC (2016) de la superficie, o None.")
+        .def_property_readonly("factor", [](const Storm& s) { return s.Aceptada().forma.factor; },
+                               "Factor de lluvia, o None si no se dio.")
         .def_property_readonly("peak", &Storm::Pico, "Posición del pico (0..1), o None.")
         .def_property_readonly("warnings", &Storm::Avisos,
                                "Avisos de la tormenta, con los textos de pluvenco-cli.")
@@ -339,8 +367,12 @@ PYBIND11_MODULE(_nucleo, m) {
         .def("__repr__", &Storm::Repr);
 
     m.def("storm", &CalcularStorm,
-          "storm(*, curve=\"idf\", order=\"general\", peak=None, duration, step, p24, fr, a, b, c, d)\n\n"
+          "storm(*, curve=\"idf\", order=\"general\", peak=None, area=None, factor=None, duration, step,\n"
+          "      p24, fr, a, b, c, d)\n\n"
           "Calcula una tormenta de diseño. Solo argumentos por nombre. curve=\"dgc\" necesita p24 y fr;\n"
           "curve=\"idf\" (I = c / (D^a + b)^d, I en mm/h, D en minutos) necesita a, b, c y d.\n"
+          "order=\"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\": tormentas de 24 horas del NRCS (duration=1440).\n"
+          "area (km²) multiplica la lluvia por la reducción areal K_A de la 5.2-IC (2016), 1 - log10(A)/15\n"
+          "desde 1 km²; factor la multiplica por un factor de lluvia. Ambos mayores que 0.\n"
           "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected con el mensaje de la ventana.");
 }

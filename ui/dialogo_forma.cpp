@@ -1,15 +1,24 @@
 #include "dialogo_forma.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
 #include "conversiones.h"
+#include "texto_forma.h"
+#include "tormentas_scs.h"
 
 namespace pluvenco {
 namespace {
@@ -21,6 +30,24 @@ constexpr double kPicoChicago = 0.375;
 
 QString TextoNumero(double valor, const ConfiguracionRegional& regional) {
     return QString::fromStdString(FormatoGeneral(valor, regional));
+}
+
+constexpr Orden kTiposScs[] = {Orden::ScsI, Orden::ScsIA, Orden::ScsII, Orden::ScsIII};
+
+// An optional field: empty is none; otherwise the whole text a finite number
+// above 0, with the regional decimal separator or a full stop.
+struct Opcional {
+    bool valido = true;
+    std::optional<double> valor;
+};
+
+Opcional LeerOpcional(const QString& texto, const ConfiguracionRegional& regional) {
+    const std::string t = texto.trimmed().toStdString();
+    if (t.empty()) return {};
+    std::optional<double> v = LeerNumeroRegional(t, {regional.separadorDecimal, ""});
+    if (!v) v = LeerNumeroRegional(t, {".", ""});
+    if (!v || !std::isfinite(*v) || !(*v > 0)) return {false, std::nullopt};
+    return {true, v};
 }
 
 }  // namespace
@@ -35,9 +62,25 @@ DialogoForma::DialogoForma(const Forma& forma, ConfiguracionRegional regional, Q
     alternados_->setObjectName(QStringLiteral("Alternados"));
     chicago_ = new QRadioButton(QStringLiteral("&Chicago (tormenta de Chicago)"), formas);
     chicago_->setObjectName(QStringLiteral("Chicago"));
+    scs_ = new QRadioButton(QStringLiteral("&SCS (tormenta de 24 horas del NRCS)"), formas);
+    scs_->setObjectName(QStringLiteral("Scs"));
+    tipoScs_ = new QComboBox(formas);
+    tipoScs_->setObjectName(QStringLiteral("TipoScs"));
+    for (const Orden tipo : kTiposScs) {
+        tipoScs_->addItem(QStringLiteral("Tipo ") + QString::fromStdString(std::string(pluvenco::TipoScs(tipo))));
+    }
+    tipoScs_->setCurrentIndex(2);   // type II, the most used
+    auto* etiquetaTipo = new QLabel(QStringLiteral("&Tipo:"), formas);
+    etiquetaTipo->setBuddy(tipoScs_);
+    auto* filaScs = new QHBoxLayout;
+    filaScs->addWidget(scs_);
+    filaScs->addWidget(etiquetaTipo);
+    filaScs->addWidget(tipoScs_);
+    filaScs->addStretch();
     auto* columna = new QVBoxLayout(formas);
     columna->addWidget(alternados_);
     columna->addWidget(chicago_);
+    columna->addLayout(filaScs);
 
     pico_ = new QLineEdit(this);
     pico_->setObjectName(QStringLiteral("Pico"));
@@ -45,6 +88,18 @@ DialogoForma::DialogoForma(const Forma& forma, ConfiguracionRegional regional, Q
     etiquetaPico->setBuddy(pico_);
     auto* filaPico = new QFormLayout;
     filaPico->addRow(etiquetaPico, pico_);
+    superficie_ = new QLineEdit(this);
+    superficie_->setObjectName(QStringLiteral("Superficie"));
+    superficie_->setPlaceholderText(QStringLiteral("sin reducción areal"));
+    auto* etiquetaSuperficie = new QLabel(QStringLiteral("S&uperficie de la cuenca (km²):"), this);
+    etiquetaSuperficie->setBuddy(superficie_);
+    filaPico->addRow(etiquetaSuperficie, superficie_);
+    factor_ = new QLineEdit(this);
+    factor_->setObjectName(QStringLiteral("Factor"));
+    factor_->setPlaceholderText(QStringLiteral("1"));
+    auto* etiquetaFactor = new QLabel(QStringLiteral("&Factor de lluvia:"), this);
+    etiquetaFactor->setBuddy(factor_);
+    filaPico->addRow(etiquetaFactor, factor_);
 
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("ErrorPico"));
@@ -71,15 +126,26 @@ DialogoForma::DialogoForma(const Forma& forma, ConfiguracionRegional regional, Q
     disposicion->addWidget(botones);
 
     const bool esChicago = forma.orden == Orden::Chicago;
-    (esChicago ? chicago_ : alternados_)->setChecked(true);
+    const bool esScs = EsScs(forma.orden);
+    (esScs ? scs_ : esChicago ? chicago_ : alternados_)->setChecked(true);
+    for (int i = 0; i < static_cast<int>(std::size(kTiposScs)); ++i) {
+        if (kTiposScs[i] == forma.orden) tipoScs_->setCurrentIndex(i);
+    }
+    if (forma.area) superficie_->setText(TextoNumero(*forma.area, regional_));
+    if (forma.factor) factor_->setText(TextoNumero(*forma.factor, regional_));
     pico_->setText(TextoNumero(
         forma.pico.value_or(esChicago ? kPicoChicago : kPicoAlternados), regional_));
     picoEscrito_ = forma.pico.has_value();
     connect(chicago_, &QRadioButton::toggled, this, &DialogoForma::ElegirForma);
+    connect(scs_, &QRadioButton::toggled, this, &DialogoForma::Habilitar);
     connect(pico_, &QLineEdit::textEdited, this, [this] {
         picoEscrito_ = true;
         error_->hide();
     });
+    for (QLineEdit* campo : {superficie_, factor_}) {
+        connect(campo, &QLineEdit::textEdited, error_, &QLabel::hide);
+    }
+    Habilitar();
     pico_->setFocus();
     pico_->selectAll();
 }
@@ -89,20 +155,55 @@ void DialogoForma::ElegirForma(bool chicago) {
     if (!picoEscrito_) pico_->setText(TextoNumero(chicago ? kPicoChicago : kPicoAlternados, regional_));
 }
 
+void DialogoForma::Habilitar() {
+    // An SCS storm has its type's own peak; the other shapes have no type.
+    const bool scs = scs_->isChecked();
+    tipoScs_->setEnabled(scs);
+    pico_->setEnabled(!scs);
+    error_->hide();
+}
+
+void DialogoForma::Rechazar(const QString& mensaje, QLineEdit* campo) {
+    error_->setText(mensaje);
+    error_->show();
+    campo->setFocus();
+    campo->selectAll();
+}
+
 void DialogoForma::accept() {
+    const bool scs = scs_->isChecked();
     const auto pico = LeerPico(pico_->text().toStdString(), regional_);
-    if (!pico) {
-        error_->setText(QStringLiteral("El pico debe ser un número de 0 a 1 (la posición del pico como "
-                                       "fracción de la duración: %1 para 1/3, %2, %3).")
-                            .arg(TextoNumero(0.3333, regional_), TextoNumero(0.375, regional_),
-                                 TextoNumero(0.5, regional_)));
-        error_->show();
-        pico_->setFocus();
-        pico_->selectAll();
+    if (!scs && !pico) {
+        Rechazar(QStringLiteral("El pico debe ser un número de 0 a 1 (la posición del pico como "
+                                "fracción de la duración: %1 para 1/3, %2, %3).")
+                     .arg(TextoNumero(0.3333, regional_), TextoNumero(0.375, regional_),
+                          TextoNumero(0.5, regional_)),
+                 pico_);
         return;
     }
-    forma_.orden = chicago_->isChecked() ? Orden::Chicago : Orden::General;
-    forma_.pico = *pico;
+    const Opcional area = LeerOpcional(superficie_->text(), regional_);
+    if (!area.valido) {
+        Rechazar(QStringLiteral("La superficie de la cuenca debe ser un número mayor que 0, en km², "
+                                "o quedar vacía (sin reducción areal)."),
+                 superficie_);
+        return;
+    }
+    const Opcional factor = LeerOpcional(factor_->text(), regional_);
+    if (!factor.valido) {
+        Rechazar(QStringLiteral("El factor de lluvia debe ser un número mayor que 0 (1 deja la lluvia "
+                                "igual), o quedar vacío."),
+                 factor_);
+        return;
+    }
+    if (scs) {
+        forma_.orden = kTiposScs[std::max(0, tipoScs_->currentIndex())];
+        forma_.pico.reset();
+    } else {
+        forma_.orden = chicago_->isChecked() ? Orden::Chicago : Orden::General;
+        forma_.pico = *pico;
+    }
+    forma_.area = area.valor;
+    forma_.factor = factor.valor;
     QDialog::accept();
 }
 

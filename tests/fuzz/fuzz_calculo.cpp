@@ -34,7 +34,7 @@ bool MensajeConocido(std::string_view m) {
     using namespace mensajes;
     for (auto conocido : {kFaltanValores, kDuracionMenorQueDelta, kDeltaIncorrecto, kFactorRegionalIncorrecto,
                           kDuracionIncorrecta, kLluviaIncorrecta, kDemasiadosIntervalos, kCurvaNoEvaluable,
-                          kLluviaNegativa})
+                          kLluviaNegativa, kScsSolo24Horas})
         if (m == conocido) return true;
     return false;
 }
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (tamano < 1) return 0;
     const uint8_t control = datos[0];
     // The rest is eight field texts separated by '|', and optionally a ninth
-    // that picks a shape: 'g' General or 'c' Chicago, then the peak's text.
+    // that picks a shape: 'g' General or 'c' Chicago, then the peak's text;
+    // 's' an SCS type by the next character.
     std::string resto(reinterpret_cast<const char*>(datos + 1), tamano - 1);
     prueba::VentanaFalsa v;
     const Campo campos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
@@ -60,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const ConfiguracionRegional regional = (control & 4) ? ConfiguracionRegional{",", "."}
                                                          : ConfiguracionRegional{};
     Forma forma{static_cast<Orden>((control >> 1) % 3), std::nullopt};
-    if (inicio < resto.size() && (resto[inicio] == 'g' || resto[inicio] == 'c')) {
+    if (inicio + 1 < resto.size() && resto[inicio] == 's') {
+        constexpr Orden kTipos[] = {Orden::ScsI, Orden::ScsIA, Orden::ScsII, Orden::ScsIII};
+        forma.orden = kTipos[static_cast<unsigned char>(resto[inicio + 1]) % 4];
+    } else if (inicio < resto.size() && (resto[inicio] == 'g' || resto[inicio] == 'c')) {
         forma.orden = resto[inicio] == 'g' ? Orden::General : Orden::Chicago;
         const std::string pico = resto.substr(inicio + 1);
         if (!pico.empty()) {

@@ -70,5 +70,51 @@ TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
     }
 }
 
+// The area with its K_A and the rainfall factor are stated after the shape,
+// each only when given, and before the total (Windows-1252: "²" is B2).
+TEST(InformeForma, SuperficieYFactorConLaFormaYElTotal) {
+    const ConfiguracionRegional punto;
+    const ConfiguracionRegional coma{",", "."};
+    struct CasoEscala {
+        Forma forma;
+        ConfiguracionRegional regional;
+        std::string lineas;   // between the step and the total
+    };
+    const CasoEscala casos[] = {
+        {{Orden::ScsIII, std::nullopt}, punto, "     Forma de la tormenta = Tormenta SCS de 24 horas, tipo III\r\n"},
+        {{Orden::General, std::nullopt, 100.0, 1.2}, coma,
+         "     Forma de la tormenta = General\r\n"
+         "  Superficie de la cuenca = 100 km\xB2\r\n"
+         "    Reducci\xF3n areal (K_A) = 0,8667\r\n"
+         "         Factor de lluvia = 1,20\r\n"},
+        {{Orden::Centrada, std::nullopt, 0.5, std::nullopt}, punto,
+         "     Forma de la tormenta = Centrada\r\n"
+         "  Superficie de la cuenca = 0.50 km\xB2\r\n"
+         "    Reducci\xF3n areal (K_A) = 1.0000\r\n"},
+        {{Orden::ScsIA, std::nullopt, std::nullopt, 0.75}, coma,
+         "     Forma de la tormenta = Tormenta SCS de 24 horas, tipo IA\r\n"
+         "         Factor de lluvia = 0,75\r\n"},
+    };
+    ParametrosTormenta p;
+    p.curva = Curva::Dgc;
+    p.duracion = 1440;
+    p.paso = 60;
+    p.p24 = 100;
+    p.fr = 10;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lineas);
+        p.forma = caso.forma;
+        const auto r = CalcularTormenta(p);
+        ASSERT_TRUE(std::holds_alternative<TormentaCalculada>(r));
+        const TormentaAceptada a = AceptadaDe(std::get<TormentaCalculada>(r), caso.regional, "60");
+        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.forma);
+        const std::string paso = "      Intervalo de tiempo = 60 min\r\n";
+        const std::string total = "             Lluvia total = " +
+                                  FormatoDecimales(std::get<TormentaCalculada>(r).Total(), 2,
+                                                   caso.regional.separadorDecimal) + " mm\r\n";
+        EXPECT_NE(informe.find(paso + caso.lineas + total), std::string::npos) << informe;
+    }
+}
+
 }  // namespace
 }  // namespace pluvenco

@@ -361,5 +361,46 @@ TEST(LecturaSwmmChicago, TormentaDeUnDia) {
     EXPECT_EQ(pico->minutos, 9 * 60);
 }
 
+// An NRCS type II storm of the 5.2-IC curve over a day in 10-minute blocks,
+// reduced for 100 km² and raised by a factor 1.1: SWMM reads every block in
+// time from the series file and from the model's sections, and its total is
+// the day's depth times K_A and the factor.
+TEST(LecturaSwmmScs, TipoIIDeUnDiaConSuTotal) {
+    prueba::VentanaFalsa v;
+    v.campos = {{Campo::DTd, "1440"}, {Campo::ATd, "10"}, {Campo::PDd, "80"}, {Campo::FRd, "9.5"}};
+    Tormenta t;
+    t.CurvaDGC = true;
+    ASSERT_TRUE(Distribuir(t, Forma{Orden::ScsII, std::nullopt, 100.0, 1.1}, Opcion::Option1, v, {}));
+    ASSERT_EQ(t.NumIntervalos, 144);
+    const double k = std::pow(28.0, 0.1);
+    const double dia = 80 * std::pow(9.5, (k - std::pow(24.0, 0.1)) / (k - 1)) * (1 - 2.0 / 15) * 1.1;
+
+    std::vector<Dato> datos;
+    ASSERT_TRUE(EscribirYLeer(t, datos));
+    ASSERT_EQ(datos.size(), 144u);
+    double suma = 0;
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        EXPECT_EQ(datos[i].minutos, static_cast<int>(10 * i)) << "block " << i + 1;
+        suma += datos[i].valor;
+    }
+    EXPECT_NEAR(suma, dia, 0.005 * 144);
+    // Type II pours most between 11.8 and 12 h: the deepest block is 11:50-12:00.
+    const auto pico = std::max_element(datos.begin(), datos.end(),
+                                       [](const Dato& x, const Dato& y) { return x.valor < y.valor; });
+    EXPECT_EQ(pico->minutos, 11 * 60 + 50);
+
+    prueba::CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "scs.inp";
+    const ResultadoEscritura r = EscribirEntradaSWMM(ruta, t, "SCS II");
+    ASSERT_FALSE(r.has_value()) << r->Mensaje();
+    Pluviometro gage;
+    std::vector<DatoEnSegundos> modelo;
+    ASSERT_TRUE(LeerEntradaSwmm(prueba::LeerBytes(ruta), gage, modelo));
+    ASSERT_EQ(modelo.size(), 144u);
+    double sumaModelo = 0;
+    for (const auto& d : modelo) sumaModelo += d.valor;
+    EXPECT_NEAR(sumaModelo, dia, 0.00005 * 144);
+}
+
 }  // namespace
 }  // namespace pluvenco

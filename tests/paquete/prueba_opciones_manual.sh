@@ -18,7 +18,7 @@ _pluvenco_cli_opciones < "$ayuda_completa" > "$ayuda"
 _pluvenco_cli_opciones < "$manual" > "$pagina"
 
 # Both lists must at least hold the options every version has.
-for opcion in --curve --order --batch --help --version; do
+for opcion in --curve --order --area --factor --batch --help --version; do
   grep -qx -- "$opcion" "$ayuda" || { echo "FALLO: --help no nombra $opcion"; exit 1; }
 done
 if ! diff -u --label 'pluvenco-cli --help' --label "$(basename "$manual")" "$ayuda" "$pagina"; then
@@ -41,6 +41,14 @@ while read -r opcion; do
   conValores=$((conValores + 1))
 done < "$ayuda"
 [ "$conValores" -ge 2 ] || { echo "FALLO: solo $conValores opciones con valores"; exit 1; }
+
+# Both name the SCS orders among the values of --order.
+for texto in "$ayuda_completa" "$manual"; do
+  for tipo in scs-i scs-ia scs-ii scs-iii; do
+    _pluvenco_cli_valores --order < "$texto" | grep -qw -- "$tipo" ||
+      { echo "FALLO: $(basename "$texto") no da --order $tipo"; exit 1; }
+  done
+done
 
 # The decimals a refused --peak suggests are the ones both texts give.
 sugeridos="$("$cli" --peak 1/3 2>&1 >/dev/null | sed -n '1s/^[^:]*: [^:]*: //p' | grep -oE '0\.[0-9]+' || true)"

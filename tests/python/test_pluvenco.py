@@ -19,6 +19,9 @@ TORMENTAS = [
     dict(curve="idf", a=0.1234567890123456789, b=3.3, c=777.77, d=0.7, duration=1440, step=1,
          order="chicago"),
     dict(curve="dgc", p24=0, fr=10, duration=60, step=10),
+    dict(curve="dgc", p24=100, fr=10, duration=1440, step=10, order="scs-ii", area=100, factor=1.2),
+    dict(curve="idf", a=0.75, b=12, c=1500, d=0.78, duration=1440, step=15, order="scs-ia"),
+    dict(curve="dgc", p24=85, fr=9.5, duration=120, step=7, order="chicago", area=0.5, factor=0.8),
 ]
 
 
@@ -129,6 +132,13 @@ def test_solo_argumentos_por_nombre():
     (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, order="chicago-2"), "order"),
     (dict(curve="xyz", p24=85, fr=9, duration=60, step=10), "curve"),
     (dict(curve="dgc", p24=float("nan"), fr=9, duration=60, step=10), "'p24'"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, order="scs-ii"), "24 horas: duration debe ser 1440"),
+    (dict(curve="dgc", p24=85, fr=9, duration=1440, step=10, order="scs-iii", peak=0.5), "peak"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, area=0), "area necesita"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, area=-3), "area necesita"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, area=float("nan")), "area"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, factor=0), "factor necesita"),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=10, factor=float("inf")), "factor necesita"),
 ])
 def test_valores_que_no_valen_son_value_error_y_no_rechazo(kw, texto):
     with pytest.raises(ValueError, match=texto) as e:
@@ -170,3 +180,21 @@ def test_escribir_en_una_carpeta_que_no_existe_es_oserror_y_no_deja_nada(tmp_pat
 
 def test_la_version_es_la_del_paquete(cli):
     assert pluvenco.__version__ == os.environ["PLUVENCO_VERSION"]
+
+
+@pytest.mark.parametrize("area,ka", [(0.5, 1), (1, 1), (10, 1 - 1 / 15), (100, 1 - 2 / 15), (1000, 0.8)])
+def test_superficie_y_factor_escalan_la_tormenta(area, ka):
+    base = pluvenco.storm(curve="dgc", p24=85, fr=9.5, duration=1440, step=10, order="scs-ii")
+    s = pluvenco.storm(curve="dgc", p24=85, fr=9.5, duration=1440, step=10, order="scs-ii",
+                       area=area, factor=1.1)
+    assert s.area == area and s.factor == 1.1 and s.k_a == pytest.approx(ka, abs=1e-15)
+    np.testing.assert_allclose(s.blocks, base.blocks * ka * 1.1, rtol=1e-12)
+    assert s.to_dict()["k_a"] == s.k_a
+    assert base.area is None and base.k_a is None and base.factor is None
+    assert "area_km2" not in base.to_dict() and "factor" not in base.to_dict()
+
+
+def test_superficie_o_factor_fuera_de_lo_previsto_se_avisan():
+    s = pluvenco.storm(curve="dgc", p24=85, fr=9, duration=60, step=10, area=20000, factor=3)
+    assert any("20000 km²" in a for a in s.warnings)
+    assert any("factor de lluvia 3" in a for a in s.warnings)

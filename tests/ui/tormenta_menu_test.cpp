@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -321,6 +325,164 @@ TEST_F(MenuTormenta, UnaTormentaRechazadaDesdeElDialogoDaElMensajeDeLaVentana) {
     ventana_->ElegirFormaTormenta();
     ASSERT_EQ(caja_->mensajes.size(), 1u);
     EXPECT_EQ(caja_->mensajes[0], QStringLiteral(" !Delta de Tiempo Incorrecto¡ "));
+    EXPECT_EQ(BloquesAceptados(), antes);
+}
+
+// SCS of a type, the area and the rainfall factor, from the keyboard: the
+// window's storm is the one pluvenco-cli gives with the same options.
+TEST_F(MenuTormenta, ScsSuperficieYFactorDesdeElDialogoDanLaTormentaDelCli) {
+    Crear(RegionalComa());
+    Mostrar();
+    CorridaTipica();
+    Escribir("DTd", "1440");
+    Escribir("ATd", "10");
+    struct Caso {
+        Qt::Key forma;
+        int tipo;               // index of the SCS type, -1 for the other shapes
+        const char* superficie;
+        const char* factor;
+        QStringList cli;
+        Forma esperada;
+    };
+    const Caso casos[] = {
+        {Qt::Key_S, 2, "100", "1,2", {"--order", "scs-ii", "--area", "100", "--factor", "1.2"},
+         {Orden::ScsII, std::nullopt, 100.0, 1.2}},
+        {Qt::Key_S, 1, "", "", {"--order", "scs-ia"}, {Orden::ScsIA, std::nullopt, std::nullopt, std::nullopt}},
+        {Qt::Key_C, -1, "1000", "", {"--order", "chicago", "--peak", "0.375", "--area", "1000"},
+         {Orden::Chicago, 0.375, 1000.0, std::nullopt}},
+        {Qt::Key_A, -1, "", "0.8", {"--order", "general", "--peak", "0.375", "--factor", "0.8"},
+         {Orden::General, 0.375, std::nullopt, 0.8}},
+    };
+    const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
+                               "--duration", "1440", "--step", "10"};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(Utf8(caso.cli.join(' ')));
+        bool visto = false;
+        AlAbrirseElDialogo([&](QDialog& dialogo) {
+            visto = true;
+            auto& forma = static_cast<DialogoForma&>(dialogo);
+            QTest::keyClick(&dialogo, caso.forma, Qt::AltModifier);
+            QRadioButton* elegido = caso.forma == Qt::Key_S   ? forma.Scs()
+                                    : caso.forma == Qt::Key_C ? forma.Chicago()
+                                                              : forma.Alternados();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return elegido->isChecked(); }, 2000));
+            // The type is chosen only for SCS, and the peak only for the others.
+            EXPECT_EQ(forma.TipoScs()->isEnabled(), caso.tipo >= 0);
+            EXPECT_EQ(forma.Pico()->isEnabled(), caso.tipo < 0);
+            if (caso.tipo >= 0) {
+                QTest::keyClick(&dialogo, Qt::Key_T, Qt::AltModifier);
+                EXPECT_EQ(QApplication::focusWidget(), forma.TipoScs());
+                forma.TipoScs()->setCurrentIndex(caso.tipo);
+            } else {
+                forma.Pico()->setText(QStringLiteral("0,375"));
+            }
+            QTest::keyClick(&dialogo, Qt::Key_U, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), forma.Superficie());
+            QTest::keyClick(forma.Superficie(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(forma.Superficie(), Qt::Key_Delete);
+            QTest::keyClicks(forma.Superficie(), QString::fromLatin1(caso.superficie));
+            QTest::keyClick(&dialogo, Qt::Key_F, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), forma.Factor());
+            QTest::keyClick(forma.Factor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(forma.Factor(), Qt::Key_Delete);
+            QTest::keyClicks(forma.Factor(), QString::fromLatin1(caso.factor));
+            QTest::keyClick(forma.Factor(), Qt::Key_Return);
+        });
+        AbrirMenuTormenta(Qt::Key_F);
+        ASSERT_TRUE(visto);
+        const Forma& elegida = ventana_->FormaElegida();
+        EXPECT_EQ(elegida.orden, caso.esperada.orden);
+        EXPECT_EQ(elegida.pico, caso.esperada.pico);
+        EXPECT_EQ(elegida.area, caso.esperada.area);
+        EXPECT_EQ(elegida.factor, caso.esperada.factor);
+        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.esperada.area);
+        EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + caso.cli));
+        EXPECT_TRUE(caja_->mensajes.empty());
+    }
+}
+
+// The area and factor chosen in the dialog stay for the order buttons, until
+// the dialog clears them.
+TEST_F(MenuTormenta, LosBotonesDeOrdenUsanLaSuperficieYElFactorElegidos) {
+    Mostrar();
+    CorridaTipica();
+    const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
+                               "--duration", "60", "--step", "10"};
+    const auto Dialogo = [this](const char* superficie, const char* factor) {
+        AlAbrirseElDialogo([=](QDialog& dialogo) {
+            auto& forma = static_cast<DialogoForma&>(dialogo);
+            forma.Superficie()->setText(QString::fromLatin1(superficie));
+            forma.Factor()->setText(QString::fromLatin1(factor));
+            QTest::keyClick(&dialogo, Qt::Key_Return);
+        });
+        ventana_->ElegirFormaTormenta();
+    };
+    Dialogo("100", "1.2");
+    Pulsar("Option2");
+    EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, Orden::Centrada);
+    EXPECT_EQ(BloquesAceptados(),
+              BloquesCli(tormenta + QStringList{"--order", "centrada", "--area", "100", "--factor", "1.2"}));
+    Dialogo("", "");
+    Pulsar("Option2");
+    EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + QStringList{"--order", "centrada"}));
+    EXPECT_FALSE(ventana_->UltimaAceptada().forma.area.has_value());
+    EXPECT_TRUE(caja_->mensajes.empty());
+}
+
+// An area or factor that is not a number above 0 is refused inside the
+// dialog, on its own field; Escape then closes it and nothing changes.
+TEST_F(MenuTormenta, SuperficieOFactorMalosSeRechazanEnElDialogo) {
+    Mostrar();
+    CorridaTipica();
+    const std::vector<double> antes = BloquesAceptados();
+    struct Caso {
+        bool superficie;   // else the factor
+        const char* texto;
+    };
+    const Caso casos[] = {{true, "0"}, {true, "-3"}, {true, "abc"}, {true, "5 km"},
+                          {false, "0"}, {false, "x"}, {false, "-1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        bool visto = false;
+        AlAbrirseElDialogo([&](QDialog& dialogo) {
+            auto& forma = static_cast<DialogoForma&>(dialogo);
+            QLineEdit* campo = caso.superficie ? forma.Superficie() : forma.Factor();
+            campo->setFocus();
+            QTest::keyClicks(campo, QString::fromLatin1(caso.texto));
+            QTest::keyClick(campo, Qt::Key_Return);
+            EXPECT_TRUE(dialogo.isVisible());
+            EXPECT_TRUE(forma.Error()->isVisibleTo(&dialogo));
+            EXPECT_TRUE(forma.Error()->text().contains(caso.superficie ? QStringLiteral("superficie de la cuenca")
+                                                                       : QStringLiteral("factor de lluvia")))
+                << Utf8(forma.Error()->text());
+            EXPECT_TRUE(forma.Error()->text().contains(QStringLiteral("mayor que 0")));
+            EXPECT_EQ(QApplication::focusWidget(), campo);
+            visto = true;
+            QTest::keyClick(campo, Qt::Key_Escape);
+        });
+        ventana_->ElegirFormaTormenta();
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(BloquesAceptados(), antes);
+        EXPECT_FALSE(ventana_->FormaElegida().area.has_value());
+        EXPECT_FALSE(ventana_->FormaElegida().factor.has_value());
+        EXPECT_TRUE(caja_->mensajes.empty());
+    }
+}
+
+// An SCS storm is a day long: another duration gets the core's message, as
+// any refused storm from the dialog does.
+TEST_F(MenuTormenta, UnaTormentaScsQueNoDuraUnDiaSeRechaza) {
+    Mostrar();
+    CorridaTipica();
+    const std::vector<double> antes = BloquesAceptados();
+    AlAbrirseElDialogo([](QDialog& dialogo) {
+        static_cast<DialogoForma&>(dialogo).Scs()->setChecked(true);
+        QTest::keyClick(&dialogo, Qt::Key_Return);
+    });
+    ventana_->ElegirFormaTormenta();
+    ASSERT_EQ(caja_->mensajes.size(), 1u);
+    EXPECT_EQ(caja_->mensajes[0],
+              QStringLiteral(" !Las tormentas SCS son de 24 horas: la duración debe ser 1440 min¡ "));
     EXPECT_EQ(BloquesAceptados(), antes);
 }
 

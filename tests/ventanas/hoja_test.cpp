@@ -178,6 +178,13 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
           "Parámetro d", "0.8", "6.66666666666667 min", "Página 1 de 1"}},
         {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,5",
          {"0,75", "0,8"}},
+        // The area, its K_A and the rainfall factor, when given ("fi" may come
+        // out of the PDF as one ligature, so "de la cuenca" is looked for).
+        {"dgc_scs", Dgc(1440, 120, {Orden::ScsII, std::nullopt, 100.0, 1.2}), kComa, "SCS tipo II",
+         {"1440 min", "de la cuenca", "100 km²", "Reducción areal (K_A)", "0,8667",
+          "Factor de lluvia", "1,2"}},
+        {"dgc_superficie", Dgc(60, 10, {Orden::General, std::nullopt, 0.5, std::nullopt}), kPunto, "General",
+         {"de la cuenca", "0.5 km²", "Reducción areal (K_A)", "1.0000"}},
     };
     const CarpetaTemporal carpeta;
     for (const Caso& caso : casos) {
@@ -195,6 +202,8 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
             << caso.forma << "\n" << texto.toStdString();
         for (const char* esperado : caso.textos)
             EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("de la cuenca")), caso.parametros.forma.area.has_value());
+        EXPECT_EQ(texto.contains(QStringLiteral("Factor de lluvia")), caso.parametros.forma.factor.has_value());
 
         // The totals, the header, every block's row in its columns, and Total.
         const std::string& sep = caso.regional.separadorDecimal;
