@@ -360,7 +360,7 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
             case Columna::Superficie:
             case Columna::Factor: {
                 // An empty cell gives none, whatever the command line says.
-                const bool esArea = columnas[i]->columna == Columna::Superficie;
+                const bool esArea = definicion->columna == Columna::Superficie;
                 auto& valor = esArea ? parametros->area : parametros->factor;
                 valor.reset();
                 if (Recortar(celda).empty()) break;

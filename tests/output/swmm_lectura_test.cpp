@@ -288,7 +288,9 @@ TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
     double suma = 0, total = 0;
     for (std::size_t i = 0; i < datos.size(); ++i) {
         EXPECT_NEAR(datos[i].segundos, static_cast<double>(i) * c.deltaT * 60, 0.01) << i;
-        if (minutosEnteros) EXPECT_EQ(datos[i].segundos, serie[i].minutos * 60.0) << i;
+        if (minutosEnteros) {
+            EXPECT_EQ(datos[i].segundos, serie[i].minutos * 60.0) << i;
+        }
         EXPECT_NEAR(datos[i].valor, t.Hietograma[i + 1], 0.00005) << i;
         suma += datos[i].valor;
         total += t.Hietograma[i + 1];

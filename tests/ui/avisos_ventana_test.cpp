@@ -58,7 +58,9 @@ TEST_F(AvisosVentana, CadaCasoDiceLoSuyoYLaSiguienteDistribucionLoBorra) {
         EXPECT_EQ(Linea()->toolTip(), c.avisos.join('\n'));
         EXPECT_EQ(Linea()->text().isEmpty(), c.avisos.isEmpty());
         // The fields keep what the user typed, as they always did.
-        if (c.dgc) EXPECT_EQ(Campo("FRd")->text(), QString::fromUtf8(c.campos[1].second));
+        if (c.dgc) {
+            EXPECT_EQ(Campo("FRd")->text(), QString::fromUtf8(c.campos[1].second));
+        }
 
         // The next distribution starts with the line empty: a clean storm
         // leaves nothing.
@@ -129,7 +131,9 @@ TEST_F(AvisosVentana, EnLaBandaLibreALaDerechaDelLogoYBajoElTituloDelTiempo) {
     EXPECT_GT(linea.top(), titulo.bottom());
     EXPECT_TRUE(Control("cliente")->rect().contains(linea)) << linea.x() << "," << linea.y();
     for (const char* otro : {"Graf", "xx", "Label9", "Dist"}) {
-        if (auto* w = ventana_->findChild<QWidget*>(otro)) EXPECT_FALSE(w->geometry().intersects(linea)) << otro;
+        if (auto* w = ventana_->findChild<QWidget*>(otro)) {
+            EXPECT_FALSE(w->geometry().intersects(linea)) << otro;
+        }
     }
 }
 
