@@ -3,7 +3,7 @@
 // alternating blocks around a chosen peak and the Chicago storm, with the
 // peak's position R from 0 to 1, and the NRCS 24-hour storms of a type; and,
 // for any of them, the basin's area (its reduction K_A) and a rainfall
-// factor, both optional, which the window keeps for its order buttons too. Return accepts and Escape cancels; a peak that is
+// factor, both optional. Return accepts and Escape cancels; a peak that is
 // not a number from 0 to 1, or an area or factor that is not above 0, is
 // refused inside the dialog.
 

@@ -408,14 +408,7 @@ void Form1::ElegirCurvaTipica() {
     tormenta_.CurvaDGC = false;
 }
 
-void Form1::Distribuir(Opcion opcion) {
-    // The order buttons keep the area and rainfall factor last chosen in the
-    // shape dialog: they scale the relation, whatever the order.
-    Forma forma{OrdenDeOpcion(opcion), std::nullopt};
-    forma.area = formaElegida_.area;
-    forma.factor = formaElegida_.factor;
-    DistribuirForma(forma, opcion);
-}
+void Form1::Distribuir(Opcion opcion) { DistribuirForma(Forma{OrdenDeOpcion(opcion), {}}, opcion); }
 
 void Form1::DistribuirForma(const Forma& forma, Opcion opcion) {
     // A click that arrives while the message box of a rejected run is open

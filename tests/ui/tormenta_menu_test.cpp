@@ -401,34 +401,6 @@ TEST_F(MenuTormenta, ScsSuperficieYFactorDesdeElDialogoDanLaTormentaDelCli) {
     }
 }
 
-// The area and factor chosen in the dialog stay for the order buttons, until
-// the dialog clears them.
-TEST_F(MenuTormenta, LosBotonesDeOrdenUsanLaSuperficieYElFactorElegidos) {
-    Mostrar();
-    CorridaTipica();
-    const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
-                               "--duration", "60", "--step", "10"};
-    const auto Dialogo = [this](const char* superficie, const char* factor) {
-        AlAbrirseElDialogo([=](QDialog& dialogo) {
-            auto& forma = static_cast<DialogoForma&>(dialogo);
-            forma.Superficie()->setText(QString::fromLatin1(superficie));
-            forma.Factor()->setText(QString::fromLatin1(factor));
-            QTest::keyClick(&dialogo, Qt::Key_Return);
-        });
-        ventana_->ElegirFormaTormenta();
-    };
-    Dialogo("100", "1.2");
-    Pulsar("Option2");
-    EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, Orden::Centrada);
-    EXPECT_EQ(BloquesAceptados(),
-              BloquesCli(tormenta + QStringList{"--order", "centrada", "--area", "100", "--factor", "1.2"}));
-    Dialogo("", "");
-    Pulsar("Option2");
-    EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + QStringList{"--order", "centrada"}));
-    EXPECT_FALSE(ventana_->UltimaAceptada().forma.area.has_value());
-    EXPECT_TRUE(caja_->mensajes.empty());
-}
-
 // An area or factor that is not a number above 0 is refused inside the
 // dialog, on its own field; Escape then closes it and nothing changes.
 TEST_F(MenuTormenta, SuperficieOFactorMalosSeRechazanEnElDialogo) {
