@@ -34,8 +34,22 @@ void LineaAvisos::resizeEvent(QResizeEvent* evento) {
 
 void LineaAvisos::Mostrar() {
     const QFontMetrics medidas(font());
-    const int lineas = std::max(1, height() / std::max(1, medidas.lineSpacing()));
-    const int ancho = std::max(0, width() - 2);
+    const QRect caja = contentsRect();
+    const int ancho = std::max(0, caja.width() - 2);
+    // As many lines as the text really takes painted (the last line's
+    // descent included), never one cut by the line's lower edge.
+    QString texto;
+    for (int lineas = std::max(1, caja.height() / std::max(1, medidas.lineSpacing())); lineas >= 1; --lineas) {
+        texto = Lineas(medidas, lineas, ancho).join(QLatin1Char('\n'));
+        if (lineas == 1 || medidas.boundingRect(caja, static_cast<int>(alignment()), texto).height() <= caja.height()) {
+            break;
+        }
+    }
+    setText(texto);
+    setToolTip(avisos_.join(QLatin1Char('\n')));
+}
+
+QStringList LineaAvisos::Lineas(const QFontMetrics& medidas, int lineas, int ancho) const {
     QStringList vistas;
     for (int i = 0; i < avisos_.size(); ++i) {
         // The last line that fits says how many more there are.
@@ -47,8 +61,7 @@ void LineaAvisos::Mostrar() {
         }
         vistas.append(medidas.elidedText(avisos_[i], Qt::ElideRight, ancho));
     }
-    setText(vistas.join(QLatin1Char('\n')));
-    setToolTip(avisos_.join(QLatin1Char('\n')));
+    return vistas;
 }
 
 }  // namespace pluvenco

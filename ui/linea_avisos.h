@@ -4,6 +4,7 @@
 // cut with "…" where they do not fit, all of them whole in the tooltip. It
 // only informs: it is not a message box and never changes the storm.
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ protected:
 
 private:
     void Mostrar();
+    // The notices in at most `lineas` lines of `ancho` pixels, the last
+    // saying how many more there are.
+    QStringList Lineas(const QFontMetrics& medidas, int lineas, int ancho) const;
 
     QStringList avisos_;
 };

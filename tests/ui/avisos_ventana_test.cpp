@@ -3,6 +3,8 @@
 // never a message box and never a change to the storm or its files.
 
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "apoyo_ventana.h"
@@ -11,6 +13,30 @@
 
 namespace pluvenco::prueba {
 namespace {
+
+// Rows of text that the line's own height cuts off: the same text painted on
+// a copy twice as tall must leave those rows blank.
+int FilasCortadas(const QLabel& linea) {
+    QLabel copia;
+    copia.setFont(linea.font());
+    copia.setStyleSheet(linea.styleSheet());
+    copia.setAlignment(linea.alignment());
+    copia.setTextFormat(linea.textFormat());
+    copia.setText(linea.text());
+    copia.resize(linea.width(), linea.height() * 2);
+    const QImage imagen = copia.grab().toImage();
+    const QRgb fondo = imagen.pixel(imagen.width() - 1, imagen.height() - 1);
+    int filas = 0;
+    for (int y = linea.height(); y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) {
+            if (imagen.pixel(x, y) != fondo) {
+                ++filas;
+                break;
+            }
+        }
+    }
+    return filas;
+}
 
 class AvisosVentana : public VentanaPrueba {
 protected:
@@ -121,6 +147,17 @@ TEST_F(AvisosVentana, MuchosAvisosCabenCortadosYEnteroEnLaAyudaEmergente) {
     for (const QString& vista : vistas) EXPECT_LE(medidas.horizontalAdvance(vista), Linea()->width());
     EXPECT_TRUE(vistas.back().startsWith(QStringLiteral("y %1 avisos más").arg(avisos.size() - vistas.size() + 1)))
         << vistas.back().toStdString();
+    EXPECT_EQ(FilasCortadas(*Linea()), 0);
+}
+
+// Four notices (a text not read whole, a shortened step that is not whole
+// minutes, FR below 1): every line shown whole, none cut by the line's edge.
+TEST_F(AvisosVentana, CuatroAvisosSeVenEnterosSinCortarLaUltimaLinea) {
+    Dgc("100,5", "0.5", "125", "10");
+    Pulsar("Option1");
+    ASSERT_TRUE(caja_->mensajes.empty());
+    ASSERT_EQ(Linea()->Avisos().size(), 4) << Linea()->Avisos().join('|').toStdString();
+    EXPECT_EQ(FilasCortadas(*Linea()), 0) << Linea()->text().toStdString();
 }
 
 TEST_F(AvisosVentana, EnLaBandaLibreALaDerechaDelLogoYBajoElTituloDelTiempo) {
