@@ -11,10 +11,14 @@
 
 #include "calculo.h"
 #include "mensajes.h"
+#include "resultado_calculo.h"
 #include "tormentas_scs.h"
 
 namespace pluvenco {
 namespace {
+
+using prueba::Aceptada;
+using prueba::MensajeDe;
 
 ParametrosTormenta Dgc24(double paso, Forma forma) {
     ParametrosTormenta p;
@@ -26,20 +30,6 @@ ParametrosTormenta Dgc24(double paso, Forma forma) {
     p.forma = forma;
     p.maxIntervalos = 5000;
     return p;
-}
-
-const TormentaCalculada& Aceptada(const ResultadoCalculo& r) {
-    if (const auto* rechazo = std::get_if<Rechazo>(&r)) {
-        ADD_FAILURE() << "rechazada: " << rechazo->mensaje;
-        static const TormentaCalculada vacia;
-        return vacia;
-    }
-    return std::get<TormentaCalculada>(r);
-}
-
-std::string MensajeDe(const ResultadoCalculo& r) {
-    if (const auto* rechazo = std::get_if<Rechazo>(&r)) return rechazo->mensaje;
-    return "(aceptada)";
 }
 
 // The depth fallen in the first `bloques` blocks of the storm, in time order.

@@ -16,10 +16,14 @@
 #include "conversiones.h"
 #include "distribucion.h"
 #include "mensajes.h"
+#include "resultado_calculo.h"
 #include "ventana_falsa.h"
 
 namespace pluvenco {
 namespace {
+
+using prueba::Aceptada;
+using prueba::MensajeDe;
 
 using prueba::VentanaFalsa;
 
@@ -48,20 +52,6 @@ double Numero(const char* texto) {
     double v = 0;
     std::from_chars(texto, texto + std::char_traits<char>::length(texto), v);
     return v;
-}
-
-const TormentaCalculada& Aceptada(const ResultadoCalculo& r) {
-    if (const auto* rechazo = std::get_if<Rechazo>(&r)) {
-        ADD_FAILURE() << "rechazada: " << rechazo->mensaje;
-        static const TormentaCalculada vacia;
-        return vacia;
-    }
-    return std::get<TormentaCalculada>(r);
-}
-
-std::string MensajeDe(const ResultadoCalculo& r) {
-    if (const auto* rechazo = std::get_if<Rechazo>(&r)) return rechazo->mensaje;
-    return "(aceptada)";
 }
 
 // The window reads its fields, calls the core through its adapter and keeps
