@@ -202,6 +202,12 @@ inline FinCli EsperarCli(pid_t pid) {
     return fin;
 }
 
+// The arguments of `a` followed by those of `b`.
+inline std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 inline std::string LeerArchivo(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

@@ -15,24 +15,13 @@
 
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
+#include "objeto_json.h"
 
 namespace pluvenco::prueba {
 namespace {
 
 const std::vector<std::string> kDia{"--curve", "dgc", "--p24", "100", "--fr",
                                     "10",      "--duration", "1440", "--step", "60"};
-
-std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-QJsonObject Objeto(const std::string& linea) {
-    QJsonParseError error{};
-    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(linea), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << linea;
-    return doc.object();
-}
 
 QJsonObject Json(const std::vector<std::string>& args) {
     const auto e = EjecutarCli(Mas(args, {"--json", "-"}));

@@ -16,24 +16,13 @@
 
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
+#include "objeto_json.h"
 
 namespace pluvenco::prueba {
 namespace {
 
 const std::vector<std::string> kDgc{"--curve", "dgc", "--p24", "100", "--fr",
                                     "10",      "--duration", "60", "--step", "10"};
-
-std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-QJsonObject Objeto(const std::string& linea) {
-    QJsonParseError error{};
-    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(linea), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << linea;
-    return doc.object();
-}
 
 std::vector<double> Lista(const QJsonObject& o, const char* clave) {
     std::vector<double> r;

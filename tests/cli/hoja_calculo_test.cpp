@@ -16,18 +16,10 @@
 
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
+#include "objeto_json.h"
 
 namespace pluvenco::prueba {
 namespace {
-
-std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-QJsonObject Objeto(const std::string& linea) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(linea)).object();
-}
 
 std::vector<QJsonObject> Lineas(const std::string& salida) {
     std::vector<QJsonObject> r;

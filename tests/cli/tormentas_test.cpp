@@ -49,11 +49,6 @@ void ExpectRelativo(double obtenido, double esperado, double tolerancia, const s
 
 const std::vector<std::string> kTipica{"--a", "1", "--b", "10", "--c", "1000", "--d", "0.8"};
 
-std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST(CliJson, TormentaDgcDelEjemplo) {
     const auto e = EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration",
                                 "60", "--step", "10", "--json", "-"});
