@@ -26,6 +26,7 @@
 #include "disco_lleno.h"
 #include "enlace_ajeno.h"
 #include "informe.h"
+#include "proceso_hijo.h"
 #include "serie_swmm.h"
 
 namespace {
@@ -350,28 +351,9 @@ TEST(ArchivoSeguro, UnArchivoSinPermisoDeEscrituraNoSeSustituye) {
 // Runs `trabajo` as the user "nobody" in a child process; its text, or
 // nothing when the child could not become nobody.
 std::optional<std::string> ComoNadie(const prueba::Usuario& nadie, const std::function<std::string()>& trabajo) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return std::nullopt;
-    const pid_t hijo = ::fork();
-    if (hijo < 0) return std::nullopt;
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nadie.gid) != 0 || ::setuid(nadie.uid) != 0) ::_exit(2);
-        const std::string texto = trabajo();
-        const bool escrito = ::write(tubo[1], texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-        ::_exit(escrito ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    std::string texto;
-    char bufer[512];
-    ssize_t n;
-    while ((n = ::read(tubo[0], bufer, sizeof bufer)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) texto.append(bufer, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
-    return texto;
+    return prueba::EnProcesoHijo(
+        [&nadie] { return ::setgroups(0, nullptr) == 0 && ::setgid(nadie.gid) == 0 && ::setuid(nadie.uid) == 0; },
+        trabajo);
 }
 
 // Another user's file in a folder everybody may write: the folder would let
