@@ -477,16 +477,8 @@ void Form1::ExportarPdf() {
     if (!exportarPdf_->isEnabled()) return;
     const auto ruta = dialogoPdf_->Mostrar();
     if (!ruta) return;
-    const std::string destino = QFile::encodeName(*ruta).toStdString();
-    const auto bytes = PdfTormenta(aceptada_, graficoAceptado_, etiquetasAceptadas_, regional_);
-    if (!bytes) {
-        caja_->Mostrar(QString::fromStdString(
-            ErrorArchivo{destino, "no se pudo dibujar la hoja"}.Mensaje()));
-        return;
-    }
-    if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {
-        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
-    }
+    GuardarDibujo(*ruta, PdfTormenta(aceptada_, graficoAceptado_, etiquetasAceptadas_, regional_),
+                  "no se pudo dibujar la hoja");
 }
 
 void Form1::Imprimir() {
@@ -545,13 +537,18 @@ void Form1::GuardarGrafico() {
                dialogoGrafico_->FiltroElegido().contains(QStringLiteral("*.svg"))) {
         formato = FormatoImagen::Svg;
     }
-    const std::string destino = QFile::encodeName(*ruta).toStdString();
     // Twice the on-screen size, so that the PNG prints sharply.
-    const auto bytes = ImagenGrafico(graficoAceptado_, etiquetasAceptadas_, formato,
-                                     formato == FormatoImagen::Png ? 2 : 1);
+    GuardarDibujo(*ruta,
+                  ImagenGrafico(graficoAceptado_, etiquetasAceptadas_, formato,
+                                formato == FormatoImagen::Png ? 2 : 1),
+                  "no se pudo dibujar el gráfico");
+}
+
+void Form1::GuardarDibujo(const QString& ruta, const std::optional<std::string>& bytes,
+                          const char* queNoSeDibujo) {
+    const std::string destino = QFile::encodeName(ruta).toStdString();
     if (!bytes) {
-        caja_->Mostrar(QString::fromStdString(
-            ErrorArchivo{destino, "no se pudo dibujar el gráfico"}.Mensaje()));
+        caja_->Mostrar(QString::fromStdString(ErrorArchivo{destino, queNoSeDibujo}.Mensaje()));
         return;
     }
     if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "caja_mensajes.h"
@@ -110,6 +112,9 @@ private:
     void ColocarTabla();
     // The free area of the screen this window is on.
     QRect ZonaPantalla() const;
+    // Saves a drawn page or image all-or-nothing; nothing drawn (`bytes`
+    // empty) or a failed save is told in one message naming the file.
+    void GuardarDibujo(const QString& ruta, const std::optional<std::string>& bytes, const char* queNoSeDibujo);
     void Terminar();
 
     QLineEdit* CampoDe(Campo campo) const;
@@ -126,8 +131,8 @@ private:
     std::unique_ptr<CajaMensajes> caja_;
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
     std::unique_ptr<DialogoGuardar> dialogoPdf_;
-    // The chart and labels of the last accepted distribution, for the image.
     LineaAvisos* avisos_ = nullptr;
+    // The chart and labels of the last accepted distribution, for the image.
     GraficoGrabado graficoAceptado_;
     EtiquetasGrafico etiquetasAceptadas_;
 
