@@ -18,6 +18,7 @@ PAQUETES_PRUEBAS=(
   debhelper dh-python
   python3-pytest
   poppler-utils
+  ccache mold
 )
 
 instalar_faltantes() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then runs
-# every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the engine, chart and file tests under Valgrind's memcheck, and each fuzz
-# target for a bounded time (FUZZ_SECONDS, 30 by default).
+# Installs what is missing, builds everything and runs every test, the
+# Debian package build included; then runs every test once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the engine, chart and file
+# tests under Valgrind's memcheck, and each fuzz target for a bounded time
+# (FUZZ_SECONDS, 30 by default). Prints each stage's time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquetes.sh
@@ -12,6 +13,16 @@ etapa instalar instalar_faltantes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+
+# One compiler cache for every build of the run, kept in build-cache/ beside
+# the build folders. Paths under the source folder are hashed relative to
+# the build folder, so the package build (in build/paquete-debian/) finds the
+# main build's objects instead of compiling them again.
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build-cache}" CCACHE_BASEDIR="$PWD"
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+# mold links the test programs in a fraction of ld's time.
+enlazador=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=mold
+           -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=mold)
 
 # The user's settings folder, names, times, sizes and contents: the same
 # after the run as before it, or the run fails.
@@ -26,50 +37,61 @@ estado_config() {
 }
 config_antes="$(estado_config)"
 
-etapa configurar cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The main build compiles with the flags and the install prefix of Debian's
+# package build (dpkg-buildflags with every hardening feature, as
+# debian/rules asks), so the package test's build is the same compilation.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+etapa configurar cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_C_FLAGS="$CFLAGS $CPPFLAGS" "${enlazador[@]}"
+unset CFLAGS CPPFLAGS CXXFLAGS LDFLAGS
 etapa compilar cmake --build build -j"$jobs"
 etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
+
+# Bounded fuzzing with libFuzzer under both sanitizers, two targets at a
+# time, alongside the package build (which mostly waits on the disk, on
+# lintian and on the compressor).
+etapa configurar-fuzz env CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF \
+  "${enlazador[@]}"
+etapa compilar-fuzz cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo fuzz_codificacion
+fuzz() {  # fuzz OBJETIVO...
+  local objetivo corpus registro
+  for objetivo in "$@"; do
+    corpus="build-fuzz/corpus/$objetivo" registro="build-fuzz/fuzz_$objetivo.log"
+    mkdir -p "$corpus"
+    if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ "$corpus" "tests/fuzz/corpus/$objetivo" > "$registro" 2>&1; then
+      tail -n 40 "$registro"
+      echo "fuzz_$objetivo found a fault; the input is in build-fuzz/ (crash-*)"
+      return 1
+    fi
+    echo "fuzz_$objetivo: $(grep -E 'stat::number_of_executed_units' "$registro")"
+  done
+}
+etapa_en_fondo "fuzz lectura, formato" fuzz lectura formato
+etapa_en_fondo "fuzz calculo, codificacion" fuzz calculo codificacion
 etapa paquete-debian ctest --test-dir build --output-on-failure -L paquete
+esperar_etapas
 
 # Every suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the Qt windows, the monkey run and the command-line tool included. The only
 # leaks suppressed are those fontconfig keeps inside itself
 # (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
 etapa configurar-sanitizers cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF
+  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp" \
   etapa pruebas-sanitizers ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
 
-# Memcheck on the standard-library suites of the main build.
+# Memcheck on the standard-library suites of the main build, one per core.
 memcheck() {
-  local suite
-  for suite in build/tests/engine/pruebas_motor build/tests/grafico/pruebas_grafico build/tests/output/pruebas_archivos; do
-    [ -x "$suite" ] || continue
-    valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite "$suite" --gtest_brief=1
-  done
+  printf '%s\n' build/tests/engine/pruebas_motor build/tests/grafico/pruebas_grafico \
+      build/tests/output/pruebas_archivos |
+    xargs -P "$jobs" -I{} valgrind -q --error-exitcode=1 --leak-check=full \
+      --errors-for-leak-kinds=definite {} --gtest_brief=1
 }
 etapa memcheck memcheck
-
-# Bounded fuzzing with libFuzzer under both sanitizers.
-etapa configurar-fuzz env CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF
-etapa compilar-fuzz cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo fuzz_codificacion
-fuzz() {  # fuzz OBJETIVO
-  local corpus="build-fuzz/corpus/$1" registro="build-fuzz/fuzz_$1.log"
-  mkdir -p "$corpus"
-  if ! "build-fuzz/tests/fuzz/fuzz_$1" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-      "$corpus" "tests/fuzz/corpus/$1" > "$registro" 2>&1; then
-    tail -n 40 "$registro"
-    echo "fuzz_$1 found a fault; the input is in build-fuzz/ (crash-*)"
-    return 1
-  fi
-  echo "fuzz_$1: $(grep -E 'stat::number_of_executed_units' "$registro")"
-}
-for objetivo in lectura formato calculo codificacion; do
-  etapa "fuzz-$objetivo" fuzz "$objetivo"
-done
 
 if [ "$(estado_config)" != "$config_antes" ]; then
   echo "La prueba cambió la configuración del usuario (${XDG_CONFIG_HOME:-$HOME/.config}):"

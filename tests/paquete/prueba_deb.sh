@@ -11,7 +11,12 @@
 set -euo pipefail
 fuente="$1"
 construccion="$2"
-trabajo="$(mktemp -d)"
+# The work folder lies in the build folder, so the package's compilation
+# has the same paths relative to its build folder as the build's own, and a
+# compiler cache shared with that build finds its objects.
+trabajo="$construccion/paquete-debian"
+rm -rf "$trabajo"
+mkdir -p "$trabajo"
 trap 'rm -rf "$trabajo"' EXIT
 falla() { echo "FALLO: $*"; exit 1; }
 
