@@ -40,10 +40,9 @@ config_antes="$(estado_config)"
 # The main build compiles with the flags and the install prefix of Debian's
 # package build (dpkg-buildflags with every hardening feature, as
 # debian/rules asks), so the package test's build is the same compilation.
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+bandera() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 etapa configurar cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_C_FLAGS="$CFLAGS $CPPFLAGS" "${enlazador[@]}"
-unset CFLAGS CPPFLAGS CXXFLAGS LDFLAGS
+  -DCMAKE_CXX_FLAGS="$(bandera CXXFLAGS) $(bandera CPPFLAGS)" "${enlazador[@]}"
 etapa compilar cmake --build build -j"$jobs"
 etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
 
