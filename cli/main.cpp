@@ -210,9 +210,9 @@ centrada o general-media, rechaza la fila.
 En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
 fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 (--swmm), NOMBRE.inp (--swmm-inp), NOMBRE.csv (--csv), NOMBRE.json (--json,
-con el nombre de la fila), NOMBRE.svg o NOMBRE.png
-(--chart, --chart=svg, --chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin ella,
-el número de la fila (1 es la primera fila tras la cabecera).
+con el nombre de la fila), NOMBRE.svg o NOMBRE.png (--chart, --chart=svg,
+--chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin
+ella, el número de la fila (1 es la primera fila tras la cabecera).
   --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con
                          --name-template '{municipio}_T{t}' la fila de
                          Municipio "A Coruña" y T 10 se llama A Coruña_T10.
