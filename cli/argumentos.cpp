@@ -25,6 +25,7 @@ struct OpcionSalida {
 constexpr OpcionSalida kSalidas[] = {
     {"report", Salida::Informe}, {"swmm", Salida::Swmm}, {"swmm-inp", Salida::EntradaSwmm},
     {"csv", Salida::Csv},        {"json", Salida::Json}, {"chart", Salida::Grafico},
+    {"hecras", Salida::HecRas},
 };
 
 bool TerminaEn(const std::string& texto, std::string_view fin) {
@@ -48,6 +49,8 @@ std::string_view ExtensionDe(Salida salida, FormatoGrafico formato) {
         case Salida::Csv: return ".csv";
         case Salida::Json: return ".json";
         case Salida::Grafico: return formato == FormatoGrafico::Png ? ".png" : ".svg";
+        // Not ".txt", the report's: a row's two files must not share a name.
+        case Salida::HecRas: return ".hecras";
     }
     return "";
 }

@@ -20,6 +20,7 @@
 #include "informe.h"
 #include "interrupcion.h"
 #include "nombres_lote.h"
+#include "precipitacion_hecras.h"
 #include "salidas.h"
 #include "serie_swmm.h"
 
@@ -669,6 +670,18 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
 
+        // A storm HEC-RAS cannot read refuses the row before any of its files.
+        std::optional<PrecipitacionHecRas> hecras;
+        if (std::find(config.tipos.begin(), config.tipos.end(), Salida::HecRas) != config.tipos.end()) {
+            auto bloque = BloqueHecRas(resultado.tormenta, config.regional);
+            if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) {
+                rechazar(linea, rechazo->mensaje);
+                continue;
+            }
+            hecras = std::move(std::get<PrecipitacionHecRas>(bloque));
+            if (auto aviso = AvisoSumaHecRas(*hecras, config.regional)) avisar(enLinea(linea) + *aviso);
+        }
+
         // A link at one of the row's file names is never followed nor
         // replaced: the row writes none of its files.
         if (escritor) {
@@ -710,6 +723,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
         for (auto& [archivo, bytes] : archivos) escritor->Escribir(archivo, std::move(bytes), linea);
+        if (hecras && !config.callado) informar(enLinea(linea) + NotaHecRas(*hecras));
         if (escritor) {
             fallos(escritor->TomarFallos());
             if (escritor->DiscoLleno()) {

@@ -22,6 +22,7 @@
 #include "interrupcion.h"
 #include "lector_csv.h"
 #include "lote.h"
+#include "precipitacion_hecras.h"
 #include "regional_proceso.h"
 #include "salidas.h"
 #include "serie_swmm.h"
@@ -50,8 +51,10 @@ constexpr const char* kAyuda =
                [--decimal-separator CAR] [--quiet]
                [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
                [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
+               [--hecras ARCHIVO]
   pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
                [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
+               [--hecras]
                [--json=-] [--name-template PLANTILLA]
   pluvenco-cli --help | --version
 
@@ -174,6 +177,11 @@ o que este usuario no puede escribir no se sustituye ("es de solo lectura").
   --json ARCHIVO         un objeto JSON con los bloques, los topes y las etiquetas
   --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
                          ("-" lo escribe en SVG)
+  --hecras ARCHIVO       el hidrograma de precipitación de un archivo de flujo no
+                         permanente de HEC-RAS (.u01, .u02...), listo para pegar
+                         en la condición de contorno de lluvia de un área 2D:
+                         Interval= y Precipitation Hydrograph= (véase "En
+                         HEC-RAS" más abajo)
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
@@ -202,9 +210,9 @@ centrada o general-media, rechaza la fila.
 En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
 fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 (--swmm), NOMBRE.inp (--swmm-inp), NOMBRE.csv (--csv), NOMBRE.json (--json,
-con el nombre de la fila) y NOMBRE.svg o NOMBRE.png
-(--chart, --chart=svg, --chart=png). NOMBRE es la columna name o, sin ella,
-el número de la fila (1 es la primera fila tras la cabecera).
+con el nombre de la fila), NOMBRE.svg o NOMBRE.png (--chart, --chart=svg,
+--chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin
+ella, el número de la fila (1 es la primera fila tras la cabecera).
   --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con
                          --name-template '{municipio}_T{t}' la fila de
                          Municipio "A Coruña" y T 10 se llama A Coruña_T10.
@@ -252,11 +260,33 @@ intervalo que no es un número entero de minutos (2.5, o 125 min en pasos de
 --swmm-inp escribe el intervalo y las horas en horas decimales (0.041667 para
 2.5 min), y SWMM da a cada bloque su lluvia en su intervalo, exacta.
 
+En HEC-RAS: --hecras escribe, sin cabecera ni columna de tiempo, las líneas
+  Interval=10MIN
+  Precipitation Hydrograph= 6
+  3.5650815.31380518.049037.4052464.2407763.092724
+la palabra de HEC-RAS para el intervalo (1MIN 2MIN 3MIN 4MIN 5MIN 6MIN 10MIN
+12MIN 15MIN 20MIN 30MIN 1HOUR 2HOUR 3HOUR 4HOUR 6HOUR 8HOUR 12HOUR 1DAY), el
+número de bloques N y la lluvia de cada bloque en mm, en orden de tiempo, diez
+por línea, cada una en un campo de 8 caracteres con todos los decimales que
+caben (los campos llenos se tocan: HEC-RAS los lee por columnas), con punto
+decimal y fin de línea CR LF. En el archivo .u de HEC-RAS (cerrado el
+proyecto), dentro del "Boundary Location=" del área 2D, sustituyen la línea
+"Interval=", la línea "Precipitation Hydrograph=" y los valores que la siguen.
+El proyecto del área 2D debe estar en unidades SI para que la lluvia sea en mm
+(en unidades de EE. UU. HEC-RAS la leería en pulgadas). Un intervalo sin
+palabra de HEC-RAS (7 min, o uno acortado que no es de minutos enteros) o un
+bloque de 100000 mm o más se rechaza sin escribir nada, con el código 2; si los
+valores escritos no suman el total de la tormenta con 0.001 mm, se avisa. Como
+el bloque no admite comentarios, la salida de errores dice qué se escribió:
+  HEC-RAS: Interval=10MIN, 6 valores
+(en un lote, tras "línea N: "; --quiet lo calla).
+
 Códigos de salida:
   0   todo bien
   1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
-  2   tormenta rechazada (se muestra el mensaje de Pluvenco), o alguna fila del
-      lote rechazada, o una columna repetida en la cabecera del lote
+  2   tormenta rechazada (se muestra el mensaje de Pluvenco), o que HEC-RAS no
+      puede leer (--hecras), o alguna fila del lote rechazada, o una columna
+      repetida en la cabecera del lote
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media; --area o
       --factor que no son un número mayor que 0; un orden scs con una
@@ -304,6 +334,17 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         if (auto aviso = AvisoHorasSWMM(resultado.tormenta, "--swmm-inp")) avisos.push_back(std::move(*aviso));
         if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, regional)) avisos.push_back(std::move(*aviso));
     }
+    // A storm HEC-RAS cannot read is refused before any file is written.
+    std::optional<PrecipitacionHecRas> hecras;
+    if (args.archivos.contains(Salida::HecRas)) {
+        auto bloque = BloqueHecRas(resultado.tormenta, regional);
+        if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) {
+            std::fprintf(stderr, "%s\n", rechazo->mensaje.c_str());
+            return kRechazada;
+        }
+        hecras = std::move(std::get<PrecipitacionHecRas>(bloque));
+        if (auto aviso = AvisoSumaHecRas(*hecras, regional)) avisos.push_back(std::move(*aviso));
+    }
     EmitirAvisos(avisos, args.callado);
 
     // Every file is written whole to a temporary file first and they take
@@ -341,6 +382,8 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         InformarError(*error);
         return kErrorArchivo;
     }
+    // The block has no room for a comment: what it holds is said here.
+    if (hecras && !args.callado) std::fprintf(stderr, "%s\n", NotaHecRas(*hecras).c_str());
     return kExito;
 }
 

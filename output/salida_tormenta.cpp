@@ -6,6 +6,7 @@
 #include "dibujar_hietograma.h"
 #include "entrada_swmm.h"
 #include "informe.h"
+#include "precipitacion_hecras.h"
 #include "serie_swmm.h"
 
 namespace pluvenco {
@@ -200,6 +201,11 @@ std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& t,
             if (!opciones.pintar) return std::nullopt;
             const GraficoTormenta g = GraficoDe(t, opciones.regional);
             return opciones.pintar(g.grafico, g.etiquetas, opciones.formatoGrafico);
+        }
+        case Salida::HecRas: {
+            auto bloque = BloqueHecRas(t, opciones.regional);
+            if (auto* escrito = std::get_if<PrecipitacionHecRas>(&bloque)) return std::move(escrito->bytes);
+            return std::nullopt;
         }
     }
     return std::nullopt;

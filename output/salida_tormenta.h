@@ -1,6 +1,6 @@
 #pragma once
 // Every output of an accepted storm as bytes: the report, the SWMM series,
-// the SWMM input sections, CSV, JSON and the chart. The window, the
+// the SWMM input sections, CSV, JSON, the chart and the HEC-RAS block. The window, the
 // command-line tool (single storms and batch rows) and Python all take their
 // bytes from here.
 
@@ -18,8 +18,8 @@ namespace pluvenco {
 
 enum class FormatoGrafico { Svg, Png };
 
-// The six outputs, in the order they are written.
-enum class Salida { Informe, Swmm, EntradaSwmm, Csv, Json, Grafico };
+// The outputs, in the order they are written.
+enum class Salida { Informe, Swmm, EntradaSwmm, Csv, Json, Grafico, HecRas };
 
 // Paints the chart page; nothing when it cannot. The painter needs Qt, which
 // the layers here do not know, so the front end that has it passes it in.
@@ -35,7 +35,8 @@ struct OpcionesSalida {
     PintarGrafico pintar;
 };
 
-// The bytes of one output; nothing when the chart cannot be painted.
+// The bytes of one output; nothing when the chart cannot be painted or the
+// storm cannot be written for HEC-RAS (BloqueHecRas says why).
 std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& tormenta,
                                        const OpcionesSalida& opciones);
 

@@ -7,6 +7,7 @@
 #include "entrada_swmm.h"
 #include "formato_numero.h"
 #include "numero_letras.h"
+#include "precipitacion_hecras.h"
 #include "serie_swmm.h"
 
 namespace pluvenco {
@@ -141,6 +142,48 @@ std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,
     return "con dos decimales la serie SWMM suma " + FormatoDecimales(serie, 2, regional.separadorDecimal) +
            " mm y la tormenta " + FormatoDecimales(total, 2, regional.separadorDecimal) +
            " mm; --swmm-inp escribe la serie con " + std::to_string(kDecimalesEntrada) + " decimales";
+}
+
+std::string RechazoPasoHecRas(const TormentaAceptada& aceptada) {
+    const Tormenta& t = aceptada.tormenta;
+    std::string texto = "HEC-RAS no tiene intervalo de " + aceptada.textoPaso + " min";
+    if (t.Cociente < t.NumIntervalos) {
+        texto += " (el intervalo pedido se acortó para dividir la duración de " +
+                 std::to_string(t.Duracion) + " min)";
+    }
+    const IntervalosCercanos cercanos = IntervalosCercanosHecRas(t.DeltaT);
+    const auto nombre = [](const IntervaloHecRas& i) {
+        return std::string(i.clave) + " (" + std::to_string(i.minutos) + " min)";
+    };
+    if (cercanos.menor && cercanos.mayor) {
+        texto += ": los más cercanos que tiene son " + nombre(*cercanos.menor) + " y " + nombre(*cercanos.mayor);
+    } else if (cercanos.menor || cercanos.mayor) {
+        texto += ": el más cercano que tiene es " + nombre(cercanos.menor ? *cercanos.menor : *cercanos.mayor);
+    }
+    return texto + "; calcule la tormenta con uno de ellos, que divida la duración";
+}
+
+std::string RechazoProfundidadHecRas(int bloque, double profundidad, const ConfiguracionRegional& regional) {
+    return "El bloque " + std::to_string(bloque) + " tiene " + FormatoGeneral(profundidad, regional) +
+           " mm: HEC-RAS lee cada lluvia en un campo de " + std::to_string(kAnchoCampoHecRas) +
+           " caracteres, que con dos decimales llega a " +
+           FormatoDecimales(99999.99, kDecimalesMinimosHecRas, regional.separadorDecimal) + " mm";
+}
+
+std::string RechazoSinBloquesHecRas() { return "No hay tormenta que escribir para HEC-RAS: calcule una primero"; }
+
+std::optional<std::string> AvisoSumaHecRas(const PrecipitacionHecRas& bloque, const ConfiguracionRegional& regional) {
+    const double diferencia = bloque.sumaEscrita - bloque.total;
+    if (!(std::fabs(diferencia) > kToleranciaSumaHecRas)) return std::nullopt;
+    const auto mm = [&](double valor) { return FormatoDecimales(valor, 4, regional.separadorDecimal) + " mm"; };
+    return "los valores para HEC-RAS suman " + mm(bloque.sumaEscrita) + " y la tormenta " + mm(bloque.total) +
+           ": " + mm(std::fabs(diferencia)) + " de diferencia por los decimales que caben en " +
+           std::to_string(kAnchoCampoHecRas) + " caracteres";
+}
+
+std::string NotaHecRas(const PrecipitacionHecRas& bloque) {
+    return "HEC-RAS: Interval=" + std::string(bloque.intervalo.clave) + ", " + std::to_string(bloque.valores) +
+           (bloque.valores == 1 ? " valor" : " valores");
 }
 
 }  // namespace pluvenco

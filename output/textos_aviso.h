@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the core's warnings, as the command-line tool prints them
-// after "aviso: " and Python lists them.
+// after "aviso: " and Python lists them, and of the refusals of an output.
 
 #include <optional>
 #include <string>
@@ -33,5 +33,23 @@ std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& tormenta, std:
 // half a percent: both totals, and the way to keep it (--swmm-inp).
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& tormenta,
                                              const ConfiguracionRegional& regional);
+
+// The HEC-RAS block (precipitacion_hecras.h). Its refusals: a step without
+// a HEC-RAS keyword, naming the nearest it has; a block too deep for its
+// field; a storm without blocks.
+std::string RechazoPasoHecRas(const TormentaAceptada& tormenta);
+std::string RechazoProfundidadHecRas(int bloque, double profundidad, const ConfiguracionRegional& regional);
+std::string RechazoSinBloquesHecRas();
+
+struct PrecipitacionHecRas;
+
+// When the written depths add up to more than 0.001 mm off the storm's
+// total: both sums and the difference.
+std::optional<std::string> AvisoSumaHecRas(const PrecipitacionHecRas& bloque,
+                                           const ConfiguracionRegional& regional);
+
+// What the block cannot say of itself, for standard error and the window's
+// notice: "HEC-RAS: Interval=10MIN, 6 valores".
+std::string NotaHecRas(const PrecipitacionHecRas& bloque);
 
 }  // namespace pluvenco

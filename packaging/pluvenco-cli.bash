@@ -64,7 +64,7 @@ _pluvenco_cli() {
         --out-dir)
             _pluvenco_cli_archivos "$actual" dir
             return ;;
-        --report | --swmm | --swmm-inp | --csv | --json | --chart)
+        --report | --swmm | --swmm-inp | --csv | --json | --chart | --hecras)
             # In a batch these name kinds of output and take no file.
             if [[ -z $lote ]]; then
                 _pluvenco_cli_archivos "$actual" ''

@@ -21,6 +21,7 @@
 #include "configuracion_regional.h"
 #include "conversiones.h"
 #include "parametros.h"
+#include "precipitacion_hecras.h"
 #include "salida_tormenta.h"
 #include "textos_aviso.h"
 #include "tormentas_scs.h"
@@ -200,6 +201,22 @@ public:
         Escribir(Salida::Csv, ruta, o);
     }
     void EscribirJson(py::handle ruta) const { Escribir(Salida::Json, ruta, {}); }
+    // The HEC-RAS block, or Rejected with the words pluvenco-cli prints; a
+    // sum off the storm's total is a UserWarning, as pluvenco-cli warns.
+    std::string TextoHecRas() const {
+        auto bloque = BloqueHecRas(aceptada_, ConfiguracionRegional{});
+        if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) throw Rechazada(rechazo->mensaje);
+        auto& escrito = std::get<PrecipitacionHecRas>(bloque);
+        if (const auto aviso = AvisoSumaHecRas(escrito, ConfiguracionRegional{})) {
+            py::module_::import("warnings").attr("warn")(*aviso, py::arg("stacklevel") = 2);
+        }
+        return std::move(escrito.bytes);
+    }
+    void EscribirHecRas(py::handle ruta) const {
+        const std::string destino = Ruta(ruta);
+        const std::string bytes = TextoHecRas();
+        if (const auto error = EscribirArchivoCompleto(destino, bytes)) ErrorDeSistema(error->Mensaje());
+    }
     std::string Json() const { return *BytesSalida(Salida::Json, aceptada_, {}); }
     py::object Diccionario() const { return py::module_::import("json").attr("loads")(Json()); }
 
@@ -363,6 +380,15 @@ PYBIND11_MODULE(_nucleo, m) {
         .def("write_csv", &Storm::EscribirCsv, py::arg("path"), py::kw_only(), py::arg("decimal") = ".",
              "Escribe una fila por bloque en CSV.")
         .def("write_json", &Storm::EscribirJson, py::arg("path"), "Escribe la tormenta en JSON.")
+        .def("write_hecras", &Storm::EscribirHecRas, py::arg("path"),
+             "Escribe el hidrograma de precipitación de HEC-RAS (el de pluvenco-cli --hecras): "
+             "Interval= con la palabra de HEC-RAS para el intervalo y Precipitation Hydrograph= con la "
+             "lluvia de cada bloque en mm, diez por línea en campos de 8 caracteres, con punto decimal y "
+             "fin de línea CR LF. En el archivo .u sustituye esas dos líneas y los valores que siguen, en "
+             "la condición de lluvia del área 2D; el proyecto debe estar en unidades SI. Un intervalo sin "
+             "palabra de HEC-RAS o un bloque de 100000 mm o más lanza pluvenco.Rejected sin escribir nada.")
+        .def("hecras_text", &Storm::TextoHecRas,
+             "El mismo texto que escribe write_hecras (con fin de línea CR LF), o pluvenco.Rejected.")
         .def("to_dict", &Storm::Diccionario, "Las mismas claves que el JSON de pluvenco-cli.")
         .def("__repr__", &Storm::Repr);
 

@@ -48,4 +48,10 @@ QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada, const Configurac
     return textos;
 }
 
+QStringList AvisosGuardarHecRas(const PrecipitacionHecRas& bloque, const ConfiguracionRegional& regional) {
+    QStringList textos{QString::fromStdString(NotaHecRas(bloque))};
+    if (auto aviso = AvisoSumaHecRas(bloque, regional)) textos.append(ConMayuscula(*aviso));
+    return textos;
+}
+
 }  // namespace pluvenco

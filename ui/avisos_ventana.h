@@ -10,6 +10,7 @@
 #include "aceptada.h"
 #include "avisos_tormenta.h"
 #include "configuracion_regional.h"
+#include "precipitacion_hecras.h"
 
 namespace pluvenco {
 
@@ -20,5 +21,9 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos,
 // What the window's save for SWMM cannot carry of the accepted storm.
 QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
                               const ConfiguracionRegional& regional);
+
+// What the window's save for HEC-RAS wrote (its interval and how many
+// values) and, when the values do not add up to the storm's total, by how much.
+QStringList AvisosGuardarHecRas(const PrecipitacionHecRas& bloque, const ConfiguracionRegional& regional);
 
 }  // namespace pluvenco

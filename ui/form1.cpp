@@ -37,6 +37,7 @@
 #include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
 #include "informe.h"
+#include "precipitacion_hecras.h"
 #include "serie_swmm.h"
 #include "tabla_bloques_ventana.h"
 
@@ -298,6 +299,8 @@ void Form1::CrearMenus() {
     nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     auto* swmm = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
     swmm->setObjectName("SWMM");
+    auto* hecras = archivo->addAction(QStringLiteral("Guardar para HEC-RAS..."));
+    hecras->setObjectName("HecRas");
     auto* guardar = archivo->addAction(QStringLiteral("Guardar Resultados..."));
     guardar->setObjectName("Guardar");
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -335,6 +338,7 @@ void Form1::CrearMenus() {
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
+    connect(hecras, &QAction::triggered, this, &Form1::GuardarHecRas);
     connect(guardar, &QAction::triggered, this, &Form1::GuardarResultados);
     connect(salir, &QAction::triggered, this, &Form1::Salir);
     connect(ayuda, &QAction::triggered, this, &Form1::AbrirAyuda);
@@ -586,6 +590,28 @@ void Form1::GuardarSWMM() {
     }
     // Written as always; the notice says what the file cannot carry.
     avisos_->Agregar(AvisosGuardarSWMM(aceptada_, regional_));
+}
+
+void Form1::GuardarHecRas() {
+    // A storm HEC-RAS cannot read is refused before a path is asked for.
+    auto bloque = BloqueHecRas(aceptada_, regional_);
+    if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) {
+        caja_->Mostrar(QString::fromStdString(rechazo->mensaje));
+        return;
+    }
+    const auto& escrito = std::get<PrecipitacionHecRas>(bloque);
+    dialogo_->PonerExtension(QStringLiteral("hecras"));
+    dialogo_->PonerFiltro(QStringLiteral("HEC-RAS (*.hecras)"));
+    const QString otra = rutaSWMM_.isEmpty() ? rutaInforme_ : rutaSWMM_;
+    const auto ruta = dialogo_->Mostrar(PropuestaGuardar(rutaHecRas_, otra, QStringLiteral("hecras")));
+    if (!ruta) return;
+    rutaHecRas_ = *ruta;
+    if (const auto error = EscribirArchivoCompleto(QFile::encodeName(*ruta).toStdString(), escrito.bytes)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
+    }
+    // The block has no room for a comment: the notice says what it holds.
+    avisos_->Agregar(AvisosGuardarHecRas(escrito, regional_));
 }
 
 void Form1::GuardarResultados() {

@@ -1,7 +1,7 @@
 #pragma once
 // Form1: the main window. It owns the storm state, offers the window services
 // to the engine and the chart on its controls, and runs the user's commands:
-// the distribution buttons, the curve type, New, the two saves, Exit, the
+// the distribution buttons, the curve type, New, the saves, Exit, the
 // Help and About windows, the table of blocks and the storm's shape.
 
 #include <QMainWindow>
@@ -81,6 +81,7 @@ public:
 public slots:
     void Nuevo();
     void GuardarSWMM();
+    void GuardarHecRas();
     void GuardarResultados();
     void Salir();
     void AbrirAyuda();
@@ -128,6 +129,7 @@ private:
     // The path each save command chose last: each proposes its own.
     QString rutaInforme_;
     QString rutaSWMM_;
+    QString rutaHecRas_;
     std::unique_ptr<CajaMensajes> caja_;
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
     std::unique_ptr<DialogoGuardar> dialogoPdf_;

@@ -1,4 +1,5 @@
-// Saves from the window that cannot be completed: a folder that does not
+// Saves from the window (the report, SWMM and HEC-RAS) that cannot be
+// completed: a folder that does not
 // exist, a target that is a folder, a disk that fills up part-way and a file
 // the user protected against writing. Each
 // shows exactly one message naming the path and the reason, leaves the file
@@ -21,6 +22,7 @@
 #include "carpeta_temporal.h"
 #include "disco_lleno.h"
 #include "informe.h"
+#include "salida_tormenta.h"
 #include "serie_swmm.h"
 
 namespace pluvenco::prueba {
@@ -31,7 +33,7 @@ const std::string kAntiguo = "contenido anterior\r\n";
 enum class Fallo { CarpetaInexistente, EsCarpeta, DiscoLleno, Protegido };
 
 struct Caso {
-    const char* orden;  // "Guardar" or "SWMM"
+    const char* orden;  // "Guardar", "SWMM" or "HecRas"
     Fallo fallo;
     const char* motivo;
 };
@@ -55,11 +57,16 @@ protected:
         ASSERT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 150);
     }
 
-    std::string Esperado(bool swmm) const {
+    std::string Esperado(const std::string& orden) const {
         const TormentaAceptada& t = ventana_->UltimaAceptada();
-        return swmm ? ContenidoSerieSWMM(t.tormenta)
-                    : ContenidoInforme(t.tormenta, t.textos, ventana_->Regional());
+        if (orden == "HecRas") return *BytesSalida(Salida::HecRas, t, {});
+        return orden == "SWMM" ? ContenidoSerieSWMM(t.tormenta)
+                               : ContenidoInforme(t.tormenta, t.textos, ventana_->Regional());
     }
+
+    // A disk that fills up before the file is whole: the HEC-RAS block of
+    // 150 blocks is some 1300 bytes, the other files several kilobytes.
+    static rlim_t Limite(const std::string& orden) { return orden == "HecRas" ? 512 : 4096; }
 
     void Ordenar(const char* orden, const std::string& ruta) {
         dialogo_->respuestas.push_back(QString::fromStdString(ruta));
@@ -91,9 +98,8 @@ class FallosGuardar : public GuardarQueFalla, public ::testing::WithParamInterfa
 
 TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
     const Caso& c = GetParam();
-    const bool swmm = std::string(c.orden) == "SWMM";
     TormentaLarga();
-    ASSERT_GT(Esperado(swmm).size(), 4096u);
+    ASSERT_GT(Esperado(c.orden).size(), Limite(c.orden));
 
     // A file saved before, which no failed save may touch.
     const std::string anterior = carpeta_ / "anterior.txt";
@@ -118,7 +124,7 @@ TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
             break;
         case Fallo::DiscoLleno: {
             ruta = anterior;
-            auto hijo = OrdenarConLimite(c.orden, ruta, 4096);
+            auto hijo = OrdenarConLimite(c.orden, ruta, Limite(c.orden));
             ASSERT_TRUE(hijo.has_value()) << "the child process failed";
             mensajes = *hijo;
             break;
@@ -145,7 +151,7 @@ TEST_P(FallosGuardar, UnMensajeConRutaYMotivoYElArchivoAnteriorIntacto) {
     caja_->mensajes.clear();
     Ordenar(c.orden, anterior);
     EXPECT_TRUE(caja_->mensajes.empty());
-    EXPECT_EQ(LeerBytes(anterior), Esperado(swmm));
+    EXPECT_EQ(LeerBytes(anterior), Esperado(c.orden));
     EXPECT_EQ(Permisos(anterior), 0640u);
     EXPECT_EQ(carpeta_.Nombres(), nombres);
 }
@@ -164,15 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Guardar", Fallo::DiscoLleno, "no queda espacio en el disco"},
                       Caso{"SWMM", Fallo::DiscoLleno, "no queda espacio en el disco"},
                       Caso{"Guardar", Fallo::Protegido, "es de solo lectura"},
-                      Caso{"SWMM", Fallo::Protegido, "es de solo lectura"}),
+                      Caso{"SWMM", Fallo::Protegido, "es de solo lectura"},
+                      Caso{"HecRas", Fallo::CarpetaInexistente, "la carpeta no existe"},
+                      Caso{"HecRas", Fallo::EsCarpeta, "es una carpeta"},
+                      Caso{"HecRas", Fallo::DiscoLleno, "no queda espacio en el disco"},
+                      Caso{"HecRas", Fallo::Protegido, "es de solo lectura"}),
     NombreCaso);
 
 // A part-way failure of a file that did not exist leaves no file at all.
 TEST_F(GuardarQueFalla, UnDiscoLlenoAMitadNoDejaUnArchivoNuevoAMedias) {
     TormentaLarga();
-    for (const char* orden : {"Guardar", "SWMM"}) {
+    for (const char* orden : {"Guardar", "SWMM", "HecRas"}) {
         const std::string ruta = carpeta_ / "nuevo.dat";
-        const auto mensajes = OrdenarConLimite(orden, ruta, 4096);
+        const auto mensajes = OrdenarConLimite(orden, ruta, Limite(orden));
         ASSERT_TRUE(mensajes.has_value()) << orden;
         ASSERT_EQ(mensajes->size(), 1u) << orden;
         EXPECT_EQ((*mensajes)[0], "No se pudo guardar el archivo " + ruta + ": no queda espacio en el disco");

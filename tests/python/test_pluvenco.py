@@ -198,3 +198,33 @@ def test_superficie_o_factor_fuera_de_lo_previsto_se_avisan():
     s = pluvenco.storm(curve="dgc", p24=85, fr=9, duration=60, step=10, area=20000, factor=3)
     assert any("20000 km²" in a for a in s.warnings)
     assert any("factor de lluvia 3" in a for a in s.warnings)
+
+
+@pytest.mark.parametrize("kw", [TORMENTAS[0], TORMENTAS[4], TORMENTAS[7], TORMENTAS[9]])
+def test_hecras_el_mismo_texto_que_pluvenco_cli(kw, cli, tmp_path):
+    s = pluvenco.storm(**kw)
+    texto = s.hecras_text()
+    r = cli(*opciones(kw), "--hecras", "-", "--quiet")
+    assert r.returncode == 0, r.stderr
+    assert texto.encode("ascii") == r.stdout
+    s.write_hecras(tmp_path / "p.hecras")
+    assert (tmp_path / "p.hecras").read_bytes() == r.stdout
+    lineas = texto.split("\r\n")
+    assert lineas[1] == f"Precipitation Hydrograph= {s.n}" and lineas[-1] == ""
+
+
+def test_hecras_rechaza_un_intervalo_sin_palabra_sin_tocar_el_archivo(cli, tmp_path):
+    kw = dict(curve="dgc", p24=100, fr=10, duration=70, step=7)
+    s = pluvenco.storm(**kw)
+    destino = tmp_path / "t.hecras"
+    destino.write_bytes(b"viejo")
+    with pytest.raises(pluvenco.Rejected) as e:
+        s.write_hecras(destino)
+    with pytest.raises(pluvenco.Rejected):
+        s.hecras_text()
+    r = cli(*opciones(kw), "--hecras", "-")
+    assert r.returncode == 2
+    assert str(e.value) + "\n" == r.stderr.decode()
+    assert "6MIN" in str(e.value) and "10MIN" in str(e.value)
+    assert destino.read_bytes() == b"viejo"
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["t.hecras"]
