@@ -18,7 +18,10 @@ export QT_QPA_PLATFORM=offscreen
 # the build folders. Paths under the source folder are hashed relative to
 # the build folder, so the package build (in build/paquete-debian/) finds the
 # main build's objects instead of compiling them again.
-export CCACHE_DIR="${CCACHE_DIR:-$PWD/build-cache}" CCACHE_BASEDIR="$PWD"
+# The build folder is left out of the hash (its name differs between the two
+# builds); the objects' debug paths are relative to the source folder anyway
+# (-ffile-prefix-map).
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build-cache}" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 # mold links the test programs in a fraction of ld's time.
 enlazador=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=mold
