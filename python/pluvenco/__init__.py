@@ -6,6 +6,12 @@ alternados, con las mismas reglas, comprobaciones y archivos que pluvenco-cli.
     >>> s.blocks            # mm por bloque, en orden de tiempo
 """
 
-from ._nucleo import Rejected, Storm, __version__, storm
+from . import _nucleo
+from ._nucleo import Rejected, Storm, StormWarning, __version__, storm
 
-__all__ = ["Rejected", "Storm", "storm", "__version__"]
+__all__ = ["Rejected", "Storm", "StormWarning", "storm", "__version__"]
+
+
+def _rehacer(entradas):
+    """Una tormenta de pickle, rehecha de sus argumentos sin volver a avisar."""
+    return _nucleo._rehacer(entradas)
