@@ -16,7 +16,7 @@ PAQUETES_PRUEBAS=(
   desktop-file-utils dpkg-dev locales
   lintian appstream man-db
   debhelper dh-python
-  python3-pytest
+  python3-pytest python3-pandas
   poppler-utils
 )
 
