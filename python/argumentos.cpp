@@ -101,6 +101,27 @@ ConfiguracionRegional ConDecimal(const std::string& decimal) {
     return r;
 }
 
+std::optional<std::string> ProblemaDeForma(const ParametrosTormenta& p, bool hayPico) {
+    if (hayPico) {
+        if (!AdmitePico(p.forma.orden)) return "peak solo vale con order=\"general\" u order=\"chicago\"";
+        if (!(*p.forma.pico >= 0 && *p.forma.pico <= 1)) {
+            return "peak necesita un número entre 0 y 1 (la posición del pico como fracción de la duración: "
+                   "0.3333 para 1/3, 0.375, 0.5)";
+        }
+    }
+    if (p.forma.area && !(std::isfinite(*p.forma.area) && *p.forma.area > 0)) {
+        return "area necesita la superficie de la cuenca en km², un número mayor que 0";
+    }
+    if (p.forma.factor && !(std::isfinite(*p.forma.factor) && *p.forma.factor > 0)) {
+        return "factor necesita el factor de lluvia, un número mayor que 0 (1 deja la lluvia igual)";
+    }
+    if (EsScs(p.forma.orden) && RedondearAlPar(p.duracion) != kDuracionScs) {
+        return "las tormentas SCS (" + std::string(NombreOrden(p.forma.orden)) +
+               ") son de 24 horas: duration debe ser 1440 min";
+    }
+    return std::nullopt;
+}
+
 ParametrosTormenta LeerParametros(const py::args& posicionales, const py::kwargs& nombrados) {
     if (!posicionales.empty()) {
         throw py::type_error("storm() solo admite argumentos por nombre (duration=60, step=10...)");
@@ -138,14 +159,7 @@ ParametrosTormenta LeerParametros(const py::args& posicionales, const py::kwargs
         }
         if (nombre == "area" || nombre == "factor") {
             if (valor.is_none()) continue;
-            const double v = Numero(valor, nombre);
-            if (!std::isfinite(v) || !(v > 0)) {
-                throw py::value_error(nombre == "area"
-                                          ? "area necesita la superficie de la cuenca en km², un número mayor que 0"
-                                          : "factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
-                                            "la lluvia igual)");
-            }
-            (nombre == "area" ? p.forma.area : p.forma.factor) = v;
+            (nombre == "area" ? p.forma.area : p.forma.factor) = Numero(valor, nombre);
             continue;
         }
         bool conocido = false;
@@ -164,20 +178,8 @@ ParametrosTormenta LeerParametros(const py::args& posicionales, const py::kwargs
                                  std::string(NombreCurva(p.curva)) + " lo necesita");
         }
     }
-    if (hayPico) {
-        if (!AdmitePico(p.forma.orden)) {
-            throw py::value_error("peak solo vale con order=\"general\" u order=\"chicago\"");
-        }
-        if (!(*pico >= 0 && *pico <= 1)) {
-            throw py::value_error("peak necesita un número entre 0 y 1 (la posición del pico como "
-                                  "fracción de la duración: 0.3333 para 1/3, 0.375, 0.5)");
-        }
-        p.forma.pico = pico;
-    }
-    if (EsScs(p.forma.orden) && RedondearAlPar(p.duracion) != kDuracionScs) {
-        throw py::value_error("las tormentas SCS (" + std::string(NombreOrden(p.forma.orden)) +
-                              ") son de 24 horas: duration debe ser 1440 min");
-    }
+    if (hayPico) p.forma.pico = pico;
+    if (const auto problema = ProblemaDeForma(p, hayPico)) throw py::value_error(*problema);
     return p;
 }
 

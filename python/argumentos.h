@@ -4,6 +4,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
 
 #include "configuracion_regional.h"
@@ -32,6 +33,11 @@ std::string Ruta(py::handle ruta);
 
 // "." or "," as the decimal separator of a file.
 ConfiguracionRegional ConDecimal(const std::string& decimal);
+
+// What storm() refuses as a ValueError before the core sees the storm: a
+// peak where the order takes none or outside 0..1 (`hayPico`: one given), an
+// area or factor not above 0, an SCS storm not of 1440 min.
+std::optional<std::string> ProblemaDeForma(const ParametrosTormenta& p, bool hayPico);
 
 // The parameters of storm(**nombrados): the curve's parameters required,
 // bad types and values refused with the argument named.

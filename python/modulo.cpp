@@ -23,6 +23,7 @@
 #include "salida_tormenta.h"
 #include "textos_aviso.h"
 #include "tormentas_scs.h"
+#include "vectorizado.h"
 #include "version.h"
 
 namespace py = pybind11;
@@ -341,6 +342,8 @@ PYBIND11_MODULE(_nucleo, m) {
         py::name("__new__"));
     clase.attr("__new__") = py::reinterpret_steal<py::object>(PyStaticMethod_New(clase.attr("__new__").ptr()));
 
+    m.def("_storms", &CalcularTormentas, py::arg("curve"), py::arg("order"), py::arg("columns"),
+          "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
     m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
     m.def("storm", &CalcularStorm,
           "storm(*, curve=\"idf\", order=\"general\", peak=None, area=None, factor=None, duration, step,\n"
