@@ -342,7 +342,8 @@ PYBIND11_MODULE(_nucleo, m) {
         py::name("__new__"));
     clase.attr("__new__") = py::reinterpret_steal<py::object>(PyStaticMethod_New(clase.attr("__new__").ptr()));
 
-    m.def("_storms", &CalcularTormentas, py::arg("curve"), py::arg("order"), py::arg("columns"),
+    m.def("_storms", &CalcularTormentas, py::arg("curve_names"), py::arg("curve_codes"), py::arg("order_names"),
+          py::arg("order_codes"), py::arg("columns"),
           "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
     m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
     m.def("storm", &CalcularStorm,

@@ -2,6 +2,7 @@
 
 #include <pybind11/numpy.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -27,14 +28,34 @@ py::array_t<T> ANumpy(std::vector<T>&& datos) {
     return py::array_t<T>(static_cast<py::ssize_t>(propio->size()), propio->data(), dueno);
 }
 
+std::size_t PrimeraFila(const py::array_t<std::int64_t>& codigos, std::size_t codigo) {
+    const auto c = codigos.unchecked<1>();
+    for (py::ssize_t i = 0; i < c.shape(0); ++i) {
+        if (c(i) == static_cast<std::int64_t>(codigo)) return static_cast<std::size_t>(i);
+    }
+    return 0;
+}
+
+// Room for the blocks the rows will give, from their duration and step: a
+// guess that saves growing the table, never a limit.
+std::size_t BloquesPrevistos(const std::vector<ParametrosTormenta>& filas) {
+    double total = 0;
+    for (const ParametrosTormenta& p : filas) {
+        const double n = std::ceil(p.duracion / p.paso);
+        if (n >= 1 && n <= kMaxIntervalos) total += n;
+    }
+    return static_cast<std::size_t>(total);
+}
+
 struct Columna {
     const char* nombre;
-    std::optional<Campo> campo;   // none: peak, area, factor
+    std::optional<Campo> campo;   // none: the shape's peak, area or factor
+    char forma = 0;               // 'p', 'a', 'f'
 };
 constexpr Columna kColumnas[] = {
     {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
     {"a", Campo::a}, {"b", Campo::b}, {"c", Campo::c}, {"d", Campo::d},
-    {"peak", std::nullopt}, {"area", std::nullopt}, {"factor", std::nullopt},
+    {"peak", std::nullopt, 'p'}, {"area", std::nullopt, 'a'}, {"factor", std::nullopt, 'f'},
 };
 
 // What a row gives back: its blocks go straight to the table.
@@ -45,21 +66,39 @@ struct Fila {
     std::int64_t bloques = 0;
 };
 
+// The value of each distinct name, and of each row by its name's code.
 template <class Valor, class Leer>
-Valor PorNombre(const py::list& nombres, std::size_t i, const char* argumento, Leer leer) {
-    const std::string nombre = Texto(nombres[i], argumento);
-    const auto valor = leer(nombre);
-    if (!valor) {
-        throw py::value_error(std::string(argumento) + " de la fila " + std::to_string(i) + " no vale: '" +
-                              nombre + "'");
+std::vector<Valor> PorCodigo(const py::list& nombres, const py::array_t<std::int64_t>& codigos,
+                             const char* argumento, Leer leer, std::size_t n) {
+    std::vector<Valor> valores;
+    for (const py::handle nombre : nombres) {
+        const std::string texto = Texto(nombre, argumento);
+        const auto valor = leer(texto);
+        if (!valor) {
+            throw py::value_error(std::string(argumento) + " no vale '" + texto + "' (en la fila " +
+                                  std::to_string(PrimeraFila(codigos, valores.size())) + ")");
+        }
+        valores.push_back(*valor);
     }
-    return *valor;
+    if (static_cast<std::size_t>(codigos.size()) != n) throw py::value_error(std::string(argumento) + ": una por fila");
+    std::vector<Valor> filas(n);
+    const auto c = codigos.unchecked<1>();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto k = c(static_cast<py::ssize_t>(i));
+        if (k < 0 || static_cast<std::size_t>(k) >= valores.size()) throw py::value_error(std::string(argumento) + ": código fuera de la lista");
+        filas[i] = valores[static_cast<std::size_t>(k)];
+    }
+    return filas;
 }
 
 }  // namespace
 
-py::tuple CalcularTormentas(const py::list& curvas, const py::list& ordenes, const py::dict& columnas) {
-    const std::size_t n = curvas.size();
+py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std::int64_t>& curvas,
+                            const py::list& nombresOrden, const py::array_t<std::int64_t>& ordenes,
+                            const py::dict& columnas) {
+    const std::size_t n = static_cast<std::size_t>(curvas.size());
+    const auto curvaDe = PorCodigo<Curva>(nombresCurva, curvas, "curve", CurvaDeNombre, n);
+    const auto ordenDe = PorCodigo<Orden>(nombresOrden, ordenes, "order", OrdenDeNombre, n);
     std::map<std::string, py::array_t<double, py::array::c_style | py::array::forcecast>> arreglos;
     for (const Columna& c : kColumnas) {
         if (!columnas.contains(c.nombre)) continue;
@@ -70,23 +109,25 @@ py::tuple CalcularTormentas(const py::list& curvas, const py::list& ordenes, con
         arreglos.emplace(c.nombre, std::move(a));
     }
 
+    std::vector<std::pair<const Columna*, const double*>> leidas;
+    for (const Columna& c : kColumnas) {
+        const auto it = arreglos.find(c.nombre);
+        if (it != arreglos.end()) leidas.emplace_back(&c, it->second.data());
+    }
+
     std::vector<ParametrosTormenta> parametros(n);
     std::vector<Fila> filas(n);
     for (std::size_t i = 0; i < n; ++i) {
         ParametrosTormenta& p = parametros[i];
         p.maxIntervalos = kMaxIntervalos;
-        p.curva = PorNombre<Curva>(curvas, i, "curve", CurvaDeNombre);
-        p.forma.orden = PorNombre<Orden>(ordenes, i, "order", OrdenDeNombre);
-        for (const Columna& c : kColumnas) {
-            const auto it = arreglos.find(c.nombre);
-            if (it == arreglos.end()) continue;
-            const double v = it->second.at(static_cast<py::ssize_t>(i));
-            if (c.campo) {
-                p[*c.campo] = v;
+        p.curva = curvaDe[i];
+        p.forma.orden = ordenDe[i];
+        for (const auto& [c, datos] : leidas) {
+            const double v = datos[i];
+            if (c->campo) {
+                p[*c->campo] = v;
             } else {
-                (std::string_view(c.nombre) == "peak" ? p.forma.pico
-                 : std::string_view(c.nombre) == "area" ? p.forma.area
-                                                        : p.forma.factor) = v;
+                (c->forma == 'p' ? p.forma.pico : c->forma == 'a' ? p.forma.area : p.forma.factor) = v;
             }
         }
         if (auto problema = ProblemaDeForma(p, p.forma.pico.has_value())) filas[i].rechazo = std::move(*problema);
@@ -95,6 +136,9 @@ py::tuple CalcularTormentas(const py::list& curvas, const py::list& ordenes, con
     // The core over every row, without the GIL; the blocks go into one table.
     std::vector<std::int64_t> tormenta, bloque;
     std::vector<double> inicio, fin, lluvia, acumulada, intensidad;
+    const std::size_t previstos = BloquesPrevistos(parametros);
+    for (auto* v : {&tormenta, &bloque}) v->reserve(previstos);
+    for (auto* v : {&inicio, &fin, &lluvia, &acumulada, &intensidad}) v->reserve(previstos);
     {
         py::gil_scoped_release sinGil;
         const ConfiguracionRegional punto;

@@ -80,6 +80,14 @@ def _numeros(nombre, valor):
     return arreglo
 
 
+def _codigos(nombres):
+    """The distinct names of a column and each row's code among them."""
+    if len(nombres) and (nombres == nombres[0]).all():
+        return [nombres[0]], _np.zeros(len(nombres), dtype=_np.int64)
+    distintos, codigos = _np.unique(nombres.astype(str), return_inverse=True)
+    return list(distintos), codigos.astype(_np.int64)
+
+
 def storms(data=None, **argumentos):
     """Muchas tormentas en una llamada, con las reglas de storm().
 
@@ -112,18 +120,19 @@ def storms(data=None, **argumentos):
         raise ValueError("storms() toma escalares o una fila de valores por argumento, no tablas de "
                          f"{len(forma)} dimensiones")
     filas = {n: _np.broadcast_to(a, forma).reshape(-1) for n, a in arreglos.items()}
-    curvas = [str(c) for c in filas.pop("curve")]
+    curvas, codigos_curva = _codigos(filas.pop("curve"))
     for curva, necesarios in _NECESARIOS.items():
         for nombre in necesarios:
             if nombre not in filas and curva in curvas:
                 raise ValueError(f"falta {nombre!r}: la curva {curva} lo necesita y no lo da ni una "
                                  "columna de data ni un argumento")
-    ordenes = [str(o) for o in filas.pop("order")]
-    bloques, tormentas = _nucleo._storms(curvas, ordenes, {n: _np.ascontiguousarray(a) for n, a in filas.items()})
+    ordenes, codigos_orden = _codigos(filas.pop("order"))
+    bloques, tormentas = _nucleo._storms(curvas, codigos_curva, ordenes, codigos_orden,
+                                         {n: _np.ascontiguousarray(a) for n, a in filas.items()})
     con_avisos = sum(1 for a in tormentas["warnings"] if a)
     rechazadas = sum(1 for r in tormentas["rejected"] if r is not None)
     if con_avisos or rechazadas:
-        _warnings.warn(f"de {len(curvas)} tormentas, {rechazadas} rechazadas y {con_avisos} con avisos: "
+        _warnings.warn(f"de {len(tormentas['storm'])} tormentas, {rechazadas} rechazadas y {con_avisos} con avisos: "
                        "véanse las columnas rejected y warnings de storms", StormWarning, stacklevel=2)
     try:
         import pandas

@@ -105,7 +105,7 @@ def test_sin_pandas_da_dicts_de_arreglos(monkeypatch):
     (dict(curve=["idf", "dgc"], p24=85, fr=9, duration=60, step=10), "'a'"),
     (dict(curve="dgc", p24=85, fr=9, step=10), "'duration'"),
     (dict(curve="dgc", p24=[[85]], fr=9, duration=60, step=10), "dimensiones"),
-    (dict(curve="xyz", p24=85, fr=9, duration=60, step=10), "curve de la fila 0"),
+    (dict(curve="xyz", p24=85, fr=9, duration=60, step=10), "curve no vale 'xyz'"),
 ])
 def test_entradas_que_no_valen_nombran_la_columna(kw, nombre):
     with pytest.raises(ValueError, match=nombre):
