@@ -36,15 +36,11 @@ std::size_t PrimeraFila(const py::array_t<std::int64_t>& codigos, std::size_t co
     return 0;
 }
 
-// Room for the blocks the rows will give, from their duration and step: a
-// guess that saves growing the table, never a limit.
-std::size_t BloquesPrevistos(const std::vector<ParametrosTormenta>& filas) {
-    double total = 0;
-    for (const ParametrosTormenta& p : filas) {
-        const double n = std::ceil(p.duracion / p.paso);
-        if (n >= 1 && n <= kMaxIntervalos) total += n;
-    }
-    return static_cast<std::size_t>(total);
+// Room for the blocks a row will give, from its duration and step: a guess
+// that saves growing the table, never a limit.
+std::size_t BloquesPrevistos(const ParametrosTormenta& p) {
+    const double n = std::ceil(p.duracion / p.paso);
+    return n >= 1 && n <= kMaxIntervalos ? static_cast<std::size_t>(n) : 0;
 }
 
 struct Columna {
@@ -58,12 +54,91 @@ constexpr Columna kColumnas[] = {
     {"peak", std::nullopt, 'p'}, {"area", std::nullopt, 'a'}, {"factor", std::nullopt, 'f'},
 };
 
-// What a row gives back: its blocks go straight to the table.
-struct Fila {
-    std::string rechazo;                 // empty when accepted
-    std::vector<std::string> avisos;
-    double total = 0, paso = 0;
-    std::int64_t bloques = 0;
+// The table of blocks, one row per block of every accepted storm.
+struct TablaBloques {
+    std::vector<std::int64_t> tormenta, bloque;
+    std::vector<double> inicio, fin, lluvia, acumulada, intensidad;
+
+    void Reservar(std::size_t filas) {
+        for (auto* v : {&tormenta, &bloque}) v->reserve(filas);
+        for (auto* v : {&inicio, &fin, &lluvia, &acumulada, &intensidad}) v->reserve(filas);
+    }
+    void Anadir(std::size_t i, const Tormenta& t) {
+        double suma = 0;
+        for (int k = 1; k <= t.NumIntervalos; ++k) {
+            const double h = t.Hietograma[k];
+            suma += h;
+            tormenta.push_back(static_cast<std::int64_t>(i));
+            bloque.push_back(k);
+            inicio.push_back((k - 1) * t.DeltaT);
+            fin.push_back(k * t.DeltaT);
+            lluvia.push_back(h);
+            acumulada.push_back(suma);
+            intensidad.push_back(h * 60 / t.DeltaT);
+        }
+    }
+    py::dict Columnas() && {
+        py::dict d;
+        d["storm"] = ANumpy(std::move(tormenta));
+        d["block"] = ANumpy(std::move(bloque));
+        d["start_min"] = ANumpy(std::move(inicio));
+        d["end_min"] = ANumpy(std::move(fin));
+        d["depth_mm"] = ANumpy(std::move(lluvia));
+        d["cumulative_mm"] = ANumpy(std::move(acumulada));
+        d["intensity_mm_h"] = ANumpy(std::move(intensidad));
+        return d;
+    }
+};
+
+// The table of storms, one row each; refusals and warnings are kept only
+// for the rows that have them, so a million quiet storms cost no texts.
+struct TablaTormentas {
+    explicit TablaTormentas(std::size_t n)
+        : total(n, std::numeric_limits<double>::quiet_NaN()), paso(n, std::numeric_limits<double>::quiet_NaN()),
+          cuenta(n, 0) {}
+    std::vector<double> total, paso;
+    std::vector<std::int64_t> cuenta;
+    std::map<std::size_t, std::string> rechazos;
+    std::map<std::size_t, std::vector<std::string>> avisos;
+
+    void Aceptada(std::size_t i, const TormentaCalculada& c, const ParametrosTormenta& p,
+                  const ConfiguracionRegional& punto) {
+        const Tormenta& t = c.tormenta;
+        // As Storm.total_mm and the JSON: the computed blocks added up.
+        double suma = 0;
+        for (int k = 1; k <= t.NumIntervalos; ++k) suma += t.Incremento[k];
+        total[i] = suma;
+        paso[i] = t.DeltaT;
+        cuenta[i] = t.NumIntervalos;
+        if (c.avisos.empty()) return;
+        const TormentaAceptada aceptada = AceptadaDe(c, punto, FormatoGeneral(p.paso, punto));
+        for (const Aviso& a : c.avisos) {
+            if (a.tipo != TipoAviso::PasoNoEntero) avisos[i].push_back(TextoAviso(a, aceptada, punto));
+        }
+    }
+    py::dict Columnas() && {
+        const std::size_t n = total.size();
+        std::vector<std::int64_t> indice(n);
+        py::list rechazadas(n), deCadaUna(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            indice[i] = static_cast<std::int64_t>(i);
+            const auto r = rechazos.find(i);
+            rechazadas[i] = r == rechazos.end() ? py::object(py::none()) : py::object(py::str(r->second));
+            py::list lista;
+            if (const auto a = avisos.find(i); a != avisos.end()) {
+                for (const std::string& aviso : a->second) lista.append(py::str(aviso));
+            }
+            deCadaUna[i] = lista;
+        }
+        py::dict d;
+        d["storm"] = ANumpy(std::move(indice));
+        d["total_mm"] = ANumpy(std::move(total));
+        d["step_min"] = ANumpy(std::move(paso));
+        d["block_count"] = ANumpy(std::move(cuenta));
+        d["rejected"] = rechazadas;
+        d["warnings"] = deCadaUna;
+        return d;
+    }
 };
 
 // The value of each distinct name, and of each row by its name's code.
@@ -114,11 +189,8 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
         const auto it = arreglos.find(c.nombre);
         if (it != arreglos.end()) leidas.emplace_back(&c, it->second.data());
     }
-
-    std::vector<ParametrosTormenta> parametros(n);
-    std::vector<Fila> filas(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        ParametrosTormenta& p = parametros[i];
+    const auto fila = [&](std::size_t i) {
+        ParametrosTormenta p;
         p.maxIntervalos = kMaxIntervalos;
         p.curva = curvaDe[i];
         p.forma.orden = ordenDe[i];
@@ -130,84 +202,35 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
                 (c->forma == 'p' ? p.forma.pico : c->forma == 'a' ? p.forma.area : p.forma.factor) = v;
             }
         }
-        if (auto problema = ProblemaDeForma(p, p.forma.pico.has_value())) filas[i].rechazo = std::move(*problema);
-    }
+        return p;
+    };
 
-    // The core over every row, without the GIL; the blocks go into one table.
-    std::vector<std::int64_t> tormenta, bloque;
-    std::vector<double> inicio, fin, lluvia, acumulada, intensidad;
-    const std::size_t previstos = BloquesPrevistos(parametros);
-    for (auto* v : {&tormenta, &bloque}) v->reserve(previstos);
-    for (auto* v : {&inicio, &fin, &lluvia, &acumulada, &intensidad}) v->reserve(previstos);
+    // The core over every row, without the GIL: the arrays read stay held.
+    TablaBloques bloques;
+    TablaTormentas tormentas(n);
     {
         py::gil_scoped_release sinGil;
         const ConfiguracionRegional punto;
+        std::size_t previstos = 0;
+        for (std::size_t i = 0; i < n; ++i) previstos += BloquesPrevistos(fila(i));
+        bloques.Reservar(previstos);
         for (std::size_t i = 0; i < n; ++i) {
-            Fila& f = filas[i];
-            if (!f.rechazo.empty()) continue;
-            const ResultadoCalculo resultado = CalcularTormenta(parametros[i]);
+            const ParametrosTormenta p = fila(i);
+            if (auto problema = ProblemaDeForma(p, p.forma.pico.has_value())) {
+                tormentas.rechazos[i] = std::move(*problema);
+                continue;
+            }
+            const ResultadoCalculo resultado = CalcularTormenta(p);
             if (const auto* r = std::get_if<Rechazo>(&resultado)) {
-                f.rechazo = ExplicarRechazo(*r, punto);
+                tormentas.rechazos[i] = ExplicarRechazo(*r, punto);
                 continue;
             }
             const TormentaCalculada& c = std::get<TormentaCalculada>(resultado);
-            const Tormenta& t = c.tormenta;
-            // As Storm.total_mm and the JSON: the computed blocks added up.
-            for (int k = 1; k <= t.NumIntervalos; ++k) f.total += t.Incremento[k];
-            f.paso = t.DeltaT;
-            f.bloques = t.NumIntervalos;
-            if (!c.avisos.empty()) {
-                const TormentaAceptada aceptada = AceptadaDe(c, punto, FormatoGeneral(parametros[i].paso, punto));
-                for (const Aviso& a : c.avisos) {
-                    if (a.tipo != TipoAviso::PasoNoEntero) f.avisos.push_back(TextoAviso(a, aceptada, punto));
-                }
-            }
-            double suma = 0;
-            for (int k = 1; k <= t.NumIntervalos; ++k) {
-                const double h = t.Hietograma[k];
-                suma += h;
-                tormenta.push_back(static_cast<std::int64_t>(i));
-                bloque.push_back(k);
-                inicio.push_back((k - 1) * t.DeltaT);
-                fin.push_back(k * t.DeltaT);
-                lluvia.push_back(h);
-                acumulada.push_back(suma);
-                intensidad.push_back(h * 60 / t.DeltaT);
-            }
+            tormentas.Aceptada(i, c, p, punto);
+            bloques.Anadir(i, c.tormenta);
         }
     }
-
-    py::dict bloques;
-    bloques["storm"] = ANumpy(std::move(tormenta));
-    bloques["block"] = ANumpy(std::move(bloque));
-    bloques["start_min"] = ANumpy(std::move(inicio));
-    bloques["end_min"] = ANumpy(std::move(fin));
-    bloques["depth_mm"] = ANumpy(std::move(lluvia));
-    bloques["cumulative_mm"] = ANumpy(std::move(acumulada));
-    bloques["intensity_mm_h"] = ANumpy(std::move(intensidad));
-
-    std::vector<std::int64_t> indice(n), cuenta(n);
-    std::vector<double> total(n), paso(n);
-    py::list rechazos, avisos;
-    for (std::size_t i = 0; i < n; ++i) {
-        indice[i] = static_cast<std::int64_t>(i);
-        cuenta[i] = filas[i].bloques;
-        const bool aceptada = filas[i].rechazo.empty();
-        total[i] = aceptada ? filas[i].total : std::numeric_limits<double>::quiet_NaN();
-        paso[i] = aceptada ? filas[i].paso : std::numeric_limits<double>::quiet_NaN();
-        rechazos.append(aceptada ? py::object(py::none()) : py::object(py::str(filas[i].rechazo)));
-        py::list deLaFila;
-        for (const std::string& aviso : filas[i].avisos) deLaFila.append(py::str(aviso));
-        avisos.append(deLaFila);
-    }
-    py::dict tormentas;
-    tormentas["storm"] = ANumpy(std::move(indice));
-    tormentas["total_mm"] = ANumpy(std::move(total));
-    tormentas["step_min"] = ANumpy(std::move(paso));
-    tormentas["block_count"] = ANumpy(std::move(cuenta));
-    tormentas["rejected"] = rechazos;
-    tormentas["warnings"] = avisos;
-    return py::make_tuple(bloques, tormentas);
+    return py::make_tuple(std::move(bloques).Columnas(), std::move(tormentas).Columnas());
 }
 
 }  // namespace pluvenco::python

@@ -70,6 +70,22 @@ def tabla_pluvenco(p24, fr):
         return pluvenco.storms(curve="dgc", p24=p24, fr=fr, duration=DURACION, step=PASO).blocks
 
 
+def maximo_residente():
+    """El máximo de memoria residente del proceso (VmHWM), en bytes."""
+    with open("/proc/self/status") as f:
+        for linea in f:
+            if linea.startswith("VmHWM:"):
+                return int(linea.split()[1]) * 1024
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
+
+
+def maximo_desde_ahora():
+    """Vuelve a contar el máximo desde la memoria de ahora, y la da."""
+    with open("/proc/self/clear_refs", "w") as f:
+        f.write("5")
+    return maximo_residente()
+
+
 def mejor_de(funcion, veces=5):
     tiempos = []
     for _ in range(veces):
@@ -97,9 +113,11 @@ def main():
           f"numpy {t_numpy:.3f} s; pluvenco es {t_numpy / t_pluvenco:.2f} veces más rápido (se pide 1,5)")
 
     if m:
-        antes = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
-        tabla = tabla_pluvenco(azar.uniform(20, 200, m), azar.uniform(7, 12, m))
-        despues = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
+        p24, fr = azar.uniform(20, 200, m), azar.uniform(7, 12, m)
+        del propia, suya
+        antes = maximo_desde_ahora()
+        tabla = tabla_pluvenco(p24, fr)
+        despues = maximo_residente()
         tamano = tabla.memory_usage(deep=True).sum() if hasattr(tabla, "memory_usage") else \
             sum(a.nbytes for a in tabla.values())
         print(f"{m} tormentas: la tabla ocupa {tamano / 2**20:.0f} MiB y el máximo del proceso creció "
