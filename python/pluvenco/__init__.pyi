@@ -1,6 +1,6 @@
 # Tipos de pluvenco para los editores.
 import os
-from typing import IO, Any, Literal, Optional, Union, final
+from typing import IO, Any, Literal, Mapping, NamedTuple, Optional, Sequence, Union, final
 
 import numpy as np
 import numpy.typing as npt
@@ -108,3 +108,27 @@ def storm(
     c: Optional[Numero] = None,
     d: Optional[Numero] = None,
 ) -> Storm: ...
+
+Columna = Union[Numero, Sequence[Numero], npt.NDArray[Any], None]
+
+class Tormentas(NamedTuple):
+    blocks: Any
+    storms: Any
+
+def storms(
+    data: Optional[Mapping[str, Any]] = None,
+    *,
+    curve: Union[str, Sequence[str], None] = ...,
+    order: Union[str, Sequence[str], None] = ...,
+    peak: Columna = None,
+    area: Columna = None,
+    factor: Columna = None,
+    duration: Columna = None,
+    step: Columna = None,
+    p24: Columna = None,
+    fr: Columna = None,
+    a: Columna = None,
+    b: Columna = None,
+    c: Columna = None,
+    d: Columna = None,
+) -> Tormentas: ...
