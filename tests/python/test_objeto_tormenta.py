@@ -178,3 +178,17 @@ def test_avisos_de_la_tormenta_y_de_la_serie_como_pluvenco_cli(kw, cli, tmp_path
     assert dados == esperados and esperados
     assert (tmp_path / "p.dat").read_bytes() == (tmp_path / "c.dat").read_bytes()
     assert issubclass(pluvenco.StormWarning, UserWarning)
+
+
+def test_el_json_de_un_lote_lleva_las_entradas_de_cada_fila(cli, tmp_path):
+    lote = tmp_path / "lote.csv"
+    lote.write_text("name,curve,duration,step,p24,fr,a,b,c,d,peak\n"
+                    "uno,dgc,120,10,85,9.5,,,,,\n"
+                    "dos,idf,60.4,7,,,0.75,12,1500,0.78,0.375\n", encoding="utf-8")
+    r = cli("--batch", str(lote), "--json=-", "--order", "general")
+    assert r.returncode == 0, r.stderr
+    filas = [json.loads(l) for l in r.stdout.decode().splitlines()]
+    esperadas = [sin_avisos(**DGC), sin_avisos(curve="idf", a=0.75, b=12, c=1500, d=0.78, duration=60.4, step=7,
+                                               peak=0.375)]
+    assert [f["inputs"] for f in filas] == [s.inputs for s in esperadas]
+    assert [f["name"] for f in filas] == ["uno", "dos"]
