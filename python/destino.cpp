@@ -1,7 +1,7 @@
 #include "destino.h"
 
 #include "archivo_seguro.h"
-#include "argumentos.h"
+#include "lectura_argumentos.h"
 #include "errores.h"
 
 namespace pluvenco::python {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "aceptada.h"
-#include "argumentos.h"
+#include "lectura_argumentos.h"
 #include "calculo.h"
 #include "configuracion_regional.h"
 #include "conversiones.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "aceptada.h"
-#include "argumentos.h"
+#include "lectura_argumentos.h"
 #include "calculo.h"
 #include "conversiones.h"
 #include "textos_aviso.h"

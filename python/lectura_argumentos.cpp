@@ -1,4 +1,4 @@
-#include "argumentos.h"
+#include "lectura_argumentos.h"
 
 #include <algorithm>
 #include <cmath>
