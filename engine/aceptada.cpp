@@ -12,6 +12,7 @@ TormentaAceptada AceptadaDe(const TormentaCalculada& calculada, const Configurac
     a.textos = {FormatoGeneral(r.a, regional), FormatoGeneral(r.b, regional),
                 FormatoGeneral(r.c, regional), FormatoGeneral(r.d, regional)};
     a.forma = calculada.forma;
+    a.entrada = calculada.entrada;
     a.textoPaso = calculada.PasoAcortado() ? FormatoGeneral(calculada.tormenta.DeltaT, regional) : textoPaso;
     return a;
 }

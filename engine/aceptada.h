@@ -2,6 +2,7 @@
 // What a save writes: the storm as it stood after the last accepted
 // distribution, with the texts its fields showed at that moment.
 
+#include <optional>
 #include <string>
 
 #include "calculo.h"
@@ -22,6 +23,9 @@ struct TormentaAceptada {
     TextosParametros textos;
     Forma forma;
     std::string textoPaso;   // what the step field shows afterwards
+    // The numbers it was computed from, where a front end keeps them with
+    // the storm (the JSON's "inputs").
+    std::optional<ParametrosTormenta> entrada = std::nullopt;
 };
 
 // The accepted storm of a computed one, with a..d and the step written in the

@@ -20,13 +20,20 @@ namespace {
 
 // The six checks in their fixed order; the duration is compared at its full
 // value, so one too large for the 16-bit field is refused like any other.
-std::optional<std::string_view> Comprobar(double duracion, double deltaT, double FR, double P24) {
-    if (duracion == 0 || deltaT == 0) return mensajes::kFaltanValores;
-    if (duracion <= deltaT) return mensajes::kDuracionMenorQueDelta;
-    if (deltaT < 1 || deltaT > 1440) return mensajes::kDeltaIncorrecto;
-    if (FR < 0 || FR > 13) return mensajes::kFactorRegionalIncorrecto;
-    if (duracion < 1 || duracion > 5000) return mensajes::kDuracionIncorrecta;
-    if (P24 < 0 || P24 > 500) return mensajes::kLluviaIncorrecta;
+std::optional<Rechazo> Comprobar(double duracion, double deltaT, double FR, double P24) {
+    const auto fuera = [](std::string_view mensaje, const char* campo, double valor, double minimo,
+                          double maximo) {
+        return Rechazo{std::string(mensaje), campo, valor, minimo, maximo};
+    };
+    if (duracion == 0) return fuera(mensajes::kFaltanValores, "duration", 0, 1, 5000);
+    if (deltaT == 0) return fuera(mensajes::kFaltanValores, "step", 0, 1, 1440);
+    if (duracion <= deltaT) {
+        return Rechazo{std::string(mensajes::kDuracionMenorQueDelta), "duration", duracion, deltaT, {}};
+    }
+    if (deltaT < 1 || deltaT > 1440) return fuera(mensajes::kDeltaIncorrecto, "step", deltaT, 1, 1440);
+    if (FR < 0 || FR > 13) return fuera(mensajes::kFactorRegionalIncorrecto, "fr", FR, 0, 13);
+    if (duracion < 1 || duracion > 5000) return fuera(mensajes::kDuracionIncorrecta, "duration", duracion, 1, 5000);
+    if (P24 < 0 || P24 > 500) return fuera(mensajes::kLluviaIncorrecta, "p24", P24, 0, 500);
     return std::nullopt;
 }
 
@@ -64,13 +71,15 @@ Rechazo Rechazar(std::string_view mensaje) { return Rechazo{std::string(mensaje)
 
 // The area and the rainfall factor, when given: positive numbers, and an area
 // whose reduction K_A stays above 0.
-std::optional<std::string_view> ComprobarEscala(const Forma& forma) {
+std::optional<Rechazo> ComprobarEscala(const Forma& forma) {
     if (forma.area) {
-        if (!(*forma.area > 0)) return mensajes::kSuperficieIncorrecta;
-        if (!(ReduccionAreal(*forma.area) > 0)) return mensajes::kSuperficieExcesiva;
+        if (!(*forma.area > 0)) return Rechazo{std::string(mensajes::kSuperficieIncorrecta), "area", *forma.area};
+        if (!(ReduccionAreal(*forma.area) > 0)) {
+            return Rechazo{std::string(mensajes::kSuperficieExcesiva), "area", *forma.area};
+        }
     }
     if (forma.factor && !(*forma.factor > 0 && std::isfinite(*forma.factor))) {
-        return mensajes::kFactorLluviaIncorrecto;
+        return Rechazo{std::string(mensajes::kFactorLluviaIncorrecto), "factor", *forma.factor};
     }
     return std::nullopt;
 }
@@ -112,6 +121,7 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     t.P24 = Finito(p.p24);
     t.FR = Finito(p.fr);
     r.forma = p.forma;
+    r.entrada = p;
     r.relacion.dgc = t.CurvaDGC;
     r.relacion.P24 = t.P24;
     r.relacion.FR = t.FR;
@@ -122,9 +132,11 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
         r.relacion.d = ComoCampo(p.d);
     }
 
-    if (const auto mensaje = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return Rechazar(*mensaje);
-    if (EsScs(p.forma.orden) && duracion != kDuracionScs) return Rechazar(mensajes::kScsSolo24Horas);
-    if (const auto mensaje = ComprobarEscala(p.forma)) return Rechazar(*mensaje);
+    if (auto rechazo = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return std::move(*rechazo);
+    if (EsScs(p.forma.orden) && duracion != kDuracionScs) {
+        return Rechazo{std::string(mensajes::kScsSolo24Horas), "duration", duracion, kDuracionScs, kDuracionScs};
+    }
+    if (auto rechazo = ComprobarEscala(p.forma)) return std::move(*rechazo);
     r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
 
     // Block count: the fewest whole blocks that cover the duration with the
@@ -132,7 +144,9 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     const double cociente = duracion / t.DeltaT;
     double bloques = std::trunc(cociente);
     if (cociente > bloques) bloques += 1;
-    if (bloques > p.maxIntervalos) return Rechazar(mensajes::DemasiadosIntervalos(p.maxIntervalos));
+    if (bloques > p.maxIntervalos) {
+        return Rechazo{mensajes::DemasiadosIntervalos(p.maxIntervalos), "step", t.DeltaT, duracion / p.maxIntervalos, {}};
+    }
     const int n = static_cast<int>(bloques);
     const double deltaT = cociente > std::trunc(cociente) ? duracion / bloques : t.DeltaT;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avisos_tormenta.h"
+#include "configuracion_regional.h"
 #include "curvas.h"
 #include "parametros.h"
 #include "tormenta.h"
@@ -22,6 +23,7 @@ struct TormentaCalculada {
     Tormenta tormenta;
     Relacion relacion;                // a..d as the window's fields hold them afterwards
     Forma forma;
+    ParametrosTormenta entrada;       // what it was computed from
     double profundidadMasHonda = 0;   // deepest computed or arranged block
     std::vector<Aviso> avisos;
 
@@ -35,10 +37,22 @@ struct TormentaCalculada {
     double TopeIntensidad() const { return (tormenta.Maximo * 60) / tormenta.DeltaT; }
 };
 
-// A refused storm: the window's exact message, blanks included.
+// A refused storm: the window's exact message, blanks included, and for the
+// front ends that have no field to point at, the parameter at fault by the
+// name they give it ("step", "duration", "p24", "fr", "area", "factor"; empty
+// when the relation as a whole is at fault), the value taken and, where a
+// check has one, the range it must fall in.
 struct Rechazo {
     std::string mensaje;
+    std::string campo = {};
+    double valor = 0;
+    std::optional<double> minimo = std::nullopt, maximo = std::nullopt;
 };
+
+// The refusal in words that name the parameter and its range ("el intervalo
+// (step) debe estar entre 1 y 1440 min, no 0"); the window's message, without
+// the blanks that frame it, when no parameter is at fault.
+std::string ExplicarRechazo(const Rechazo& rechazo, const ConfiguracionRegional& regional);
 
 using ResultadoCalculo = std::variant<TormentaCalculada, Rechazo>;
 

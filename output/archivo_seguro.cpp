@@ -245,7 +245,8 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
     if (error_) return error_;
     auto fallo = [&](std::string motivo) {
         Descartar();
-        error_ = ErrorArchivo{ruta, std::move(motivo)};
+        const int codigo = CodigoDeMotivo(motivo);
+        error_ = ErrorArchivo{ruta, std::move(motivo), codigo};
         return error_;
     };
     if (ruta.empty()) return fallo("no se ha indicado ningún nombre de archivo");
@@ -300,7 +301,7 @@ ResultadoEscritura GuardadoConjunto::Confirmar() {
     std::vector<Cambio> cambios;
     for (const Preparado& p : preparados_) cambios.push_back({p.carpetaFd, p.temporal, p.nombre});
     if (const auto fallo = CambiarJuntos(cambios)) {
-        error_ = ErrorArchivo{preparados_[fallo->indice].ruta, MotivoDeError(fallo->error)};
+        error_ = ErrorArchivo{preparados_[fallo->indice].ruta, MotivoDeError(fallo->error), fallo->error};
     } else {
         // Make the new names themselves durable; the files are complete either way.
         for (const Preparado& p : preparados_) {

@@ -9,6 +9,27 @@ std::string ErrorArchivo::Mensaje() const {
     return "No se pudo guardar el archivo " + ruta + ": " + motivo;
 }
 
+int CodigoDeMotivo(const std::string& motivo) {
+    if (motivo == "es una carpeta" || motivo == "es un enlace a una carpeta") return EISDIR;
+    if (motivo == "es un enlace a un archivo que no existe" ||
+        motivo == "no se ha indicado ningún nombre de archivo") {
+        return ENOENT;
+    }
+    if (motivo == "es de solo lectura" || motivo.find("un enlace de otro usuario") != std::string::npos) {
+        return EACCES;
+    }
+    if (motivo == "no es un archivo normal") return EINVAL;
+    // The system's reasons, the usual error first where several share one.
+    for (const int error : {ENOENT, ENOTDIR, EISDIR, ENOSPC, EACCES, EROFS, ENAMETOOLONG, EIO, EPIPE, EBUSY,
+                            ELOOP, EMFILE, ENOMEM}) {
+        if (MotivoDeError(error) == motivo) return error;
+    }
+    for (int error = 1; error < 256; ++error) {
+        if (MotivoDeError(error) == motivo) return error;
+    }
+    return 0;
+}
+
 std::string MotivoDeError(int error) {
     switch (error) {
     case ENOENT:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "dibujar_hietograma.h"
 #include "entrada_swmm.h"
@@ -75,6 +76,46 @@ std::string NumeroCsv(double valor, char decimal) {
     return texto;
 }
 
+void AnadirOpcional(std::string& salida, std::string_view clave, const std::optional<double>& valor) {
+    AnadirClave(salida, clave);
+    if (valor) {
+        AnadirNumero(salida, *valor);
+    } else {
+        salida += "null";
+    }
+}
+
+// What the storm was computed from, with the names of the command line's
+// options and of Python's arguments: the parameters of its curve, and the
+// peak, area and factor as given (null when not).
+void AnadirEntradas(std::string& s, const ParametrosTormenta& p) {
+    s += '{';
+    AnadirClave(s, "curve");
+    AnadirTextoJson(s, NombreCurva(p.curva));
+    AnadirClave(s, "order");
+    AnadirTextoJson(s, NombreOrden(p.forma.orden));
+    AnadirClave(s, "duration");
+    AnadirNumero(s, p.duracion);
+    AnadirClave(s, "step");
+    AnadirNumero(s, p.paso);
+    if (p.curva == Curva::Dgc) {
+        AnadirClave(s, "p24");
+        AnadirNumero(s, p.p24);
+        AnadirClave(s, "fr");
+        AnadirNumero(s, p.fr);
+    } else {
+        const std::pair<const char*, double> relacion[] = {{"a", p.a}, {"b", p.b}, {"c", p.c}, {"d", p.d}};
+        for (const auto& [clave, valor] : relacion) {
+            AnadirClave(s, clave);
+            AnadirNumero(s, valor);
+        }
+    }
+    AnadirOpcional(s, "peak", p.forma.pico);
+    AnadirOpcional(s, "area", p.forma.area);
+    AnadirOpcional(s, "factor", p.forma.factor);
+    s += '}';
+}
+
 }  // namespace
 
 std::string NumeroJson(double valor) {
@@ -135,6 +176,9 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
     AnadirTextoJson(s, aceptada.textoPaso);
     AnadirClave(s, "blocks");
     s += std::to_string(n);
+    // The same count under a name no one takes for the blocks themselves.
+    AnadirClave(s, "block_count");
+    s += std::to_string(n);
     AnadirClave(s, "increments_mm");
     AnadirLista(s, t.Incremento, n);
     AnadirClave(s, "hyetograph_mm");
@@ -154,7 +198,12 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
         const auto it = etiquetas.find(e);
         AnadirTextoJson(s, it == etiquetas.end() ? std::string_view{} : it->second);
     }
-    s += "}}\n";
+    s += '}';
+    if (aceptada.entrada) {
+        AnadirClave(s, "inputs");
+        AnadirEntradas(s, *aceptada.entrada);
+    }
+    s += "}\n";
     return s;
 }
 

@@ -6,25 +6,25 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "aceptada.h"
-#include "archivo_seguro.h"
+#include "lectura_argumentos.h"
 #include "calculo.h"
 #include "configuracion_regional.h"
 #include "conversiones.h"
+#include "destino.h"
+#include "errores.h"
 #include "parametros.h"
 #include "precipitacion_hecras.h"
 #include "salida_tormenta.h"
 #include "textos_aviso.h"
 #include "tormentas_scs.h"
+#include "vectorizado.h"
 #include "version.h"
 
 namespace py = pybind11;
@@ -32,125 +32,42 @@ namespace py = pybind11;
 namespace pluvenco::python {
 namespace {
 
-// The longest storm, as in pluvenco-cli: one-minute steps over the longest
-// duration the checks allow.
-constexpr int kMaxIntervalos = 5000;
-
-// A storm the core refused; Python sees it as pluvenco.Rejected.
-class Rechazada : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void ErrorDeSistema(const std::string& mensaje) {
-    PyErr_SetString(PyExc_OSError, mensaje.c_str());
-    throw py::error_already_set();
-}
-
-// A number given to an argument: int, float or a numpy number; not a bool,
-// a text or None, which are errors that name the argument.
-double Numero(py::handle valor, const std::string& nombre) {
-    static const py::object numeroNumpy = py::module_::import("numpy").attr("number");
-    static const py::object boolNumpy = py::module_::import("numpy").attr("bool_");
-    const bool esNumero = (PyLong_Check(valor.ptr()) || PyFloat_Check(valor.ptr()) ||
-                           py::isinstance(valor, numeroNumpy)) &&
-                          !PyBool_Check(valor.ptr()) && !py::isinstance(valor, boolNumpy);
-    if (!esNumero) {
-        throw py::type_error("el argumento '" + nombre + "' debe ser un número, no " +
-                             std::string(py::str(py::type::of(valor).attr("__name__"))));
-    }
-    double x = 0;
-    if (PyLong_Check(valor.ptr())) {
-        x = PyLong_AsDouble(valor.ptr());
-        if (x == -1.0 && PyErr_Occurred()) {
-            // An integer too large for a double reads as the largest number,
-            // as an overlong text in a field does.
-            PyErr_Clear();
-            const bool negativo = PyObject_RichCompareBool(valor.ptr(), py::int_(0).ptr(), Py_LT) == 1;
-            x = negativo ? -INFINITY : INFINITY;
-        }
-    } else {
-        x = py::float_(py::reinterpret_borrow<py::object>(valor)).cast<double>();
-    }
-    if (std::isnan(x)) throw py::value_error("el argumento '" + nombre + "' no es un número (NaN)");
-    return x;
-}
-
-std::string Texto(py::handle valor, const std::string& nombre) {
-    if (!py::isinstance<py::str>(valor)) {
-        throw py::type_error("el argumento '" + nombre + "' debe ser un texto, no " +
-                             std::string(py::str(py::type::of(valor).attr("__name__"))));
-    }
-    return valor.cast<std::string>();
-}
-
-std::string Ruta(py::handle ruta) {
-    return py::str(py::module_::import("os").attr("fspath")(ruta)).cast<std::string>();
-}
-
-ConfiguracionRegional ConDecimal(const std::string& decimal) {
-    if (decimal != "." && decimal != ",") {
-        throw py::value_error("decimal vale \".\" o \",\", no '" + decimal + "'");
-    }
-    ConfiguracionRegional r;
-    r.separadorDecimal = decimal;
-    return r;
-}
-
-// The parameters each argument gives, in the order a missing one is named.
-struct Argumento {
-    const char* nombre;
-    Campo campo;
-};
-constexpr Argumento kArgumentos[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
-    {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
-};
-
-bool Necesario(Curva curva, Campo campo) {
-    switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return true;
-        case Campo::PDd:
-        case Campo::FRd: return curva == Curva::Dgc;
-        default: return curva == Curva::Idf;
-    }
-}
+// SWMM's files, as the report, are written in Windows-1252 with CR LF.
+constexpr const char* kCodificacionSwmm = "cp1252";
 
 class Storm {
 public:
-    Storm(TormentaCalculada calculada, double paso)
-        : calculada_(std::move(calculada)), paso_(paso), aceptada_(AceptadaCon(ConfiguracionRegional{})),
-          avisos_(calculada_.avisos) {}
+    explicit Storm(TormentaCalculada calculada)
+        : calculada_(std::move(calculada)), aceptada_(AceptadaCon(ConfiguracionRegional{})) {}
 
     // The accepted storm as pluvenco-cli makes it under the settings: the
     // texts of a..d and of the step carry their decimal separator.
     TormentaAceptada AceptadaCon(const ConfiguracionRegional& regional) const {
-        return AceptadaDe(calculada_, regional, FormatoGeneral(paso_, regional));
+        return AceptadaDe(calculada_, regional, FormatoGeneral(Entrada().paso, regional));
     }
 
     const Tormenta& T() const { return aceptada_.tormenta; }
+    const ParametrosTormenta& Entrada() const { return calculada_.entrada; }
     int N() const { return T().NumIntervalos; }
 
-    py::array_t<double> Arreglo(const Bloques& bloques) const {
+    template <class Valor>
+    py::array_t<double> Arreglo(Valor valor) const {
         py::array_t<double> a(N());
         auto m = a.mutable_unchecked<1>();
-        for (int k = 1; k <= N(); ++k) m(k - 1) = bloques[k];
+        for (int k = 1; k <= N(); ++k) m(k - 1) = valor(k);
         return a;
     }
-    py::array_t<double> Bloques_() const { return Arreglo(T().Hietograma); }
-    py::array_t<double> Incrementos() const { return Arreglo(T().Incremento); }
-    py::array_t<double> Inicios() const {
-        py::array_t<double> a(N());
-        auto m = a.mutable_unchecked<1>();
-        for (int k = 1; k <= N(); ++k) m(k - 1) = (k - 1) * T().DeltaT;
-        return a;
-    }
+    py::array_t<double> Bloques_() const { return Arreglo([&](int k) { return T().Hietograma[k]; }); }
+    py::array_t<double> Incrementos() const { return Arreglo([&](int k) { return T().Incremento[k]; }); }
+    py::array_t<double> Inicios() const { return Arreglo([&](int k) { return (k - 1) * T().DeltaT; }); }
+    py::array_t<double> Finales() const { return Arreglo([&](int k) { return k * T().DeltaT; }); }
     py::array_t<double> Intensidades() const {
-        py::array_t<double> a(N());
-        auto m = a.mutable_unchecked<1>();
-        for (int k = 1; k <= N(); ++k) m(k - 1) = T().Hietograma[k] * 60 / T().DeltaT;
-        return a;
+        return Arreglo([&](int k) { return T().Hietograma[k] * 60 / T().DeltaT; });
+    }
+    // The depth fallen by the end of each block, added up in time order.
+    py::array_t<double> Acumulada() const {
+        double suma = 0;
+        return Arreglo([&](int k) { return suma += T().Hietograma[k]; });
     }
     // The total as the JSON states it: the computed blocks added up.
     double Total() const {
@@ -160,7 +77,7 @@ public:
     }
     std::vector<std::string> Avisos() const {
         std::vector<std::string> textos;
-        for (const Aviso& a : avisos_) {
+        for (const Aviso& a : calculada_.avisos) {
             // As pluvenco-cli: only the series file cannot carry such a
             // step, and write_swmm says so when it writes one.
             if (a.tipo == TipoAviso::PasoNoEntero) continue;
@@ -168,57 +85,99 @@ public:
         }
         return textos;
     }
+    void EmitirAvisos() const {
+        for (const std::string& aviso : Avisos()) Avisar(aviso);
+    }
     py::object Pico() const {
         const auto pico = PicoUsado(aceptada_.forma);
         return pico ? py::object(py::float_(*pico)) : py::object(py::none());
     }
 
-    void Escribir(Salida salida, py::handle ruta, const OpcionesSalida& opciones) const {
-        const std::string destino = Ruta(ruta);
-        const auto bytes = BytesSalida(salida, AceptadaCon(opciones.regional), opciones);
-        if (const auto error = EscribirArchivoCompleto(destino, *bytes)) ErrorDeSistema(error->Mensaje());
+    // A parameter as given, or None when the storm's curve does not take it.
+    py::object Parametro(Campo campo) const {
+        const bool dgc = Entrada().curva == Curva::Dgc;
+        const bool deLaCurva = campo == Campo::DTd || campo == Campo::ATd ||
+                               ((campo == Campo::PDd || campo == Campo::FRd) == dgc);
+        return deLaCurva ? py::object(py::float_(Entrada()[campo])) : py::object(py::none());
     }
-    void EscribirInforme(py::handle ruta, const std::string& decimal) const {
-        OpcionesSalida o;
-        o.regional = ConDecimal(decimal);
-        Escribir(Salida::Informe, ruta, o);
+    // The arguments of storm() that make this storm again: the JSON's "inputs".
+    py::dict Entradas() const {
+        py::dict d;
+        d["curve"] = std::string(NombreCurva(Entrada().curva));
+        d["order"] = std::string(NombreOrden(Entrada().forma.orden));
+        const std::pair<const char*, Campo> campos[] = {
+            {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+            {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d}};
+        for (const auto& [nombre, campo] : campos) {
+            py::object valor = Parametro(campo);
+            if (!valor.is_none()) d[nombre] = valor;
+        }
+        d["peak"] = Entrada().forma.pico;
+        d["area"] = Entrada().forma.area;
+        d["factor"] = Entrada().forma.factor;
+        return d;
     }
-    void EscribirSwmm(py::handle ruta) const {
-        Escribir(Salida::Swmm, ruta, {});
-        if (const auto aviso = AvisoHorasSWMM(aceptada_, "write_swmm_inp")) {
-            py::module_::import("warnings").attr("warn")(*aviso, py::arg("stacklevel") = 2);
+
+    std::string Bytes(Salida salida, const OpcionesSalida& opciones) const {
+        return *BytesSalida(salida, AceptadaCon(opciones.regional), opciones);
+    }
+    // What SWMM does with the series file's whole minutes and two decimals.
+    void AvisosSwmm() const {
+        if (const auto aviso = AvisoHorasSWMM(aceptada_, "write_swmm_inp")) Avisar(*aviso);
+        if (const auto aviso = AvisoRedondeoSWMM(aceptada_, ConfiguracionRegional{}, "write_swmm_inp")) {
+            Avisar(*aviso);
         }
     }
-    void EscribirEntradaSwmm(py::handle ruta, std::optional<std::string> nombre) const {
+    std::string TextoSwmm() const {
+        AvisosSwmm();
+        return Bytes(Salida::Swmm, {});
+    }
+    std::string TextoEntradaSwmm(const py::object& nombre, const std::optional<std::string>& ruta) const {
         OpcionesSalida o;
         // As in pluvenco-cli, the gage and the series take the file's name.
-        o.nombre = nombre ? *nombre : std::filesystem::path(Ruta(ruta)).stem().string();
-        Escribir(Salida::EntradaSwmm, ruta, o);
+        if (!nombre.is_none()) {
+            o.nombre = Texto(nombre, "name");
+        } else if (ruta) {
+            o.nombre = std::filesystem::path(*ruta).stem().string();
+        }
+        return Bytes(Salida::EntradaSwmm, o);
     }
-    void EscribirCsv(py::handle ruta, const std::string& decimal) const {
+    std::string BytesInforme(const std::string& decimal) const {
         OpcionesSalida o;
         o.regional = ConDecimal(decimal);
-        Escribir(Salida::Csv, ruta, o);
+        return Bytes(Salida::Informe, o);
     }
-    void EscribirJson(py::handle ruta) const { Escribir(Salida::Json, ruta, {}); }
+
+    void EscribirInforme(py::handle destino, const std::string& decimal) const {
+        EscribirEn(destino, BytesInforme(decimal), "cp1252");
+    }
+    void EscribirSwmm(py::handle destino) const { EscribirEn(destino, TextoSwmm(), kCodificacionSwmm); }
+    void EscribirEntradaSwmm(py::handle destino, const py::object& nombre) const {
+        EscribirEn(destino, TextoEntradaSwmm(nombre, RutaDe(destino)), kCodificacionSwmm);
+    }
+    void EscribirCsv(py::handle destino, const std::string& decimal) const {
+        OpcionesSalida o;
+        o.regional = ConDecimal(decimal);
+        EscribirEn(destino, Bytes(Salida::Csv, o), "utf-8");
+    }
+    void EscribirJson(py::handle destino) const { EscribirEn(destino, Json(), "utf-8"); }
+    const std::string& Json() const {
+        if (!json_) json_ = *BytesSalida(Salida::Json, aceptada_, {});
+        return *json_;
+    }
     // The HEC-RAS block, or Rejected with the words pluvenco-cli prints; a
-    // sum off the storm's total is a UserWarning, as pluvenco-cli warns.
+    // sum off the storm's total is a StormWarning, as pluvenco-cli warns.
     std::string TextoHecRas() const {
         auto bloque = BloqueHecRas(aceptada_, ConfiguracionRegional{});
-        if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) throw Rechazada(rechazo->mensaje);
+        if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) LanzarRechazo(Rechazo{rechazo->mensaje});
         auto& escrito = std::get<PrecipitacionHecRas>(bloque);
-        if (const auto aviso = AvisoSumaHecRas(escrito, ConfiguracionRegional{})) {
-            py::module_::import("warnings").attr("warn")(*aviso, py::arg("stacklevel") = 2);
-        }
+        if (const auto aviso = AvisoSumaHecRas(escrito, ConfiguracionRegional{})) Avisar(*aviso);
         return std::move(escrito.bytes);
     }
-    void EscribirHecRas(py::handle ruta) const {
-        const std::string destino = Ruta(ruta);
-        const std::string bytes = TextoHecRas();
-        if (const auto error = EscribirArchivoCompleto(destino, bytes)) ErrorDeSistema(error->Mensaje());
-    }
-    std::string Json() const { return *BytesSalida(Salida::Json, aceptada_, {}); }
+    void EscribirHecRas(py::handle destino) const { EscribirEn(destino, TextoHecRas(), "ascii"); }
     py::object Diccionario() const { return py::module_::import("json").attr("loads")(Json()); }
+
+    py::object Pandas(const py::object& inicio) const;
 
     std::string Repr() const {
         const ConfiguracionRegional punto;
@@ -232,92 +191,52 @@ public:
 
 private:
     TormentaCalculada calculada_;
-    double paso_;
     TormentaAceptada aceptada_;
-    std::vector<Aviso> avisos_;
+    mutable std::optional<std::string> json_;
 };
 
-Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
-    if (!posicionales.empty()) {
-        throw py::type_error("storm() solo admite argumentos por nombre (duration=60, step=10...)");
+py::object Storm::Pandas(const py::object& inicio) const {
+    py::module_ pd;
+    try {
+        pd = py::module_::import("pandas");
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_ImportError)) throw;
+        throw py::import_error("to_pandas necesita pandas (en Debian, el paquete python3-pandas)");
     }
-    ParametrosTormenta p;
-    p.maxIntervalos = kMaxIntervalos;
-    std::optional<double> pico;
-    bool hayPico = false;
-    std::vector<Campo> dados;
-    for (const auto& [clave, valor] : nombrados) {
-        const std::string nombre = py::str(clave);
-        if (nombre == "curve") {
-            const std::string curva = Texto(valor, nombre);
-            const auto c = CurvaDeNombre(curva);
-            if (!c) throw py::value_error("curve vale \"idf\" o \"dgc\", no '" + curva + "'");
-            p.curva = *c;
-            continue;
-        }
-        if (nombre == "order") {
-            const std::string orden = Texto(valor, nombre);
-            const auto o = OrdenDeNombre(orden);
-            if (!o) {
-                throw py::value_error("order vale \"general\", \"centrada\", \"general-media\", "
-                                      "\"chicago\", \"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\", no '" +
-                                      orden + "'");
-            }
-            p.forma.orden = *o;
-            continue;
-        }
-        if (nombre == "peak") {
-            if (valor.is_none()) continue;
-            hayPico = true;
-            pico = Numero(valor, nombre);
-            continue;
-        }
-        if (nombre == "area" || nombre == "factor") {
-            if (valor.is_none()) continue;
-            const double v = Numero(valor, nombre);
-            if (!std::isfinite(v) || !(v > 0)) {
-                throw py::value_error(nombre == "area"
-                                          ? "area necesita la superficie de la cuenca en km², un número mayor que 0"
-                                          : "factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
-                                            "la lluvia igual)");
-            }
-            (nombre == "area" ? p.forma.area : p.forma.factor) = v;
-            continue;
-        }
-        bool conocido = false;
-        for (const Argumento& a : kArgumentos) {
-            if (nombre != a.nombre) continue;
-            conocido = true;
-            if (valor.is_none()) break;   // as not given; named below if the curve needs it
-            p[a.campo] = Numero(valor, nombre);
-            dados.push_back(a.campo);
-        }
-        if (!conocido) throw py::type_error("storm() no tiene el argumento '" + nombre + "'");
-    }
-    for (const Argumento& a : kArgumentos) {
-        if (Necesario(p.curva, a.campo) && std::find(dados.begin(), dados.end(), a.campo) == dados.end()) {
-            throw py::type_error("falta el argumento '" + std::string(a.nombre) + "': la curva " +
-                                 std::string(NombreCurva(p.curva)) + " lo necesita");
-        }
-    }
-    if (hayPico) {
-        if (!AdmitePico(p.forma.orden)) {
-            throw py::value_error("peak solo vale con order=\"general\" u order=\"chicago\"");
-        }
-        if (!(*pico >= 0 && *pico <= 1)) {
-            throw py::value_error("peak necesita un número entre 0 y 1 (la posición del pico como "
-                                  "fracción de la duración: 0.3333 para 1/3, 0.375, 0.5)");
-        }
-        p.forma.pico = pico;
-    }
-    if (EsScs(p.forma.orden) && RedondearAlPar(p.duracion) != kDuracionScs) {
-        throw py::value_error("las tormentas SCS (" + std::string(NombreOrden(p.forma.orden)) +
-                              ") son de 24 horas: duration debe ser 1440 min");
-    }
+    py::dict columnas;
+    py::array_t<long> bloque(N());
+    auto b = bloque.mutable_unchecked<1>();
+    for (int k = 0; k < N(); ++k) b(k) = k + 1;
+    columnas["block"] = bloque;
+    columnas["start_min"] = Inicios();
+    columnas["end_min"] = Finales();
+    columnas["depth_mm"] = Bloques_();
+    columnas["cumulative_mm"] = Acumulada();
+    columnas["intensity_mm_h"] = Intensidades();
+    if (inicio.is_none()) return pd.attr("DataFrame")(columnas);
+    // Each block at its start: the storm's start plus the minutes before it.
+    py::object comienzo = pd.attr("Timestamp")(inicio);
+    py::object indice = pd.attr("DatetimeIndex")(
+        comienzo + pd.attr("to_timedelta")(columnas["start_min"], py::arg("unit") = "min"), py::arg("name") = "time");
+    return pd.attr("DataFrame")(columnas, py::arg("index") = indice);
+}
 
+// The storm of the parameters, without its warnings.
+Storm Calcular(const ParametrosTormenta& p) {
     const ResultadoCalculo resultado = CalcularTormenta(p);
-    if (const auto* rechazo = std::get_if<Rechazo>(&resultado)) throw Rechazada(rechazo->mensaje);
-    return Storm(std::get<TormentaCalculada>(resultado), p.paso);
+    if (const auto* rechazo = std::get_if<Rechazo>(&resultado)) LanzarRechazo(*rechazo);
+    return Storm(std::get<TormentaCalculada>(resultado));
+}
+
+Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
+    Storm s = Calcular(LeerParametros(posicionales, nombrados));
+    s.EmitirAvisos();
+    return s;
+}
+
+// A pickled storm made again from its inputs, without warning again.
+Storm Rehacer(const py::dict& entradas) {
+    return Calcular(LeerParametros(py::args(), py::kwargs(entradas)));
 }
 
 }  // namespace
@@ -328,14 +247,20 @@ PYBIND11_MODULE(_nucleo, m) {
     m.doc() = "Núcleo de Pluvenco: hietogramas de tormentas de diseño por bloques alternados.";
     m.attr("__version__") = pluvenco::kVersionPaquete;
 
-    py::register_exception<Rechazada>(m, "Rejected", PyExc_ValueError);
+    RegistrarErrores(m);
 
-    py::class_<Storm>(m, "Storm", "Una tormenta calculada y aceptada.")
+    py::class_<Storm> clase(m, "Storm", py::is_final(),
+                            "Una tormenta calculada y aceptada; solo la hacen pluvenco.storm() y "
+                            "pluvenco.storms(). Inmutable: copy, deepcopy, pickle, == y hash.");
+    clase
         .def_property_readonly("blocks", &Storm::Bloques_,
                                "Lluvia de cada bloque en mm, en orden de tiempo (numpy).")
         .def_property_readonly("increments", &Storm::Incrementos,
                                "Los bloques tal como se calculan de la curva, antes de ordenarlos (mm).")
         .def_property_readonly("start_min", &Storm::Inicios, "Minuto en que empieza cada bloque.")
+        .def_property_readonly("end_min", &Storm::Finales, "Minuto en que acaba cada bloque.")
+        .def_property_readonly("cumulative_mm", &Storm::Acumulada,
+                               "Lluvia caída al final de cada bloque en mm, en orden de tiempo.")
         .def_property_readonly("intensity_mm_h", &Storm::Intensidades, "Intensidad de cada bloque en mm/h.")
         .def_property_readonly("step_min", [](const Storm& s) { return s.T().DeltaT; },
                                "Intervalo usado en minutos (acortado si no divide la duración).")
@@ -364,15 +289,29 @@ PYBIND11_MODULE(_nucleo, m) {
         }, "Reducción areal K_A de la 5.2-IC (2016) de la superficie, o None.")
         .def_property_readonly("factor", [](const Storm& s) { return s.Aceptada().forma.factor; },
                                "Factor de lluvia, o None si no se dio.")
-        .def_property_readonly("peak", &Storm::Pico, "Posición del pico (0..1), o None.")
+        .def_property_readonly("peak", &Storm::Pico, "Posición del pico usada (0..1), o None.")
         .def_property_readonly("warnings", &Storm::Avisos,
                                "Avisos de la tormenta, con los textos de pluvenco-cli.")
+        .def_property_readonly("inputs", &Storm::Entradas,
+                               "Los argumentos de storm() que la hacen: pluvenco.storm(**s.inputs) == s.");
+    const std::pair<const char*, pluvenco::Campo> parametros[] = {
+        {"duration", pluvenco::Campo::DTd}, {"step", pluvenco::Campo::ATd}, {"p24", pluvenco::Campo::PDd},
+        {"fr", pluvenco::Campo::FRd},       {"a", pluvenco::Campo::a},      {"b", pluvenco::Campo::b},
+        {"c", pluvenco::Campo::c},          {"d", pluvenco::Campo::d}};
+    for (const auto& [nombre, campo] : parametros) {
+        clase.def_property_readonly(nombre, [campo = campo](const Storm& s) { return s.Parametro(campo); },
+                                    (std::string("El argumento ") + nombre +
+                                     " tal como se dio, o None si la curva no lo usa.").c_str());
+    }
+    clase
         .def("write_report", &Storm::EscribirInforme, py::arg("path"), py::kw_only(),
              py::arg("decimal") = ".",
-             "Escribe el informe de resultados (el de \"Guardar Resultados...\").")
+             "Escribe el informe de resultados (el de \"Guardar Resultados...\") en una ruta o un "
+             "archivo abierto (en Windows-1252).")
         .def("write_swmm", &Storm::EscribirSwmm, py::arg("path"),
-             "Escribe la serie temporal para SWMM (el archivo .dat). Sus horas van en minutos "
-             "enteros: con un intervalo que no lo es, avisa (UserWarning) y write_swmm_inp la da exacta.")
+             "Escribe la serie temporal para SWMM (el archivo .dat) en una ruta o un archivo abierto. "
+             "Sus horas van en minutos enteros y su lluvia con dos decimales: cuando eso cambia la "
+             "tormenta, avisa (pluvenco.StormWarning) y write_swmm_inp la da exacta.")
         .def("write_swmm_inp", &Storm::EscribirEntradaSwmm, py::arg("path"), py::kw_only(),
              py::arg("name") = py::none(),
              "Escribe las secciones [RAINGAGES] y [TIMESERIES] de un .inp de SWMM; "
@@ -389,9 +328,44 @@ PYBIND11_MODULE(_nucleo, m) {
              "palabra de HEC-RAS o un bloque de 100000 mm o más lanza pluvenco.Rejected sin escribir nada.")
         .def("hecras_text", &Storm::TextoHecRas,
              "El mismo texto que escribe write_hecras (con fin de línea CR LF), o pluvenco.Rejected.")
+        .def("swmm_text", [](const Storm& s) { return TextoDe(s.TextoSwmm(), kCodificacionSwmm); },
+             "El contenido de write_swmm, con sus mismos avisos: .encode(\"cp1252\") da los bytes del archivo.")
+        .def("swmm_inp_text", [](const Storm& s, const py::object& nombre) {
+            return TextoDe(s.TextoEntradaSwmm(nombre, std::nullopt), kCodificacionSwmm);
+        }, py::kw_only(), py::arg("name") = py::none(),
+           "El contenido de write_swmm_inp; el pluviómetro se llama name (\"Pluvenco\" si no se da).")
+        .def("report_bytes", [](const Storm& s, const std::string& decimal) {
+            return py::bytes(s.BytesInforme(decimal));
+        }, py::kw_only(), py::arg("decimal") = ".", "Los bytes de write_report.")
         .def("to_dict", &Storm::Diccionario, "Las mismas claves que el JSON de pluvenco-cli.")
+        .def("to_pandas", &Storm::Pandas, py::kw_only(), py::arg("start") = py::none(),
+             "Un DataFrame de pandas con una fila por bloque; con start (una fecha y hora), indexado "
+             "por la hora de inicio de cada bloque.")
+        .def("__eq__", [](const Storm& s, const py::object& otra) -> py::object {
+            if (!py::isinstance<Storm>(otra)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+            return py::bool_(s.Json() == otra.cast<const Storm&>().Json());
+        }, py::is_operator())
+        .def("__hash__", [](const Storm& s) { return py::hash(py::bytes(s.Json())); })
+        .def("__copy__", [](const py::object& s) { return s; })
+        .def("__deepcopy__", [](const py::object& s, const py::object&) { return s; }, py::arg("memo"))
+        .def("__reduce__", [](const Storm& s) {
+            return py::make_tuple(py::module_::import("pluvenco").attr("_rehacer"),
+                                  py::make_tuple(s.Entradas()));
+        })
         .def("__repr__", &Storm::Repr);
+    // Only the module makes a Storm: Storm() has no constructor, and
+    // Storm.__new__ gives no half-made object to read.
+    clase.attr("__new__") = py::cpp_function(
+        [](const py::args&, const py::kwargs&) -> py::object {
+            throw py::type_error("pluvenco.Storm no se crea directamente: use pluvenco.storm(...)");
+        },
+        py::name("__new__"));
+    clase.attr("__new__") = py::reinterpret_steal<py::object>(PyStaticMethod_New(clase.attr("__new__").ptr()));
 
+    m.def("_storms", &CalcularTormentas, py::arg("curve_names"), py::arg("curve_codes"), py::arg("order_names"),
+          py::arg("order_codes"), py::arg("columns"),
+          "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
+    m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
     m.def("storm", &CalcularStorm,
           "storm(*, curve=\"idf\", order=\"general\", peak=None, area=None, factor=None, duration, step,\n"
           "      p24, fr, a, b, c, d)\n\n"
@@ -400,5 +374,6 @@ PYBIND11_MODULE(_nucleo, m) {
           "order=\"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\": tormentas de 24 horas del NRCS (duration=1440).\n"
           "area (km²) multiplica la lluvia por la reducción areal K_A de la 5.2-IC (2016), 1 - log10(A)/15\n"
           "desde 1 km²; factor la multiplica por un factor de lluvia. Ambos mayores que 0.\n"
-          "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected con el mensaje de la ventana.");
+          "Cada aviso de la tormenta se emite también con warnings.warn (pluvenco.StormWarning).\n"
+          "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected, que nombra el argumento y su rango.");
 }

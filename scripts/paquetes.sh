@@ -16,7 +16,8 @@ PAQUETES_PRUEBAS=(
   desktop-file-utils dpkg-dev locales
   lintian appstream man-db
   debhelper dh-python
-  python3-pytest
+  python3-pytest python3-pandas
+  python3-setuptools python3-pybind11 python3-build python3-pip
   poppler-utils
   ccache mold
 )

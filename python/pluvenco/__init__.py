@@ -6,6 +6,136 @@ alternados, con las mismas reglas, comprobaciones y archivos que pluvenco-cli.
     >>> s.blocks            # mm por bloque, en orden de tiempo
 """
 
-from ._nucleo import Rejected, Storm, __version__, storm
+import collections as _collections
+import unicodedata as _unicodedata
+import warnings as _warnings
 
-__all__ = ["Rejected", "Storm", "storm", "__version__"]
+import numpy as _np
+
+from . import _nucleo
+from ._nucleo import Rejected, Storm, StormWarning, __version__, storm
+
+__all__ = ["Rejected", "Storm", "StormWarning", "Tormentas", "storm", "storms", "__version__"]
+
+
+def _rehacer(entradas):
+    """Una tormenta de pickle, rehecha de sus argumentos sin volver a avisar."""
+    return _nucleo._rehacer(entradas)
+
+
+# The storms file's column names, English and Spanish, compared as the batch
+# compares them: without letter case or accents. A column of any other name
+# is left aside, as the batch leaves it.
+_COLUMNAS = {
+    "curve": "curve", "curva": "curve", "order": "order", "orden": "order",
+    "duration": "duration", "duracion": "duration", "step": "step", "paso": "step", "intervalo": "step",
+    "p24": "p24", "fr": "fr", "a": "a", "b": "b", "c": "c", "d": "d",
+    "peak": "peak", "pico": "peak", "area": "area", "superficie": "area", "factor": "factor",
+}
+_NUMEROS = ("duration", "step", "p24", "fr", "a", "b", "c", "d", "peak", "area", "factor")
+_NECESARIOS = {"dgc": ("p24", "fr"), "idf": ("a", "b", "c", "d")}
+
+
+class Tormentas(_collections.namedtuple("Tormentas", ["blocks", "storms"])):
+    """Lo que da pluvenco.storms(): blocks, una fila por bloque (storm, block, start_min, end_min,
+    depth_mm, cumulative_mm, intensity_mm_h), y storms, una fila por tormenta (storm, total_mm,
+    step_min, block_count, rejected, warnings). DataFrames con pandas; si no, dicts de arreglos."""
+    __slots__ = ()
+
+
+def _plegar(nombre):
+    sin_tildes = _unicodedata.normalize("NFKD", str(nombre).strip())
+    return "".join(c for c in sin_tildes if not _unicodedata.combining(c)).casefold()
+
+
+def _columnas_de(data):
+    columnas = {}
+    nombres = data.columns if hasattr(data, "columns") else data.keys()
+    for nombre in nombres:
+        clave = _COLUMNAS.get(_plegar(nombre))
+        if clave is None:
+            continue
+        if clave in columnas:
+            raise ValueError(f"la columna {clave!r} está dos veces en data")
+        columnas[clave] = data[nombre]
+    return columnas
+
+
+def _numeros(nombre, valor):
+    arreglo = _np.asarray(valor)
+    if arreglo.dtype.kind in "cbSUO" or arreglo.dtype.kind not in "iuf":
+        if arreglo.dtype.kind == "O":
+            try:
+                arreglo = arreglo.astype(_np.float64)
+            except (TypeError, ValueError):
+                raise TypeError(f"el argumento {nombre!r} debe tener números reales") from None
+        else:
+            raise TypeError(f"el argumento {nombre!r} debe tener números reales, no {arreglo.dtype}")
+    arreglo = arreglo.astype(_np.float64, copy=False)
+    malos = ~_np.isfinite(arreglo)
+    if malos.any():
+        fila = int(_np.flatnonzero(malos.ravel())[0])
+        raise ValueError(f"el argumento {nombre!r} tiene un valor que no es un número finito "
+                         f"en la fila {fila}: {arreglo.ravel()[fila]}")
+    return arreglo
+
+
+def _codigos(nombres):
+    """The distinct names of a column and each row's code among them."""
+    if len(nombres) and (nombres == nombres[0]).all():
+        return [nombres[0]], _np.zeros(len(nombres), dtype=_np.int64)
+    distintos, codigos = _np.unique(nombres.astype(str), return_inverse=True)
+    return list(distintos), codigos.astype(_np.int64)
+
+
+def storms(data=None, **argumentos):
+    """Muchas tormentas en una llamada, con las reglas de storm().
+
+    Cada argumento de storm() (curve, order, peak, area, factor, duration, step, p24, fr, a, b, c, d)
+    es un escalar, una secuencia o un arreglo de numpy, difundidos juntos; o una columna de data, un
+    DataFrame de pandas (o un dict) con los nombres de columna de los lotes de pluvenco-cli
+    (duration o duración, step, paso o intervalo, pico, superficie...). Un argumento dado manda
+    sobre la columna. Devuelve Tormentas(blocks, storms); una fila rechazada no detiene las demás:
+    su motivo queda en storms["rejected"]. NaN o infinito, longitudes que no se difunden o una
+    columna que falta son ValueError que nombra la columna."""
+    columnas = _columnas_de(data) if data is not None else {}
+    for nombre, valor in argumentos.items():
+        if nombre not in _NUMEROS and nombre not in ("curve", "order"):
+            raise TypeError(f"storms() no tiene el argumento {nombre!r}")
+        if valor is not None:
+            columnas[nombre] = valor
+    for nombre in ("duration", "step"):
+        if nombre not in columnas:
+            raise ValueError(f"falta {nombre!r}: ni una columna de data ni un argumento lo dan")
+    arreglos = {n: (_np.asarray(v, dtype=object) if n in ("curve", "order") else _numeros(n, v))
+                for n, v in columnas.items()}
+    arreglos.setdefault("curve", _np.asarray("idf", dtype=object))
+    arreglos.setdefault("order", _np.asarray("general", dtype=object))
+    try:
+        forma = _np.broadcast_shapes(*(a.shape for a in arreglos.values()))
+    except ValueError:
+        largos = ", ".join(f"{n} {a.shape}" for n, a in arreglos.items() if a.ndim)
+        raise ValueError(f"los argumentos no se pueden difundir juntos: {largos}") from None
+    if len(forma) > 1:
+        raise ValueError("storms() toma escalares o una fila de valores por argumento, no tablas de "
+                         f"{len(forma)} dimensiones")
+    filas = {n: _np.broadcast_to(a, forma).reshape(-1) for n, a in arreglos.items()}
+    curvas, codigos_curva = _codigos(filas.pop("curve"))
+    for curva, necesarios in _NECESARIOS.items():
+        for nombre in necesarios:
+            if nombre not in filas and curva in curvas:
+                raise ValueError(f"falta {nombre!r}: la curva {curva} lo necesita y no lo da ni una "
+                                 "columna de data ni un argumento")
+    ordenes, codigos_orden = _codigos(filas.pop("order"))
+    bloques, tormentas = _nucleo._storms(curvas, codigos_curva, ordenes, codigos_orden,
+                                         {n: _np.ascontiguousarray(a) for n, a in filas.items()})
+    con_avisos = sum(1 for a in tormentas["warnings"] if a)
+    rechazadas = sum(1 for r in tormentas["rejected"] if r is not None)
+    if con_avisos or rechazadas:
+        _warnings.warn(f"de {len(tormentas['storm'])} tormentas, {rechazadas} rechazadas y {con_avisos} con avisos: "
+                       "véanse las columnas rejected y warnings de storms", StormWarning, stacklevel=2)
+    try:
+        import pandas
+    except ImportError:
+        return Tormentas(bloques, tormentas)
+    return Tormentas(pandas.DataFrame(bloques, copy=False), pandas.DataFrame(tormentas, copy=False))

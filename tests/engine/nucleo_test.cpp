@@ -151,6 +151,41 @@ TEST(Nucleo, ElLimiteDeBloquesDeCadaFrenteDeUso) {
     EXPECT_EQ(MensajeDe(CalcularTormenta(p)), " !Demasiados intervalos: el máximo es 287¡ ");
 }
 
+// A front end without fields names the parameter, its range and the value
+// taken; the window's message stays as it was.
+TEST(Nucleo, ElRechazoNombraElParametroYSuRango) {
+    struct Caso {
+        ParametrosTormenta p;
+        std::string_view mensaje, explicacion;
+    };
+    ParametrosTormenta largo = Dgc(1440, 5, 100, 10);
+    ParametrosTormenta superficie = Dgc(60, 10, 100, 10);
+    superficie.forma.area = -2;
+    using namespace mensajes;
+    const Caso casos[] = {
+        {Dgc(60, 0, 100, 10), kFaltanValores, "el intervalo (step) debe estar entre 1 y 1440 min, no 0 min"},
+        {Dgc(0, 10, 100, 10), kFaltanValores, "la duración (duration) debe estar entre 1 y 5000 min, no 0 min"},
+        {Dgc(10, 10, 100, 10), kDuracionMenorQueDelta,
+         "la duración (duration) debe ser mayor que el intervalo (step), 10 min, no 10 min"},
+        {Dgc(60, 0.5, 100, 10), kDeltaIncorrecto, "el intervalo (step) debe estar entre 1 y 1440 min, no 0.5 min"},
+        {Dgc(60, 10, 100, 14), kFactorRegionalIncorrecto, "el factor regional (fr) debe estar entre 0 y 13, no 14"},
+        {Dgc(60, 10, 501, 10), kLluviaIncorrecta, "la lluvia en 24 horas (p24) debe estar entre 0 y 500 mm, no 501 mm"},
+        {largo, kDemasiadosIntervalos,
+         "el intervalo (step) debe ser de al menos 9.6 min, no 5 min: !Demasiados intervalos: el máximo es 150¡"},
+        {superficie, kSuperficieIncorrecta,
+         "!Superficie de la cuenca incorrecta: debe ser un número mayor que 0 km²¡: la superficie de la cuenca "
+         "(area) -2 km²"},
+        {Dgc(60, 10, std::numeric_limits<double>::quiet_NaN(), 10), kFaltanValores, "!FALTAN VALORES¡"},
+    };
+    const ConfiguracionRegional punto;
+    for (const auto& caso : casos) {
+        const ResultadoCalculo r = CalcularTormenta(caso.p);
+        ASSERT_TRUE(std::holds_alternative<Rechazo>(r)) << caso.explicacion;
+        EXPECT_EQ(std::get<Rechazo>(r).mensaje, caso.mensaje);
+        EXPECT_EQ(ExplicarRechazo(std::get<Rechazo>(r), punto), caso.explicacion);
+    }
+}
+
 // The warnings are values: the kind, the parameter and the value used.
 TEST(Nucleo, AvisosComoValores) {
     const auto acortado = Aceptada(CalcularTormenta(Dgc(60, 7, 100, 10)));

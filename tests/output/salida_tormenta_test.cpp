@@ -76,10 +76,41 @@ TEST(TextoJson, UnaLineaConCadaClaveEnSuOrdenYElNombreEscapado) {
     EXPECT_EQ(TextoJson(Ejemplo({Orden::General, 0.375}), etiquetas, &nombre),
               "{\"name\":\"Logroño \\\"centro\\\"\\\\\\u0001\\t\\r\\n\",\"curve\":\"dgc\","
               "\"order\":\"general\",\"peak\":0.375,\"duration_min\":30,\"step_min\":10,"
-              "\"step_text\":\"10 min\",\"blocks\":3,\"increments_mm\":[7.25,2.5,1.125],"
+              "\"step_text\":\"10 min\",\"blocks\":3,\"block_count\":3,\"increments_mm\":[7.25,2.5,1.125],"
               "\"hyetograph_mm\":[1.125,7.25,2.5],\"total_mm\":10.875,\"depth_top_mm\":8,"
               "\"intensity_top_mm_h\":48,\"labels\":{\"xx\":\"30\",\"yy\":\"8\",\"y1\":\"\","
               "\"y2\":\"\",\"y3\":\"\",\"yint\":\"\",\"y1i\":\"\",\"y2i\":\"\",\"y3i\":\"\"}}\n");
+}
+
+// What made the storm closes the object: the parameters of its curve only,
+// the peak, area and factor as given or null.
+TEST(TextoJson, LasEntradasDeLaTormentaAlFinal) {
+    struct Caso {
+        ParametrosTormenta entrada;
+        std::string esperado;
+    };
+    ParametrosTormenta dgc;
+    dgc.curva = Curva::Dgc;
+    dgc.duracion = 30.4, dgc.paso = 10, dgc.p24 = 85, dgc.fr = 9.5, dgc.a = 7;
+    dgc.forma = {Orden::General, 0.375};
+    ParametrosTormenta idf;
+    idf.duracion = 1440, idf.paso = 15, idf.p24 = 3;
+    idf.a = 0.75, idf.b = 12, idf.c = 1500, idf.d = 0.1234567890123456789;
+    idf.forma = {Orden::ScsIA, std::nullopt, 250, 1.2};
+    for (const Caso& c : {Caso{dgc, "\"inputs\":{\"curve\":\"dgc\",\"order\":\"general\",\"duration\":30.4,"
+                                    "\"step\":10,\"p24\":85,\"fr\":9.5,\"peak\":0.375,\"area\":null,"
+                                    "\"factor\":null}}\n"},
+                          Caso{idf, "\"inputs\":{\"curve\":\"idf\",\"order\":\"scs-ia\",\"duration\":1440,"
+                                    "\"step\":15,\"a\":0.75,\"b\":12,\"c\":1500,\"d\":0.12345678901234568,"
+                                    "\"peak\":null,\"area\":250,\"factor\":1.2}}\n"}}) {
+        TormentaAceptada a = Ejemplo({});
+        a.entrada = c.entrada;
+        const std::string json = TextoJson(a, {});
+        ASSERT_GE(json.size(), c.esperado.size());
+        EXPECT_EQ(json.substr(json.size() - c.esperado.size()), c.esperado);
+        EXPECT_NE(json.find("\"y3i\":\"\"},\"inputs\""), std::string::npos) << json;
+    }
+    EXPECT_EQ(TextoJson(Ejemplo({}), {}).find("inputs"), std::string::npos);
 }
 
 TEST(TextoJson, SinNombreSinPicoYUnBloqueQueNoEsNumero) {

@@ -77,27 +77,36 @@ def test_archivos_iguales_byte_a_byte_a_los_de_pluvenco_cli(kw, cli, tmp_path):
     assert leer("p.json") == leer("c.json")
 
 
+# The window's message, the argument at fault and the range it must fall in.
 RECHAZOS = [
-    (dict(curve="dgc", p24=85, fr=9, duration=0, step=10), " !FALTAN VALORES¡ "),
+    (dict(curve="dgc", p24=85, fr=9, duration=0, step=10), " !FALTAN VALORES¡ ", "duration", 1, 5000),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=0), " !FALTAN VALORES¡ ", "step", 1, 1440),
     (dict(curve="dgc", p24=85, fr=9, duration=10, step=10),
-     " !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡ "),
-    (dict(curve="dgc", p24=85, fr=9, duration=60, step=0.5), " !Delta de Tiempo Incorrecto¡ "),
-    (dict(curve="dgc", p24=85, fr=14, duration=60, step=10), " !Factor Regional Incorrecto¡ "),
-    (dict(curve="dgc", p24=85, fr=9, duration=5002, step=10), " !La Duracion es incorrecto¡ "),
-    (dict(curve="dgc", p24=501, fr=9, duration=60, step=10), " !Valor de lluvia incorrecto¡ "),
+     " !La Duración de la Lluvia debe ser mayor al Delta de Tiempo¡ ", "duration", 10, None),
+    (dict(curve="dgc", p24=85, fr=9, duration=60, step=0.5), " !Delta de Tiempo Incorrecto¡ ", "step", 1, 1440),
+    (dict(curve="dgc", p24=85, fr=14, duration=60, step=10), " !Factor Regional Incorrecto¡ ", "fr", 0, 13),
+    (dict(curve="dgc", p24=85, fr=9, duration=5002, step=10), " !La Duracion es incorrecto¡ ", "duration", 1, 5000),
+    (dict(curve="dgc", p24=501, fr=9, duration=60, step=10), " !Valor de lluvia incorrecto¡ ", "p24", 0, 500),
     (dict(curve="idf", a=1, b=-100, c=1, d=0.5, duration=60, step=10),
-     " !La curva no se puede evaluar con estos parámetros¡ "),
+     " !La curva no se puede evaluar con estos parámetros¡ ", None, None, None),
     (dict(curve="idf", a=1, b=0, c=1000, d=2, duration=60, step=10),
-     " !La curva da lluvia negativa con estos parámetros¡ "),
+     " !La curva da lluvia negativa con estos parámetros¡ ", None, None, None),
 ]
 
 
-@pytest.mark.parametrize("kw,mensaje", RECHAZOS)
-def test_rechazo_con_el_mensaje_exacto_de_la_ventana(kw, mensaje, cli):
+@pytest.mark.parametrize("kw,mensaje,campo,minimo,maximo", RECHAZOS)
+def test_rechazo_con_el_mensaje_exacto_de_la_ventana(kw, mensaje, campo, minimo, maximo, cli):
     with pytest.raises(pluvenco.Rejected) as e:
         pluvenco.storm(**kw)
-    assert str(e.value) == mensaje
+    assert e.value.message == mensaje
     assert isinstance(e.value, ValueError)
+    assert (e.value.field, e.value.minimum, e.value.maximum) == (campo, minimo, maximo)
+    if campo:
+        # The words name the argument and the value given, never "FALTAN VALORES".
+        assert f"({campo})" in str(e.value) and "FALTAN" not in str(e.value)
+        assert e.value.value == kw[campo]
+    else:
+        assert str(e.value) == mensaje.strip()
     r = cli(*opciones(kw))
     assert r.returncode == 2
     assert r.stderr.decode().splitlines()[0] == mensaje.strip()

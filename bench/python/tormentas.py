@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""pluvenco.storms frente a las mismas tormentas calculadas con numpy de una
+vez, en una sola ejecución: N tormentas de 24 bloques (120 min en pasos de 5)
+de la 5.2-IC en orden general, con P24 y FR distintos en cada una, y la tabla
+de bloques entera (tormenta, bloque, inicio, fin, lluvia, acumulada,
+intensidad) en las dos.
+
+La versión numpy evalúa la relación sobre una matriz N x 24, toma las
+diferencias, coloca los bloques alternando y arma las mismas columnas; se
+comprueba que da los mismos bloques antes de medir. Después, la memoria: el
+máximo del proceso al dar M tormentas como DataFrame frente al tamaño del
+DataFrame (se pide no más de un 10 % por encima).
+
+Uso: PYTHONPATH=build/python /usr/bin/python3 bench/python/tormentas.py [N] [M]
+"""
+
+import resource
+import sys
+import time
+import warnings
+
+import numpy as np
+
+import pluvenco
+
+DURACION, PASO = 120, 5
+BLOQUES = DURACION // PASO
+
+
+def profundidad_5_2_ic(t, p24, fr):
+    th = t / 60.0
+    k = 28.0 ** 0.1
+    return th * p24 / 24.0 * fr ** ((k - th ** 0.1) / (k - 1.0))
+
+
+def orden_general(n):
+    """Posición en el tiempo de cada bloque calculado, en bloques alternos."""
+    posicion = np.empty(n, dtype=np.intp)
+    mitad, c = n // 2, n
+    for i in range(1, mitad + 1):
+        posicion[c - 2] = i - 1
+        posicion[c - 1] = n - i
+        c -= 2
+    if c == 1:
+        posicion[0] = mitad
+    return posicion
+
+
+def tabla_numpy(p24, fr):
+    n = len(p24)
+    t = np.arange(1, BLOQUES + 1) * float(PASO)
+    acumulada = profundidad_5_2_ic(t[None, :], p24[:, None], fr[:, None])
+    bloques = np.diff(acumulada, axis=1, prepend=0.0)
+    arreglada = np.empty_like(bloques)
+    arreglada[:, orden_general(BLOQUES)] = bloques
+    return {
+        "storm": np.repeat(np.arange(n), BLOQUES),
+        "block": np.tile(np.arange(1, BLOQUES + 1), n),
+        "start_min": np.tile(t - PASO, n),
+        "end_min": np.tile(t, n),
+        "depth_mm": arreglada.ravel(),
+        "cumulative_mm": np.cumsum(arreglada, axis=1).ravel(),
+        "intensity_mm_h": arreglada.ravel() * (60.0 / PASO),
+    }
+
+
+def tabla_pluvenco(p24, fr):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", pluvenco.StormWarning)
+        return pluvenco.storms(curve="dgc", p24=p24, fr=fr, duration=DURACION, step=PASO).blocks
+
+
+def maximo_residente():
+    """El máximo de memoria residente del proceso (VmHWM), en bytes."""
+    with open("/proc/self/status") as f:
+        for linea in f:
+            if linea.startswith("VmHWM:"):
+                return int(linea.split()[1]) * 1024
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
+
+
+def maximo_desde_ahora():
+    """Vuelve a contar el máximo desde la memoria de ahora, y la da."""
+    with open("/proc/self/clear_refs", "w") as f:
+        f.write("5")
+    return maximo_residente()
+
+
+def mejor_de(funcion, veces=5):
+    tiempos = []
+    for _ in range(veces):
+        inicio = time.perf_counter()
+        funcion()
+        tiempos.append(time.perf_counter() - inicio)
+    return min(tiempos)
+
+
+def main():
+    n = int(sys.argv[1]) if len(sys.argv) > 1 else 100_000
+    m = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    azar = np.random.default_rng(7)
+    p24 = azar.uniform(20, 200, n)
+    fr = azar.uniform(7, 12, n)
+
+    propia = tabla_numpy(p24, fr)
+    suya = tabla_pluvenco(p24, fr)
+    lluvia = np.asarray(suya["depth_mm"])
+    if len(lluvia) != n * BLOQUES or not np.allclose(lluvia, propia["depth_mm"], rtol=1e-12, atol=1e-12):
+        sys.exit("la versión numpy no da las mismas tormentas")
+    t_numpy = mejor_de(lambda: tabla_numpy(p24, fr))
+    t_pluvenco = mejor_de(lambda: tabla_pluvenco(p24, fr))
+    print(f"{n} tormentas de {BLOQUES} bloques, con la tabla: pluvenco.storms {t_pluvenco:.3f} s, "
+          f"numpy {t_numpy:.3f} s; pluvenco es {t_numpy / t_pluvenco:.2f} veces más rápido (se pide 1,5)")
+
+    if m:
+        p24, fr = azar.uniform(20, 200, m), azar.uniform(7, 12, m)
+        del propia, suya
+        antes = maximo_desde_ahora()
+        tabla = tabla_pluvenco(p24, fr)
+        despues = maximo_residente()
+        tamano = tabla.memory_usage(deep=True).sum() if hasattr(tabla, "memory_usage") else \
+            sum(a.nbytes for a in tabla.values())
+        print(f"{m} tormentas: la tabla ocupa {tamano / 2**20:.0f} MiB y el máximo del proceso creció "
+              f"{(despues - antes) / 2**20:.0f} MiB ({(despues - antes) / tamano:.2f} veces la tabla; "
+              "se pide no más de 1,10)")
+
+
+if __name__ == "__main__":
+    main()
