@@ -13,7 +13,8 @@
 namespace pluvenco {
 
 // The words of a warning about the storm (a shortened or fractional step, no
-// rain, FR below 1).
+// rain, FR below 1, an intensity that grows with the duration, more rain
+// than the world's records).
 std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& tormenta,
                        const ConfiguracionRegional& regional);
 
