@@ -304,6 +304,9 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         if (auto aviso = AvisoHorasSWMM(resultado.tormenta, "--swmm-inp")) avisos.push_back(std::move(*aviso));
         if (auto aviso = AvisoRedondeoSWMM(resultado.tormenta, regional)) avisos.push_back(std::move(*aviso));
     }
+    if (args.archivos.contains(Salida::Informe)) {
+        if (auto aviso = AvisoSeparadorInforme(regional)) avisos.push_back(std::move(*aviso));
+    }
     EmitirAvisos(avisos, args.callado);
 
     // Every file is written whole to a temporary file first and they take

@@ -7,6 +7,7 @@
 #include "conversiones.h"
 #include "entrada_swmm.h"
 #include "formato_numero.h"
+#include "informe.h"
 #include "numero_letras.h"
 #include "serie_swmm.h"
 
@@ -148,6 +149,14 @@ std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
         }
     }
     return texto;
+}
+
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional) {
+    const std::string usado = SeparadorDecimalInforme(regional);
+    if (regional.separadorDecimal.empty() || usado == regional.separadorDecimal) return std::nullopt;
+    return "el separador decimal '" + regional.separadorDecimal +
+           "' no existe en Windows-1252, la codificación del informe: el informe lleva los decimales con '" +
+           usado + "'";
 }
 
 std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std::string_view exacta) {

@@ -25,6 +25,10 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& tormenta,
 std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
                               const ConfiguracionRegional& regional);
 
+// When the report cannot carry the regional decimal separator (one that
+// Windows-1252 has not, such as U+066B): which one it writes instead.
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional);
+
 // When the series file's h:mm times cannot carry the storm (a step that is
 // not a whole number of minutes): what SWMM would do, and `exacta`, the way
 // to write it exact (--swmm-inp).

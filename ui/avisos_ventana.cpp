@@ -48,4 +48,10 @@ QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada, const Configurac
     return textos;
 }
 
+QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional) {
+    QStringList textos;
+    if (auto aviso = AvisoSeparadorInforme(regional)) textos.append(ConMayuscula(*aviso));
+    return textos;
+}
+
 }  // namespace pluvenco

@@ -21,4 +21,7 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos,
 QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
                               const ConfiguracionRegional& regional);
 
+// What the window's report cannot carry of the regional settings.
+QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional);
+
 }  // namespace pluvenco
