@@ -24,8 +24,10 @@ enum class TipoAviso {
     PasoNoEntero,        // a step that is not a whole number of minutes
     SuperficieGrande,    // an area above 10 000 km²: K_A is not meant for it
     FactorLluvia,        // a rainfall factor outside 0.5 .. 2
-    IntensidadCreciente, // the relation's intensity grows with the duration
-    LluviaSobreRecord,   // more rain over some span than the world's records
+    IntensidadCreciente, // the relation's intensity grows with the duration: the highest
+                         // mean intensity from the start (mm/h) and its span
+    LluviaSobreRecord,   // more rain over some span than the world's records: the
+                         // rain (mm) of the shortest such span and the span
 };
 
 struct Aviso {
