@@ -63,7 +63,7 @@ namespace {
 constexpr double kHolguraIntensidad = 1e-9;
 
 // The mean intensity from the start, block k over the blocks before it,
-// grows somewhere; then the tramo from the start whose mean intensity is the
+// grows somewhere; then the span from the start whose mean intensity is the
 // highest: its minutes and that intensity in mm/h.
 std::optional<Aviso> AvisoIntensidad(const Tormenta& t) {
     const Bloques& b = t.Incremento;
@@ -89,8 +89,8 @@ std::optional<Aviso> AvisoIntensidad(const Tormenta& t) {
 }
 
 // The deepest run of k consecutive blocks (k steps) against the envelope of
-// the world's records over k steps, from one block up; the first tramo that
-// passes it. A tramo whose envelope is above the storm's whole rain cannot.
+// the world's records over k steps, from one block up; the first span that
+// passes it. A span whose envelope is above the storm's whole rain cannot.
 std::optional<Aviso> AvisoRecord(const Tormenta& t) {
     const Bloques& h = t.Hietograma;
     const int n = t.NumIntervalos;
