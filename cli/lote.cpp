@@ -503,6 +503,9 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     if (fuente.Encontrada() && *fuente.Encontrada() != Codificacion::Utf8) {
         avisarAntes(dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
     }
+    if (std::find(config.tipos.begin(), config.tipos.end(), Salida::Informe) != config.tipos.end()) {
+        if (auto aviso = AvisoSeparadorInforme(config.regional)) avisarAntes(*aviso);
+    }
     if (!lector->Siguiente(celdas)) {
         if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
         return ErrorLote{"el archivo de tormentas no tiene cabecera"};

@@ -156,8 +156,11 @@ Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
 salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
 blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
 acorta para caber en la duración, una tormenta sin lluvia, una superficie de
-más de 10000 km², un factor de lluvia fuera de 0.5 a 2 y un archivo SWMM
-cuyos dos decimales cambian el total en más de un 0,5 %.
+más de 10000 km², un factor de lluvia fuera de 0.5 a 2, una curva cuya
+intensidad crece con la duración, una tormenta que en algún tramo llueve más
+que los récords mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo
+separador decimal no existe en Windows-1252 (lleva "." o ",") y un archivo
+SWMM cuyos dos decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
@@ -344,6 +347,9 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         }
         hecras = std::move(std::get<PrecipitacionHecRas>(bloque));
         if (auto aviso = AvisoSumaHecRas(*hecras, regional)) avisos.push_back(std::move(*aviso));
+    }
+    if (args.archivos.contains(Salida::Informe)) {
+        if (auto aviso = AvisoSeparadorInforme(regional)) avisos.push_back(std::move(*aviso));
     }
     EmitirAvisos(avisos, args.callado);
 

@@ -40,7 +40,7 @@ ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& acept
     // The saves write this storm, with the texts a..d and the step as this
     // computation left them.
     aceptada = {tormenta, LeerTextosParametros(ventana), forma, ventana.LeerCampo(Campo::ATd)};
-    for (Aviso& aviso : AvisosDeTormenta(tormenta)) resultado.avisos.push_back(std::move(aviso));
+    for (Aviso& aviso : AvisosDeTormenta(tormenta, forma)) resultado.avisos.push_back(std::move(aviso));
     resultado.aceptada = true;
     return resultado;
 }

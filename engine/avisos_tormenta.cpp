@@ -1,8 +1,10 @@
 #include "avisos_tormenta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "conversiones.h"
+#include "tormentas_scs.h"
 
 namespace pluvenco {
 namespace {
@@ -54,7 +56,77 @@ std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
     return {Aviso{TipoAviso::LecturaParcial, campo, lectura.valor, std::string(texto)}};
 }
 
-std::vector<Aviso> AvisosDeTormenta(const Tormenta& t) {
+namespace {
+
+// Rounding in the differences of the relation leaves even blocks (FR = 1,
+// d = 0) a little uneven: a mean intensity grows only past this share.
+constexpr double kHolguraIntensidad = 1e-9;
+
+// The mean intensity from the start, block k over the blocks before it,
+// grows somewhere; then the span from the start whose mean intensity is the
+// highest: its minutes and that intensity in mm/h.
+std::optional<Aviso> AvisoIntensidad(const Tormenta& t) {
+    const Bloques& b = t.Incremento;
+    double suma = 0;
+    bool crece = false;
+    for (int k = 1; k <= t.NumIntervalos && !crece; ++k) {
+        const double media = suma / std::max(k - 1, 1);
+        crece = k > 1 && b[k] > media + kHolguraIntensidad * std::fabs(media);
+        suma += b[k];
+    }
+    if (!crece) return std::nullopt;
+    suma = 0;
+    double mayor = 0;
+    int tramo = 1;
+    for (int k = 1; k <= t.NumIntervalos; ++k) {
+        suma += b[k];
+        if (const double media = suma / k; k == 1 || media > mayor) {
+            mayor = media;
+            tramo = k;
+        }
+    }
+    return Aviso{TipoAviso::IntensidadCreciente, std::nullopt, mayor * 60 / t.DeltaT, {}, tramo * t.DeltaT};
+}
+
+// The deepest run of k consecutive blocks (k steps) against the envelope of
+// the world's records over k steps, from one block up; the first span that
+// passes it. A span whose envelope is above the storm's whole rain cannot.
+std::optional<Aviso> AvisoRecord(const Tormenta& t) {
+    const Bloques& h = t.Hietograma;
+    const int n = t.NumIntervalos;
+    if (n < 1) return std::nullopt;
+    // One block on its own first: once none passes, the sums stay finite.
+    int donde = 1;
+    for (int i = 2; i <= n; ++i) {
+        if (h[i] > h[donde]) donde = i;
+    }
+    if (h[donde] > LluviaRecordMundial(t.DeltaT)) {
+        return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, h[donde], {}, t.DeltaT};
+    }
+    std::vector<double> acumulada(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) acumulada[i] = acumulada[i - 1] + h[i];
+    for (int k = 2; k <= n; ++k) {
+        const double tope = LluviaRecordMundial(k * t.DeltaT);
+        if (!(acumulada[n] > tope)) break;
+        int fin = k;
+        for (int i = k + 1; i <= n; ++i) {
+            if (acumulada[i] - acumulada[i - k] > acumulada[fin] - acumulada[fin - k]) fin = i;
+        }
+        // The run added afresh, so the warning states its own blocks' sum.
+        double lluvia = 0;
+        for (int i = fin - k + 1; i <= fin; ++i) lluvia += h[i];
+        if (lluvia > tope) return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, lluvia, {}, k * t.DeltaT};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double LluviaRecordMundial(double minutos) {
+    return kRecordMundialMm * std::pow(minutos / 60, kRecordMundialExponente);
+}
+
+std::vector<Aviso> AvisosDeTormenta(const Tormenta& t, const Forma& forma) {
     std::vector<Aviso> avisos;
     if (t.Cociente < t.NumIntervalos) {
         avisos.push_back({TipoAviso::PasoAcortado, Campo::ATd, t.DeltaT, {}});
@@ -62,9 +134,14 @@ std::vector<Aviso> AvisosDeTormenta(const Tormenta& t) {
     if (std::trunc(t.DeltaT) != t.DeltaT) {
         avisos.push_back({TipoAviso::PasoNoEntero, Campo::ATd, t.DeltaT, {}});
     }
+    // One warning of a growing intensity: 5.2-IC's FR below 1 names its cause.
+    // An SCS storm's blocks follow its type's curve, not the relation.
     if (t.CurvaDGC && t.FR > 0 && t.FR < 1) {
         avisos.push_back({TipoAviso::FactorMenorQueUno, Campo::FRd, t.FR, {}});
+    } else if (!EsScs(forma.orden)) {
+        if (auto aviso = AvisoIntensidad(t)) avisos.push_back(std::move(*aviso));
     }
+    if (auto aviso = AvisoRecord(t)) avisos.push_back(std::move(*aviso));
     double total = 0;
     for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
     if (total == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});

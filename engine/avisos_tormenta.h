@@ -24,6 +24,10 @@ enum class TipoAviso {
     PasoNoEntero,        // a step that is not a whole number of minutes
     SuperficieGrande,    // an area above 10 000 km²: K_A is not meant for it
     FactorLluvia,        // a rainfall factor outside 0.5 .. 2
+    IntensidadCreciente, // the relation's intensity grows with the duration: the highest
+                         // mean intensity from the start (mm/h) and its span
+    LluviaSobreRecord,   // more rain over some span than the world's records: the
+                         // rain (mm) of the shortest such span and the span
 };
 
 struct Aviso {
@@ -31,6 +35,7 @@ struct Aviso {
     std::optional<Campo> campo;   // the parameter it is about, if one
     double valor = 0;             // the value used
     std::string texto;            // the text read, for the warnings of a reading
+    double minutos = 0;           // the span of a warning about the rain over a span
     bool operator==(const Aviso&) const = default;
 };
 
@@ -42,9 +47,17 @@ std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
                                    const ConfiguracionRegional& regional);
 
 // The warnings of an accepted storm: a shortened step, a step that is not a
-// whole number of minutes, no rain at all, and 0 < FR < 1 with the 5.2-IC
-// relation (its intensity then grows with the duration).
-std::vector<Aviso> AvisosDeTormenta(const Tormenta& tormenta);
+// whole number of minutes, no rain at all, a relation whose intensity grows
+// with the duration (0 < FR < 1 with the 5.2-IC relation has its own words),
+// and more rain over some span than the envelope of the world's records. The
+// shape tells an SCS storm, whose computed blocks are not the relation's.
+std::vector<Aviso> AvisosDeTormenta(const Tormenta& tormenta, const Forma& forma = {});
+
+// The envelope of the world's record rainfalls: about 422 mm times the span
+// in hours to the power 0.475. No real storm rains more over any span.
+inline constexpr double kRecordMundialMm = 422;
+inline constexpr double kRecordMundialExponente = 0.475;
+double LluviaRecordMundial(double minutos);
 
 // The warnings of what scales the depth: an area above kSuperficieMaximaKA,
 // a rainfall factor outside kFactorLluviaMinimo .. kFactorLluviaMaximo.

@@ -209,7 +209,7 @@ ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
     Tormenta& t = r->tormenta;
     r->profundidadMasHonda = ProfundidadMasHonda(t);
     t.Maximo = TopeProfundidad(r->profundidadMasHonda);
-    r->avisos = AvisosDeTormenta(t);
+    r->avisos = AvisosDeTormenta(t, p.forma);
     for (Aviso& aviso : AvisosDeEscala(p.forma)) r->avisos.push_back(std::move(aviso));
     return resultado;
 }

@@ -30,10 +30,19 @@ std::string TextoParametro(const std::string& texto, int decimales,
 
 }  // namespace
 
+std::string SeparadorDecimalInforme(const ConfiguracionRegional& regional) {
+    if (regional.separadorDecimal.empty()) return ".";
+    if (CabeEnCodigo1252(regional.separadorDecimal)) return regional.separadorDecimal;
+    return regional.separadorMiles == "." ? "," : ".";
+}
+
 std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
                              const ConfiguracionRegional& regional, const Forma& forma) {
-    const std::string_view sep =
-        regional.separadorDecimal.empty() ? std::string_view(".") : regional.separadorDecimal;
+    // The texts of a..d are read with the regional settings; every figure is
+    // written with the report's own separator.
+    ConfiguracionRegional delInforme = regional;
+    delInforme.separadorDecimal = SeparadorDecimalInforme(regional);
+    const std::string_view sep = delInforme.separadorDecimal;
     auto numero = [sep](double valor, int decimales) {
         return FormatoDecimales(valor, decimales, sep);
     };
@@ -84,7 +93,7 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     // area or a rainfall factor, is stated with the storm's total depth; the
     // three orders as they are keep their bytes.
     if (FormaPropia(forma) || forma.area || forma.factor) {
-        dato("     Forma de la tormenta =", DescripcionForma(forma, regional), "");
+        dato("     Forma de la tormenta =", DescripcionForma(forma, delInforme), "");
         if (forma.area) {
             dato("  Superficie de la cuenca =", dato_usado(*forma.area), " km²");
             dato("    Reducción areal (K_A) =", numero(ReduccionAreal(*forma.area), 4), "");

@@ -32,6 +32,15 @@ std::string ACodigo1252(std::string_view utf8) {
     return bytes;
 }
 
+bool CabeEnCodigo1252(std::string_view utf8) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = LeerCaracterUtf8(utf8, i);
+        if (c == kNoUtf8 || (c != U'?' && A1252(c) == '?')) return false;
+    }
+    return true;
+}
+
 void EscritorLineas::Escribir(std::string_view utf8) {
     const std::string bytes = ACodigo1252(utf8);
     bytes_ += bytes;

@@ -13,6 +13,9 @@ namespace pluvenco {
 // Windows-1252 cannot hold, and every byte of a broken UTF-8 sequence, becomes '?'.
 std::string ACodigo1252(std::string_view utf8);
 
+// Whether every character of the UTF-8 text has its Windows-1252 byte.
+bool CabeEnCodigo1252(std::string_view utf8);
+
 // Builds a file line by line. Columns count characters from 1 at the start of
 // each line; print zones start at columns 1, 15, 29, 43, ...
 class EscritorLineas {

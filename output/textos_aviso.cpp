@@ -1,11 +1,13 @@
 #include "textos_aviso.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "conversiones.h"
 #include "entrada_swmm.h"
 #include "formato_numero.h"
+#include "informe.h"
 #include "numero_letras.h"
 #include "precipitacion_hecras.h"
 #include "serie_swmm.h"
@@ -17,6 +19,17 @@ double Total(const Tormenta& t) {
     double total = 0;
     for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
     return total;
+}
+
+// A figure of a warning: to a tenth, or, where that cannot be written in
+// figures, to four significant digits ("1,517E+298").
+std::string Cifra(double valor, const ConfiguracionRegional& regional) {
+    if (std::fabs(valor) < 1e15) return FormatoGeneral(std::round(valor * 10) / 10, regional);
+    char bufer[32];
+    const auto fin = std::to_chars(bufer, bufer + sizeof bufer, valor, std::chars_format::scientific, 3).ptr;
+    double redondeado = valor;
+    std::from_chars(bufer, fin, redondeado);
+    return FormatoGeneral(redondeado, regional);
 }
 
 }  // namespace
@@ -50,6 +63,20 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
                    " está fuera de " + FormatoGeneral(kFactorLluviaMinimo, regional) + " a " +
                    FormatoGeneral(kFactorLluviaMaximo, regional) +
                    ": compruebe que multiplica la lluvia como quiere";
+        case TipoAviso::IntensidadCreciente: {
+            const double primera = t.NumIntervalos > 0 ? t.Incremento[1] * 60 / t.DeltaT : 0;
+            return "la intensidad de la curva crece con la duración: en los primeros " +
+                   Cifra(aviso.minutos, regional) + " min llueve a " + Cifra(aviso.valor, regional) +
+                   " mm/h de media, más que los " + Cifra(primera, regional) +
+                   " mm/h del primer bloque; la tormenta ordenada sale al revés, con el pico en los "
+                   "extremos: compruebe los parámetros de la curva";
+        }
+        case TipoAviso::LluviaSobreRecord:
+            return "la tormenta llueve " + Cifra(aviso.valor, regional) + " mm en " +
+                   Cifra(aviso.minutos, regional) +
+                   " min, más que la mayor lluvia registrada en el mundo en ese tiempo (unos " +
+                   FormatoDecimales(LluviaRecordMundial(aviso.minutos), 0, regional.separadorDecimal) +
+                   " mm): compruebe los parámetros de la curva";
         case TipoAviso::LecturaParcial:
         case TipoAviso::Miles: return TextoAvisoLectura("", aviso, regional);
     }
@@ -123,6 +150,14 @@ std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
         }
     }
     return texto;
+}
+
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional) {
+    const std::string usado = SeparadorDecimalInforme(regional);
+    if (regional.separadorDecimal.empty() || usado == regional.separadorDecimal) return std::nullopt;
+    return "el separador decimal '" + regional.separadorDecimal +
+           "' no existe en Windows-1252, la codificación del informe: el informe lleva los decimales con '" +
+           usado + "'";
 }
 
 std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std::string_view exacta) {

@@ -13,7 +13,8 @@
 namespace pluvenco {
 
 // The words of a warning about the storm (a shortened or fractional step, no
-// rain, FR below 1).
+// rain, FR below 1, an intensity that grows with the duration, more rain
+// than the world's records).
 std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& tormenta,
                        const ConfiguracionRegional& regional);
 
@@ -23,6 +24,10 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& tormenta,
 // mil quinientos, escriba 1500".
 std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
                               const ConfiguracionRegional& regional);
+
+// When the report cannot carry the regional decimal separator (one that
+// Windows-1252 has not, such as U+066B): which one it writes instead.
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional);
 
 // When the series file's h:mm times cannot carry the storm (a step that is
 // not a whole number of minutes): what SWMM would do, and `exacta`, the way

@@ -54,4 +54,10 @@ QStringList AvisosGuardarHecRas(const PrecipitacionHecRas& bloque, const Configu
     return textos;
 }
 
+QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional) {
+    QStringList textos;
+    if (auto aviso = AvisoSeparadorInforme(regional)) textos.append(ConMayuscula(*aviso));
+    return textos;
+}
+
 }  // namespace pluvenco

@@ -26,4 +26,7 @@ QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
 // values) and, when the values do not add up to the storm's total, by how much.
 QStringList AvisosGuardarHecRas(const PrecipitacionHecRas& bloque, const ConfiguracionRegional& regional);
 
+// What the window's report cannot carry of the regional settings.
+QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional);
+
 }  // namespace pluvenco

@@ -626,7 +626,9 @@ void Form1::GuardarResultados() {
                                            aceptada_.tormenta, aceptada_.textos, regional_,
                                            aceptada_.forma)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    avisos_->Agregar(AvisosGuardarInforme(regional_));
 }
 
 void Form1::Salir() { Terminar(); }

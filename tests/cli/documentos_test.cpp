@@ -282,5 +282,38 @@ TEST(CliDocumentos, LasComillasNoCambianLaLecturaDeUnNumero) {
     }
 }
 
+// The 5.2-IC relation's 24-hour depth is FR^e · P24 with the exponent each
+// document gives, for the program's day at several FR; an SCS storm's total
+// is that depth, above P24, as they say.
+TEST(CliDocumentos, LaLluviaDe24HorasEsLaQueDicen) {
+    const auto total = [](const std::string& fr, const std::string& orden) {
+        const auto e = EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", fr, "--duration", "1440",
+                                    "--step", "60", "--order", orden, "--json", "-"});
+        EXPECT_EQ(e.codigo, 0) << e.errores;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(e.salida)).object()["total_mm"].toDouble();
+    };
+    std::map<double, double> dia;   // FR, the day's depth for P24 = 100
+    for (const char* fr : {"2", "10", "13"}) {
+        const double general = total(fr, "general");
+        EXPECT_DOUBLE_EQ(total(fr, "scs-ii"), general) << fr;
+        EXPECT_GT(general, 100) << fr;
+        dia[std::stod(fr)] = general;
+    }
+    const std::regex exponente(R"(FR\^(0\.[0-9]+) · [Pp])");
+    for (const char* documento : {"README.md", "cli/README.md", "packaging/man/pluvenco-cli.1.scd",
+                                  "packaging/man/pluvenco.1.scd", "python/pluvenco/__init__.py"}) {
+        const std::string texto = Palabras(Fuente(documento));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(texto, m, exponente)) << documento;
+        double e = 0;
+        const std::string cifras = m[1].str();
+        std::from_chars(cifras.data(), cifras.data() + cifras.size(), e);
+        for (const auto& [fr, lluvia] : dia) {
+            EXPECT_NEAR(lluvia / 100, std::pow(fr, e), 1e-4 * lluvia / 100) << documento << " FR " << fr;
+        }
+        EXPECT_NE(texto.find("28^0.1 − t^0.1"), std::string::npos) << documento;
+    }
+}
+
 }  // namespace
 }  // namespace pluvenco::prueba

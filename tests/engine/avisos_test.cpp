@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "avisos_tormenta.h"
+#include "calculo.h"
+#include "resultado_calculo.h"
 
 namespace pluvenco {
 namespace {
@@ -109,6 +111,73 @@ TEST(AvisosDeTormenta, PasoFactorYLluvia) {
     const auto avisos = AvisosDeTormenta(seca);
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0].tipo, TipoAviso::SinLluvia);
+}
+
+// A relation that makes a nonsense storm: the storm is made, with a word.
+struct CasoRelacion {
+    const char* nombre;
+    ParametrosTormenta p;
+    std::vector<TipoAviso> tipos;
+    double minutos;   // the span of the warning of rain over the records
+    double lluvia;    // and its rain, mm
+};
+
+ParametrosTormenta Idf(double a, double b, double c, double d, double duracion, double paso,
+                       Orden orden = Orden::General) {
+    ParametrosTormenta p;
+    p.curva = Curva::Idf;
+    p.a = a, p.b = b, p.c = c, p.d = d;
+    p.duracion = duracion;
+    p.paso = paso;
+    p.forma.orden = orden;
+    return p;
+}
+
+ParametrosTormenta Dgc(double p24, double fr, double duracion, double paso) {
+    ParametrosTormenta p;
+    p.curva = Curva::Dgc;
+    p.p24 = p24;
+    p.fr = fr;
+    p.duracion = duracion;
+    p.paso = paso;
+    return p;
+}
+
+TEST(AvisosDeTormenta, RelacionSinSentido) {
+    using enum TipoAviso;
+    const CasoRelacion casos[] = {
+        {"normal", Dgc(100, 10, 60, 10), {}, 0, 0},
+        {"idf normal", Idf(1, 10, 1000, 0.8, 120, 10), {}, 0, 0},
+        // 98,216 mm in 2 h, V-shaped: each block alone passes the records.
+        {"d = -0.8", Idf(1, 10, 1000, -0.8, 120, 10), {IntensidadCreciente, LluviaSobreRecord}, 10, 13769.12168472173},
+        {"d = -0.3", Idf(1, 10, 10, -0.3, 120, 10), {IntensidadCreciente}, 0, 0},
+        {"c = 1e300", Idf(0.8, 10, 1e300, 1, 60, 10), {LluviaSobreRecord}, 10, 1.0218947002552384e+298},
+        // 50 mm in every 10 min: no block alone, only the whole 2 h (600 mm
+        // against about 586) passes the records. Even blocks are no growth.
+        {"300 mm/h", Idf(1, 0, 300, 0, 120, 10), {LluviaSobreRecord}, 120, 600},
+        // FR below 1 names the cause: one warning, not two.
+        {"FR 0.5", Dgc(100, 0.5, 60, 10), {FactorMenorQueUno}, 0, 0},
+        // An SCS storm takes only the 24-hour depth from the relation.
+        {"SCS", Idf(1, 10, 1, -0.3, 1440, 60, Orden::ScsII), {}, 0, 0},
+    };
+    for (const auto& c : casos) {
+        const ResultadoCalculo resultado = CalcularTormenta(c.p);
+        const TormentaCalculada& r = prueba::Aceptada(resultado);
+        std::vector<TipoAviso> tipos;
+        for (const auto& a : r.avisos) {
+            tipos.push_back(a.tipo);
+            if (a.tipo != LluviaSobreRecord) continue;
+            EXPECT_EQ(a.minutos, c.minutos) << c.nombre;
+            EXPECT_DOUBLE_EQ(a.valor, c.lluvia) << c.nombre;
+        }
+        EXPECT_EQ(tipos, c.tipos) << c.nombre;
+    }
+}
+
+TEST(AvisosDeTormenta, EnvolventeDeLosRecords) {
+    EXPECT_DOUBLE_EQ(LluviaRecordMundial(60), 422);
+    EXPECT_NEAR(LluviaRecordMundial(1440), 1909.47, 0.01);
+    EXPECT_NEAR(LluviaRecordMundial(1), 60.35, 0.01);
 }
 
 }  // namespace

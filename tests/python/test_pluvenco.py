@@ -176,6 +176,21 @@ def test_avisos_con_los_textos_de_pluvenco_cli(kw, cli):
     assert s.warnings
 
 
+@pytest.mark.parametrize("kw,comienzos", [
+    (dict(curve="idf", a=1, b=10, c=1000, d=-0.8, duration=120, step=10),
+     ["la intensidad de la curva crece con la duración", "la tormenta llueve 13769.1 mm en 10 min"]),
+    (dict(curve="idf", a=0.8, b=10, c=1e300, d=1, duration=60, step=10),
+     ["la tormenta llueve 1.022E+298 mm en 10 min"]),
+])
+def test_una_relacion_sin_sentido_se_avisa_y_la_tormenta_se_hace(kw, comienzos, cli):
+    s = pluvenco.storm(**kw)
+    assert s.total_mm > 0
+    assert [a[:len(c)] for a, c in zip(s.warnings, comienzos)] == comienzos
+    assert len(s.warnings) == len(comienzos)
+    r = cli(*opciones(kw))
+    assert r.stderr.decode().splitlines() == ["aviso: " + a for a in s.warnings]
+
+
 def test_una_tormenta_sin_avisos_no_tiene_ninguno():
     assert pluvenco.storm(curve="dgc", p24=85, fr=9, duration=120, step=10).warnings == []
 

@@ -135,8 +135,9 @@ TEST_F(AvisosVentana, MuchosAvisosCabenCortadosYEnteroEnLaAyudaEmergente) {
     ASSERT_TRUE(caja_->mensajes.empty());
     const QStringList avisos = Linea()->Avisos();
     // Five readings (the step '2,5' is read as 2), the step shortened to
-    // 2.08 min, which is not whole minutes.
-    ASSERT_EQ(avisos.size(), 7) << avisos.join('|').toStdString();
+    // 2.08 min, which is not whole minutes, and the rain of a and d read as
+    // 0 (1500 mm/h throughout), more than the world's records.
+    ASSERT_EQ(avisos.size(), 8) << avisos.join('|').toStdString();
     EXPECT_EQ(Linea()->toolTip(), avisos.join('\n'));
     const QStringList vistas = Linea()->text().split('\n');
     const QFontMetrics medidas(Linea()->font());
