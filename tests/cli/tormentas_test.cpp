@@ -188,9 +188,9 @@ struct CasoRechazo {
 
 class CliRechazos : public testing::TestWithParam<CasoRechazo> {};
 
-// The parameters the curve needs and the case does not give, given empty:
-// an empty field keeps the window's rules, a missing one is a usage error.
-std::vector<std::string> ConVacios(std::vector<std::string> args) {
+// The parameters the curve needs and the case does not give, given as 0,
+// the value the window gives an empty field: a missing one is a usage error.
+std::vector<std::string> ConCeros(std::vector<std::string> args) {
     const bool dgc = std::find(args.begin(), args.end(), "dgc") != args.end();
     std::vector<std::string> necesarios{"duration", "step"};
     for (const char* n : dgc ? std::vector<const char*>{"p24", "fr"}
@@ -201,7 +201,7 @@ std::vector<std::string> ConVacios(std::vector<std::string> args) {
         const bool dado = std::any_of(args.begin(), args.end(), [&](const std::string& a) {
             return a == "--" + n || a.rfind("--" + n + "=", 0) == 0;
         });
-        if (!dado) args.push_back("--" + n + "=");
+        if (!dado) args.push_back("--" + n + "=0");
     }
     return args;
 }
@@ -209,7 +209,7 @@ std::vector<std::string> ConVacios(std::vector<std::string> args) {
 TEST_P(CliRechazos, MensajeRecortadoYCodigo2) {
     CarpetaTemporal carpeta;
     const std::string json = carpeta / "t.json";
-    const auto e = EjecutarCli(Mas(ConVacios(GetParam().args), {"--json", json, "--report", carpeta / "t.txt"}));
+    const auto e = EjecutarCli(Mas(ConCeros(GetParam().args), {"--json", json, "--report", carpeta / "t.txt"}));
     EXPECT_EQ(e.codigo, 2);
     EXPECT_EQ(e.errores, std::string(GetParam().mensaje) + "\n");
     EXPECT_EQ(e.salida, "");
