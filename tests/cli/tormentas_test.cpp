@@ -79,6 +79,8 @@ TEST(CliJson, TormentaDgcDelEjemplo) {
 
     EXPECT_EQ(o["depth_top_mm"].toDouble(), 20.0);
     EXPECT_EQ(o["intensity_top_mm_h"].toDouble(), 120.0);
+    // The axis top is not the storm's peak: that is the deepest block over its 10 minutes.
+    EXPECT_EQ(o["peak_intensity_mm_h"].toDouble(), inc[0] * 60 / 10);
     const QJsonObject l = o["labels"].toObject();
     const std::vector<std::pair<const char*, const char*>> etiquetas{
         {"xx", "60"}, {"yy", "20"},   {"y1", "5"},   {"y2", "10"}, {"y3", "15"},
