@@ -96,7 +96,7 @@ en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
                          fuera. Con R = 0.5 es el orden General.
                            --peak 0.25:  3.565 18.049 7.405 5.314 4.241 3.093
   chicago [--peak R]     la tormenta de Chicago (Keifer y Chu, 1957), con el
-                         pico en R (0.5 si no se da): toda ventana de tiempo que
+                         pico en R (0.375 si no se da): toda ventana de tiempo que
                          contiene el pico en proporción R recibe la lluvia total
                          de la curva para su duración; el total es el de la
                          curva para toda la duración.
