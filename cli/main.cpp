@@ -178,7 +178,8 @@ su motivo y el código 1; SIGINT o SIGTERM borran los archivos temporales.
   --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
                          intensity_mm_h; punto decimal y comas, o coma decimal y
                          punto y coma si el separador decimal es la coma
-  --json ARCHIVO         un objeto JSON con los bloques, los topes y las etiquetas
+  --json ARCHIVO         un objeto JSON con los bloques, los topes del gráfico,
+                         la intensidad máxima (peak_intensity_mm_h) y las etiquetas
   --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
                          ("-" lo escribe en SVG)
 
