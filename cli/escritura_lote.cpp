@@ -79,9 +79,15 @@ bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
 
 std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     const std::filesystem::path& carpeta) {
-    const auto fallo = [&](int codigo) { return ErrorArchivo{carpeta.string(), MotivoDeError(codigo)}; };
-    const int carpetaFd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpetaFd < 0) return fallo(errno);
+    const auto fallo = [&](int codigo) {
+        // The folder is open, so a name that cannot be made in it is not a
+        // missing folder: a file system of the system's own, such as /proc.
+        if (codigo == ENOENT) return ErrorArchivo{carpeta.string(), std::string(kMotivoSinArchivosNuevos)};
+        return ErrorArchivo{carpeta.string(), MotivoDeError(codigo)};
+    };
+    auto abierta = AbrirCarpetaSegura(carpeta.string(), false);
+    if (auto* motivo = std::get_if<std::string>(&abierta)) return ErrorArchivo{carpeta.string(), std::move(*motivo)};
+    const int carpetaFd = std::get<int>(abierta);
 
     // The mark is locked for as long as the batch runs. A batch cleaning up
     // may take a fresh mark in the instant before it is locked, so the lock

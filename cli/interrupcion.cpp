@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include "temporales.h"
+
 namespace pluvenco::cli {
 namespace {
 
@@ -11,7 +13,28 @@ void Notar(int numero) {
     if (senal == 0) senal = numero;
 }
 
+void Terminar(int numero) {
+    BorrarTemporalesEnCurso();
+    ::signal(numero, SIG_DFL);
+    ::raise(numero);
+}
+
 }  // namespace
+
+void BorrarTemporalesAlInterrumpir() {
+    struct sigaction accion {};
+    accion.sa_handler = Terminar;
+    sigemptyset(&accion.sa_mask);
+    sigaddset(&accion.sa_mask, SIGINT);
+    sigaddset(&accion.sa_mask, SIGTERM);
+    sigaction(SIGINT, &accion, nullptr);
+    sigaction(SIGTERM, &accion, nullptr);
+}
+
+void IgnorarSenalesDeEscritura() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
+}
 
 void NotarInterrupciones() {
     struct sigaction accion {};

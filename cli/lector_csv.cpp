@@ -227,6 +227,8 @@ bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
     if (registro != nullptr) registro->clear();
 
     bool entreComillas = false;
+    int lineaComilla = 0;   // where the open quote began
+    comillaSinCerrar_ = 0;
     bool hayAlgo = false;   // the record has a character or a separator
     for (;;) {
         const int b = Byte();
@@ -262,6 +264,7 @@ bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
         if (campos == 0 && c != '\n' && c != '\r') nuevoCampo();
         if (c == '"') {
             entreComillas = true;
+            lineaComilla = lineaActual_;
             hayAlgo = true;
         } else if (c == separador) {
             nuevoCampo();
@@ -277,6 +280,7 @@ bool LectorCsv::Registro(std::vector<std::string>* registro, bool& hayDato) {
         }
     }
     if (!hayAlgo) return false;
+    if (entreComillas) comillaSinCerrar_ = lineaComilla;
     if (registro != nullptr) registro->resize(campos);
     return true;
 }

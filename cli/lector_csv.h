@@ -93,6 +93,10 @@ public:
     // The file's line (from 1) on which the last record read began.
     int Linea() const { return lineaRegistro_; }
 
+    // The line on which a quote of the last record opened and was never
+    // closed, so that the record took in the rest of the file; 0 if none.
+    int ComillaSinCerrar() const { return comillaSinCerrar_; }
+
     bool ErrorDeLectura() const { return error_ != 0; }
     int Errno() const { return error_; }
     char Separador();
@@ -113,6 +117,7 @@ private:
     int lineaActual_ = 1;     // the line of the next byte
     bool trasCr_ = false;     // the last byte read was a CR
     int lineaRegistro_ = 0;
+    int comillaSinCerrar_ = 0;
 };
 
 }  // namespace pluvenco::cli

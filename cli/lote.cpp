@@ -1,6 +1,7 @@
 #include "lote.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cctype>
 #include <filesystem>
@@ -11,9 +12,13 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
+#include "archivo_seguro.h"
 #include "entrada_swmm.h"
 #include "avisos.h"
 #include "codificacion.h"
+#include "conversiones.h"
 #include "mayusculas.h"
 #include "barra_progreso.h"
 #include "escritura_lote.h"
@@ -110,6 +115,36 @@ std::string SinUnidad(std::string_view celda) {
     return antes.empty() ? t : antes;
 }
 
+std::string UnidadDe(std::string_view celda) {
+    const std::string t = Recortar(celda);
+    const std::string sin = SinUnidad(t);
+    if (sin.size() == t.size()) return {};
+    const std::string dentro = t.substr(sin.size());
+    const auto abre = dentro.find_last_of(dentro.back() == ')' ? '(' : '[');
+    return Recortar(std::string_view(dentro).substr(abre + 1, dentro.size() - abre - 2));
+}
+
+std::optional<double> MinutosPorUnidad(Campo campo, std::string_view unidad) {
+    std::string u;
+    for (const char c : NormalizarCabecera(unidad)) {
+        if (c != ' ' && c != '.') u += c;
+    }
+    if (u.empty() || u == "-") return 1.0;
+    switch (campo) {
+        case Campo::DTd:
+        case Campo::ATd:
+            for (const char* m : {"min", "mins", "minuto", "minutos", "minute", "minutes"}) {
+                if (u == m) return 1.0;
+            }
+            for (const char* h : {"h", "hr", "hrs", "hora", "horas", "hour", "hours"}) {
+                if (u == h) return 60.0;
+            }
+            return std::nullopt;
+        case Campo::PDd: return u == "mm" ? std::optional<double>(1.0) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
 std::variant<std::vector<PiezaPlantilla>, std::string> LeerPlantillaNombre(std::string_view plantilla) {
     std::vector<PiezaPlantilla> piezas;
     bool conColumna = false;
@@ -170,6 +205,7 @@ struct ColumnaArchivo {
     std::string clave;   // the cell normalized, without its unit
     std::string texto;   // the cell as written, trimmed
     bool enPlantilla = false;
+    double escala = 1;   // a duration or step in hours: 60 minutes each
 };
 using Columnas = std::vector<ColumnaArchivo>;
 
@@ -196,6 +232,44 @@ std::string Textos(const Columnas& columnas, bool soloSinUso) {
     return lista;
 }
 
+// A known column's unit: one its values can be converted from (hours for
+// a duration), or why the column cannot be read; its scale goes into `columna`.
+std::optional<std::string> ProblemaDeUnidad(const DefinicionColumna& d, const std::string& unidad,
+                                            ColumnaArchivo& columna) {
+    if (unidad.empty()) return std::nullopt;
+    std::optional<double> escala;
+    std::string admitidas;
+    switch (d.columna) {
+        case Columna::Campo:
+            escala = MinutosPorUnidad(d.campo, unidad);
+            admitidas = d.campo == Campo::DTd || d.campo == Campo::ATd ? "min o h"
+                        : d.campo == Campo::PDd                       ? "mm"
+                                                                      : "ninguna";
+            break;
+        case Columna::Superficie: {
+            const std::string u = NormalizarCabecera(unidad);
+            if (u == "km²" || u == "km2" || u == "km^2") escala = 1.0;
+            admitidas = "km²";
+            break;
+        }
+        case Columna::Pico:
+        case Columna::Factor:
+            if (unidad == "-") escala = 1.0;
+            admitidas = "ninguna";
+            break;
+        // Texts, not numbers: what follows their name only describes them.
+        case Columna::Curva:
+        case Columna::Orden:
+        case Columna::Nombre: return std::nullopt;
+    }
+    if (!escala) {
+        return "lleva la unidad '" + unidad + "', que no es de " + std::string(NombreIngles(d)) +
+               " (unidades que se leen: " + admitidas + ")";
+    }
+    columna.escala = *escala;
+    return std::nullopt;
+}
+
 // The header: each cell names a known column at most once, or another
 // column. Empty cells at its end (a separator a spreadsheet left after the
 // last column) name none.
@@ -215,6 +289,9 @@ std::variant<Columnas, ErrorLote> LeerCabecera(std::vector<std::string> cabecera
                                  "' aparece dos veces en la cabecera"};
             }
             columna.definicion = &*it;
+            if (const auto problema = ProblemaDeUnidad(*it, UnidadDe(celda), columna)) {
+                return ErrorLote{"la columna '" + columna.texto + "' " + *problema};
+            }
         }
         columnas.push_back(std::move(columna));
     }
@@ -301,6 +378,18 @@ std::string NombreDePlantilla(const std::vector<std::string>& celdas, const std:
     return nombre;
 }
 
+// A cell of a column in hours as the minutes the storm takes; the text as
+// it is in minutes, or when it has no number (its refusal names it).
+std::string EnMinutos(const std::string& celda, double escala, const ConfiguracionRegional& regional) {
+    if (escala == 1 || ValorAusente(celda, regional)) return celda;
+    const double minutos = LeerNumeroInicial(celda, regional) * escala;
+    // The shortest text that reads back as the same number, with a full
+    // stop, which every regional setting reads.
+    char texto[32];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, minutos);
+    return std::string(texto, fin.ptr);
+}
+
 // What a row asks for, or why it cannot be run; the repeated name is looked
 // at apart. `parametros` is filled only when given.
 struct FilaLeida {
@@ -328,7 +417,7 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
         if (definicion == nullptr) continue;
         switch (definicion->columna) {
             case Columna::Campo:
-                parametros->campos[definicion->campo] = celda;
+                parametros->campos[definicion->campo] = EnMinutos(celda, columnas[i].escala, config.regional);
                 break;
             case Columna::Nombre:
                 if (cabecera.plantilla.empty()) r.nombre = Recortar(celda);
@@ -385,10 +474,25 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
         if (r.problema) break;
         if (!parametros->campos.contains(campo)) r.problema = MensajeFalta(parametros->curva, campo);
     }
+    // An empty cell, or one with no number ("n/d", "-"), is a value the row
+    // lacks, not a 0 mm storm.
+    if (!r.problema) {
+        r.problema = ParametroSinValor(*parametros, CamposNecesarios(parametros->curva), config.regional,
+                                       [&](Campo campo) {
+                                           const std::string n(NombreOpcion(campo));
+                                           return ConColumna(columnas, Columna::Campo, campo) ? n : "--" + n;
+                                       });
+    }
     if (!r.problema && !cabecera.plantilla.empty()) r.nombre = NombreDePlantilla(celdas, cabecera.plantilla);
     if (!r.problema && cabecera.conNombre) r.problema = ProblemaDeNombre(r.nombre);
     if (salida != nullptr) *salida = std::move(local);
     return r;
+}
+
+// A quote never closed takes in the rest of the file as one field.
+std::string MensajeComilla(int linea) {
+    return "la comilla abierta en la línea " + std::to_string(linea) +
+           " no se cierra: el resto del archivo queda dentro de un campo";
 }
 
 std::string MensajeRepetido(const std::string& nombre) {
@@ -405,7 +509,15 @@ constexpr std::uint64_t kBytesPorPasada = 2 << 20;
 struct Recuento {
     int filas = 0;
     std::vector<bool> repetidas;   // by row number; empty without a name column
+    // By row number, what the name was when counted (0: the row had none),
+    // so that a row rewritten since is caught as it runs.
+    std::vector<std::uint32_t> huellas;
 };
+
+// A name's trace for Recuento::huellas: never 0.
+std::uint32_t Huella(const std::string& clave) {
+    return static_cast<std::uint32_t>(ConjuntoNombres::Dispersion(clave) >> 32) | 1u;
+}
 
 std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
                                     const ConfigLote& config, int& codigo) {
@@ -439,6 +551,7 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
     if (!conNombre) return r;
 
     r.repetidas.assign(static_cast<std::size_t>(r.filas) + 1, false);
+    r.huellas.assign(static_cast<std::size_t>(r.filas) + 1, 0);
     const std::uint64_t pasadas =
         std::max<std::uint64_t>({1, (static_cast<std::uint64_t>(r.filas) + kNombresPorPasada - 1) / kNombresPorPasada,
                                  (bytesNombres + kBytesPorPasada - 1) / kBytesPorPasada});
@@ -451,6 +564,7 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
             const FilaLeida leida = LeerFila(celdas, cabecera, fila, config, nullptr);
             if (leida.problema) continue;
             const std::string clave = PlegarMayusculas(leida.nombre);
+            if (pasada == 0) r.huellas[static_cast<std::size_t>(fila)] = Huella(clave);
             if (ConjuntoNombres::Dispersion(clave) % pasadas != pasada) continue;
             if (!usados.Insertar(clave)) r.repetidas[static_cast<std::size_t>(fila)] = true;
         }
@@ -510,6 +624,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
         return ErrorLote{"el archivo de tormentas no tiene cabecera"};
     }
+    if (const int linea = lector->ComillaSinCerrar()) return ErrorLote{MensajeComilla(linea)};
     auto leidas = LeerCabecera(celdas);
     if (auto* error = std::get_if<ErrorLote>(&leidas)) return std::move(*error);
     Cabecera cabecera;
@@ -561,14 +676,13 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     // The folder is made only for a batch whose file was accepted.
     std::unique_ptr<EscritorLote> escritor;
     if (!config.tipos.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(config.dirSalida, ec);
-        if (ec || !std::filesystem::is_directory(config.dirSalida)) {
-            return ErrorLote{"No se pudo crear la carpeta " + config.dirSalida.string() + ": " +
-                                 (ec ? MotivoDeError(ec.value())
-                                     : "ya existe algo con ese nombre que no es una carpeta"),
-                             true};
+        // Made folder by folder, with the rule for links in shared folders
+        // on the way: another user's link cannot choose where the files go.
+        auto creada = AbrirCarpetaSegura(config.dirSalida.string(), true);
+        if (const auto* motivo = std::get_if<std::string>(&creada)) {
+            return ErrorLote{"No se pudo crear la carpeta " + config.dirSalida.string() + ": " + *motivo, true};
         }
+        ::close(std::get<int>(creada));
         auto abierto = EscritorLote::Abrir(config.dirSalida);
         if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
             return ErrorLote{"No se puede escribir en la carpeta " + error->ruta + ": " + error->motivo, true};
@@ -640,11 +754,24 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
 
         PedidoTormenta parametros = config.porDefecto;
         const int linea = lector->Linea();
+        if (const int abierta = lector->ComillaSinCerrar()) {
+            rechazar(linea, MensajeComilla(abierta));
+            continue;
+        }
         FilaLeida leida = LeerFila(celdas, cabecera, fila, config, &parametros);
         if (!leida.problema && conNombre) {
-            const bool repetida = recuento ? recuento->repetidas[static_cast<std::size_t>(fila)]
-                                           : !nombresUsados->Insertar(PlegarMayusculas(leida.nombre));
-            if (repetida) leida.problema = MensajeRepetido(leida.nombre);
+            const std::string clave = PlegarMayusculas(leida.nombre);
+            // The file read again may have changed since it was counted: a
+            // row whose name is not the one counted cannot be told apart
+            // from a repeated one, and is not run.
+            if (recuento && recuento->huellas[static_cast<std::size_t>(fila)] != Huella(clave)) {
+                leida.problema = "la fila ha cambiado en el archivo de tormentas desde que se leyó para "
+                                 "buscar nombres repetidos: no se calcula";
+            } else {
+                const bool repetida = recuento ? recuento->repetidas[static_cast<std::size_t>(fila)]
+                                               : !nombresUsados->Insertar(clave);
+                if (repetida) leida.problema = MensajeRepetido(leida.nombre);
+            }
         }
         if (leida.problema) {
             rechazar(linea, *leida.problema);
@@ -653,7 +780,16 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         const std::string& nombre = leida.nombre;
         for (std::size_t i = 0; i < columnas.size(); ++i) {
             const DefinicionColumna* definicion = columnas[i].definicion;
-            if (definicion == nullptr || definicion->columna != Columna::Campo) continue;
+            if (definicion == nullptr) continue;
+            const bool numero = definicion->columna == Columna::Superficie ||
+                                definicion->columna == Columna::Factor || definicion->columna == Columna::Pico;
+            if (numero) {
+                if (auto aviso = AvisoMiles(enLinea(linea) + std::string(NombreIngles(*definicion)), celdas[i],
+                                            config.regional)) {
+                    avisar(*aviso);
+                }
+            }
+            if (definicion->columna != Columna::Campo) continue;
             if (auto aviso = AvisoLectura(enLinea(linea) + std::string(NombreIngles(*definicion)),
                                           definicion->campo, celdas[i], config.regional)) {
                 avisar(*aviso);

@@ -70,6 +70,14 @@ std::string NormalizarCabecera(std::string_view celda);
 // "Paso [min]" are "Duración" and "Paso".
 std::string SinUnidad(std::string_view celda);
 
+// That unit: "min" of "Duración (min)"; empty without one.
+std::string UnidadDe(std::string_view celda);
+
+// How many of the field's own unit one `unidad` is: 60 for hours in a
+// duration or step column, 1 for its own unit ("min", "mm") or none;
+// nothing for a unit the field cannot take ("Duración (kg)", "P24 (in)").
+std::optional<double> MinutosPorUnidad(Campo campo, std::string_view unidad);
+
 // A piece of a name template: a text as it is, or a column named between braces.
 struct PiezaPlantilla {
     std::string texto;

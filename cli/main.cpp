@@ -99,7 +99,7 @@ en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
                          fuera. Con R = 0.5 es el orden General.
                            --peak 0.25:  3.565 18.049 7.405 5.314 4.241 3.093
   chicago [--peak R]     la tormenta de Chicago (Keifer y Chu, 1957), con el
-                         pico en R (0.5 si no se da): toda ventana de tiempo que
+                         pico en R (0.375 si no se da): toda ventana de tiempo que
                          contiene el pico en proporción R recibe la lluvia total
                          de la curva para su duración; el total es el de la
                          curva para toda la duración.
@@ -130,8 +130,9 @@ se lee el número con que empieza el texto, así que "10 min" vale 10):
   --fr TEXTO             factor regional
   --a, --b, --c, --d     parámetros de la ecuación típica
 Los que la curva necesita (duración e intervalo siempre; P24 y FR con dgc;
-a, b, c y d con idf) hay que darlos: si faltan es un error de uso. Un valor
-vacío (--fr=) se toma como el campo vacío de la ventana.
+a, b, c y d con idf) hay que darlos, con un número: si faltan, o se dan vacíos
+(--fr=), sin ningún número (--fr=abc, n/d, -) o fuera de rango (1e-400), es un
+error de uso que nombra la opción; en un lote, la celda así rechaza su fila.
 
 Límites (los de la ventana, salvo el número de bloques):
   duración               hasta 5000 min, redondeada al minuto entero (5000.4
@@ -156,17 +157,23 @@ Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
 salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
 blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
 acorta para caber en la duración, una tormenta sin lluvia, una superficie de
-más de 10000 km², un factor de lluvia fuera de 0.5 a 2, una curva cuya
-intensidad crece con la duración, una tormenta que en algún tramo llueve más
-que los récords mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo
-separador decimal no existe en Windows-1252 (lleva "." o ",") y un archivo
-SWMM cuyos dos decimales cambian el total en más de un 0,5 %.
+más de 10000 km², un factor de lluvia fuera de 0.5 a 2, un --area o --factor
+con punto de millares (como los parámetros), una curva cuya intensidad crece
+con la duración, una tormenta que en algún tramo llueve más que los récords
+mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo separador decimal
+no existe en Windows-1252 (lleva "." o ",") y un archivo SWMM cuyos dos
+decimales cambian el total en más de un 0,5 %.
   --quiet                no muestra los avisos
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
 puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
 ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
 o que este usuario no puede escribir no se sustituye ("es de solo lectura").
+Dos salidas a un mismo archivo, se escriba como se escriba (t.json y
+./t.json), son un error de uso. El enlace de otro usuario en una carpeta
+compartida (/tmp) no se sigue, tampoco en mitad de la ruta ni como --out-dir.
+Un límite de tamaño de archivo (ulimit -f) o una salida estándar cerrada dan
+su motivo y el código 1; SIGINT o SIGTERM borran los archivos temporales.
   --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
   --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
   --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
@@ -177,7 +184,8 @@ o que este usuario no puede escribir no se sustituye ("es de solo lectura").
   --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
                          intensity_mm_h; punto decimal y comas, o coma decimal y
                          punto y coma si el separador decimal es la coma
-  --json ARCHIVO         un objeto JSON con los bloques, los topes y las etiquetas
+  --json ARCHIVO         un objeto JSON con los bloques, los topes del gráfico,
+                         la intensidad máxima (peak_intensity_mm_h) y las etiquetas
   --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
                          ("-" lo escribe en SVG)
   --hecras ARCHIVO       el hidrograma de precipitación de un archivo de flujo no
@@ -190,9 +198,10 @@ Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
 cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
 fr, a, b, c, d, name, area, factor, o en español curva, orden, pico,
 duracion, paso o intervalo, p24, fr, a, b, c, d, nombre, superficie (sin
-importar mayúsculas ni tildes, ni una unidad entre paréntesis o corchetes:
-"Duración (min)", "P24 (mm)", "Paso [min]"). Una celda area o factor vacía
-no da ninguno. Las demás columnas ("Municipio", "T", "Observaciones") se
+importar mayúsculas ni tildes; una unidad entre paréntesis o corchetes ha de
+ser la de la columna: "Duración (min)", "Duración (h)" (en horas, que se
+pasan a minutos), "P24 (mm)", "Paso [min]"; otra unidad rechaza el archivo).
+Una celda area o factor vacía no da ninguno. Las demás columnas ("Municipio", "T", "Observaciones") se
 dejan aparte con un solo aviso que las nombra todas:
   aviso: columnas que no se usan: Municipio, T, Observaciones
 El archivo va en UTF-8 (con BOM o sin él), en UTF-16 con BOM o en
@@ -206,9 +215,10 @@ el separador decimal es la coma (del entorno o --decimal-separator ,); con
 el punto se lee 85, con aviso. Un archivo con ";" (el de una hoja de cálculo
 en español) lee los números con coma decimal, salvo --decimal-separator. Las
 filas vacías (también ";;;;") se saltan y los campos vacíos tras la última
-columna no cuentan. Lo que falta en el archivo lo dan las opciones de la
-línea de órdenes; una celda vacía es un campo vacío, y una celda peak
-vacía, una fila sin pico. Un pico no válido, o un pico en una fila
+columna no cuentan. Una comilla que no se cierra se nombra con su línea. Lo
+que falta en el archivo lo dan las opciones de la línea de órdenes; una celda
+vacía o sin número de un parámetro que la fila necesita rechaza la fila, y
+una celda peak vacía es una fila sin pico. Un pico no válido, o un pico en una fila
 centrada o general-media, rechaza la fila.
 En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
 fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
@@ -289,13 +299,16 @@ Códigos de salida:
   1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
   2   tormenta rechazada (se muestra el mensaje de Pluvenco), o que HEC-RAS no
       puede leer (--hecras), o alguna fila del lote rechazada, o una columna
-      repetida en la cabecera del lote
+      repetida en la cabecera del lote, con una unidad que no es la suya o con
+      una comilla sin cerrar
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media; --area o
       --factor que no son un número mayor que 0; un orden scs con una
-      duración que no es 1440 min)
+      duración que no es 1440 min; un parámetro vacío, sin número o fuera de
+      rango; dos salidas al mismo archivo)
   130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
-            tras la línea "lote interrumpido: N de M filas escritas"
+            tras la línea "lote interrumpido: N de M filas escritas"; una sola
+            tormenta interrumpida termina por la señal, sin temporales
 )AYUDA";
 
 // What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
@@ -450,6 +463,7 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
 }  // namespace
 
 int main(int argc, char** argv) {
+    IgnorarSenalesDeEscritura();
     const std::vector<std::string> lista(argv + 1, argv + argc);
     const auto leidos = LeerArgumentos(lista);
     if (const auto* error = std::get_if<ErrorUso>(&leidos)) return ErrorDeUso(error->mensaje);
@@ -529,6 +543,11 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> avisos;
+    for (const auto& [opcion, texto] : {std::pair{"--peak", args.pico}, std::pair{"--area", args.area},
+                                        std::pair{"--factor", args.factor}}) {
+        if (!texto) continue;
+        if (auto aviso = AvisoMiles(opcion, *texto, regional)) avisos.push_back(std::move(*aviso));
+    }
     for (const auto& [campo, texto] : parametros.campos) {
         if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
             avisos.push_back(std::move(*aviso));
@@ -548,7 +567,15 @@ int main(int argc, char** argv) {
                               "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
         }
     }
+    // Nor is a text with no number in it: the window reads it as 0, which
+    // here would write a storm the user never asked for.
+    if (const auto problema = ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional,
+                                                [](Campo c) { return "--" + std::string(NombreOpcion(c)); })) {
+        return ErrorDeUso(*problema);
+    }
     if (const auto problema = ProblemaScs(parametros, regional)) return ErrorDeUso(*problema);
+    if (const auto problema = MismoArchivo(args.archivos)) return ErrorDeUso(*problema);
     EmitirAvisos(avisos, args.callado);
+    BorrarTemporalesAlInterrumpir();
     return UnaTormenta(args, parametros, regional);
 }

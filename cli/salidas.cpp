@@ -1,6 +1,8 @@
 #include "salidas.h"
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "archivo_seguro.h"
 
@@ -23,6 +25,23 @@ ResultadoEscritura EscribirEnFlujo(std::FILE* flujo, const std::string& nombre,
 ResultadoEscritura EscribirSalida(const std::string& ruta, std::string_view bytes) {
     if (ruta == "-") return EscribirEnFlujo(stdout, "(salida estándar)", bytes);
     return EscribirArchivoCompleto(ruta, bytes);
+}
+
+std::optional<std::string> MismoArchivo(const std::map<Salida, std::string>& archivos) {
+    std::vector<std::pair<IdentidadArchivo, const std::string*>> vistos;
+    for (const auto& [tipo, ruta] : archivos) {
+        if (ruta == "-") continue;
+        const auto identidad = IdentidadDestino(ruta);
+        // A path that cannot be saved to is refused by the save itself, with its reason.
+        if (!identidad) continue;
+        for (const auto& [otra, suRuta] : vistos) {
+            if (otra == *identidad) {
+                return "dos salidas van al mismo archivo: '" + *suRuta + "' y '" + ruta + "'";
+            }
+        }
+        vistos.emplace_back(*identidad, &ruta);
+    }
+    return std::nullopt;
 }
 
 }  // namespace pluvenco::cli

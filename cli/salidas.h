@@ -3,6 +3,8 @@
 // a whole file or nothing, or standard output for "-".
 
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,10 @@ ResultadoEscritura EscribirSalida(const std::string& ruta, std::string_view byte
 // `codigo`, when given, gets the errno of a failure (0 if there is none).
 ResultadoEscritura EscribirEnFlujo(std::FILE* flujo, const std::string& nombre,
                                    std::string_view bytes, int* codigo = nullptr);
+
+// Two outputs that go to one file however their paths are spelled
+// ("x.json" and "./x.json", a link and the file it names): the second would
+// replace the first. The usage error that names both; nothing otherwise.
+std::optional<std::string> MismoArchivo(const std::map<Salida, std::string>& archivos);
 
 }  // namespace pluvenco::cli

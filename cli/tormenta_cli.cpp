@@ -1,6 +1,7 @@
 #include "tormenta_cli.h"
 
 #include <cmath>
+#include <limits>
 #include <variant>
 
 #include "conversiones.h"
@@ -38,6 +39,40 @@ std::optional<double> LeerPositivo(std::string_view texto, const ConfiguracionRe
     if (!valor) valor = LeerNumeroRegional(texto, {".", ""});
     if (!valor || !std::isfinite(*valor) || !(*valor > 0)) return std::nullopt;
     return valor;
+}
+
+std::optional<SinValor> ValorAusente(std::string_view texto, const ConfiguracionRegional& regional) {
+    // The blanks the parse itself ignores.
+    std::string sinBlancos;
+    for (const char c : texto) {
+        if (c != ' ' && c != '\t' && c != '\n') sinBlancos += c;
+    }
+    if (sinBlancos.empty()) return SinValor::Vacio;
+    const LecturaInicial lectura = LeerNumeroInicialConResto(texto, regional);
+    // What the parse took: the number, without the rest it left.
+    const std::string_view leido = std::string_view(sinBlancos).substr(0, sinBlancos.size() - lectura.resto.size());
+    const bool base = leido.size() > 2 && leido[0] == '&';
+    if (!base && leido.find_first_of("0123456789") == std::string_view::npos) return SinValor::SinNumero;
+    if (base) return std::nullopt;
+    // Too big reads as the largest double, too small as 0 from digits that are not all 0.
+    const std::string_view mantisa = leido.substr(0, leido.find_first_of("eE"));
+    if (std::fabs(lectura.valor) == std::numeric_limits<double>::max() ||
+        (lectura.valor == 0 && mantisa.find_first_of("123456789") != std::string_view::npos)) {
+        return SinValor::FueraDeRango;
+    }
+    return std::nullopt;
+}
+
+std::string MensajeSinValor(std::string_view donde, std::string_view texto, SinValor motivo) {
+    const std::string n(donde);
+    switch (motivo) {
+        case SinValor::Vacio: return n + " está vacío: falta su valor";
+        case SinValor::SinNumero: return n + " '" + std::string(texto) + "' no es un número: falta su valor";
+        case SinValor::FueraDeRango:
+            return n + " '" + std::string(texto) + "' está fuera de rango: un número tan grande o tan "
+                   "pequeño no se puede calcular";
+    }
+    return n;
 }
 
 std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {

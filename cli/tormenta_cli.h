@@ -55,6 +55,32 @@ std::optional<double> LeerPositivo(std::string_view texto, const ConfiguracionRe
 // minute): what is wrong, in words; nothing for any other storm.
 std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional);
 
+// Why a parameter's text gives no value to compute with: nothing typed, no
+// number in it at all ("n/d", "-", "abc"), or a number no double holds
+// ("1e-400", "1e400"). The window reads such a text as 0; the tool takes it
+// as a value the user has not given.
+enum class SinValor { Vacio, SinNumero, FueraDeRango };
+std::optional<SinValor> ValorAusente(std::string_view texto, const ConfiguracionRegional& regional);
+
+// The refusal of such a text, after the name of where it was given ("--fr",
+// "p24"): "--fr 'abc' no es un número".
+std::string MensajeSinValor(std::string_view donde, std::string_view texto, SinValor motivo);
+
+// The first parameter the curve needs whose text gives no value, with its
+// refusal; `nombre` names each field as the user gave it.
+template <typename Nombrar>
+std::optional<std::string> ParametroSinValor(const PedidoTormenta& pedido, const std::vector<Campo>& necesarios,
+                                             const ConfiguracionRegional& regional, Nombrar nombre) {
+    for (const Campo campo : necesarios) {
+        const auto texto = pedido.campos.find(campo);
+        if (texto == pedido.campos.end()) continue;
+        if (const auto motivo = ValorAusente(texto->second, regional)) {
+            return MensajeSinValor(nombre(campo), texto->second, *motivo);
+        }
+    }
+    return std::nullopt;
+}
+
 // A message without the blanks that frame it on screen.
 std::string_view SinBlancos(std::string_view texto);
 

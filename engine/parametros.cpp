@@ -8,7 +8,7 @@ namespace pluvenco {
 
 std::optional<double> PicoUsado(const Forma& forma) {
     if (!AdmitePico(forma.orden)) return std::nullopt;
-    return forma.pico.value_or(0.5);
+    return forma.pico.value_or(forma.orden == Orden::Chicago ? kPicoChicago : kPicoAlternados);
 }
 
 double ReduccionAreal(double area) {

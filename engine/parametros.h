@@ -21,7 +21,7 @@ enum class Curva { Idf, Dgc };
 
 // The storm's shape in time: an order and, for General and Chicago, the
 // peak's position as a fraction 0..1 of the duration. General without a peak
-// is the window's General; Chicago without one peaks at the middle. With it,
+// is the window's General; Chicago without one peaks at kPicoChicago. With it,
 // what scales the relation's depth for every shape: the basin's area (its
 // areal reduction K_A) and a rainfall factor, each only when given.
 struct Forma {
@@ -38,8 +38,14 @@ double ReduccionAreal(double area);
 // times the rainfall factor; 1 when neither is given.
 double MultiplicadorLluvia(const Forma& forma);
 
-// The peak a shape uses: its own, or the middle for General and Chicago;
-// nothing for Centrada and General Media.
+// The peak a shape takes when none is given, in every front end: the middle
+// for alternating blocks, 0.375 for Chicago (the advance coefficient design
+// standards often ask for).
+inline constexpr double kPicoAlternados = 0.5;
+inline constexpr double kPicoChicago = 0.375;
+
+// The peak a shape uses: its own, or kPicoAlternados for General and
+// kPicoChicago for Chicago; nothing for Centrada and General Media.
 std::optional<double> PicoUsado(const Forma& forma);
 
 // Only General and Chicago place a peak.

@@ -1,15 +1,21 @@
 #include "archivo_seguro.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <random>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "temporales.h"
 
 namespace pluvenco {
 
@@ -57,20 +63,114 @@ bool PuedeSeguirse(const struct stat& carpeta, const struct stat& enlace) {
     return !compartida || enlace.st_uid == ::geteuid() || enlace.st_uid == carpeta.st_uid;
 }
 
+// The names of a path, in order; "." and empty names left out.
+std::deque<std::string> Nombres(const std::string& ruta) {
+    std::deque<std::string> nombres;
+    std::size_t inicio = 0;
+    while (inicio <= ruta.size()) {
+        const auto barra = ruta.find('/', inicio);
+        const std::string nombre = ruta.substr(inicio, barra == std::string::npos ? barra : barra - inicio);
+        if (!nombre.empty() && nombre != ".") nombres.push_back(nombre);
+        if (barra == std::string::npos) break;
+        inicio = barra + 1;
+    }
+    return nombres;
+}
+
+// What a file that is neither a folder nor a plain file is, in words.
+std::string Clase(mode_t modo) {
+    if (S_ISFIFO(modo)) return "una tubería";
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
+    if (S_ISSOCK(modo)) return "un socket";
+    return "un archivo especial";
+}
+
+// Opens the folder `ruta` one name at a time, so that the rule for links
+// in shared folders holds for every folder of the path, not only the last
+// name: a link on the way is followed only where PuedeSeguirse allows. With
+// `crear`, the folders missing are made. Gives an O_PATH descriptor, or the
+// reason; `sinCarpeta` tells when a folder on the way does not exist.
+std::variant<int, std::string> RecorrerCarpeta(const std::string& ruta, bool crear, int& enlaces,
+                                               bool* sinCarpeta = nullptr) {
+    std::deque<std::string> quedan = Nombres(ruta);
+    const bool absoluta = !ruta.empty() && ruta.front() == '/';
+    int fd = ::open(absoluta ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return MotivoDeError(errno);
+    std::string camino = absoluta ? "" : ".";   // the folders walked, for messages
+    const auto fallo = [&](std::string motivo) -> std::variant<int, std::string> {
+        ::close(fd);
+        return motivo;
+    };
+    while (!quedan.empty()) {
+        const std::string nombre = std::move(quedan.front());
+        quedan.pop_front();
+        struct stat info {};
+        if (::fstatat(fd, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && crear && nombre != "..") {
+                if (::mkdirat(fd, nombre.c_str(), 0777) != 0 && errno != EEXIST) return fallo(MotivoDeError(errno));
+                quedan.push_front(nombre);
+                continue;
+            }
+            if (errno == ENOENT && sinCarpeta != nullptr) *sinCarpeta = true;
+            return fallo(MotivoDeError(errno));
+        }
+        const std::string aqui = camino + "/" + nombre;
+        if (S_ISLNK(info.st_mode)) {
+            struct stat carpeta {};
+            if (::fstat(fd, &carpeta) != 0) return fallo(MotivoDeError(errno));
+            if (!PuedeSeguirse(carpeta, info)) {
+                return fallo("pasa por " + aqui + ", un enlace de otro usuario en una carpeta compartida");
+            }
+            if (++enlaces >= kEnlacesMaximos) return fallo(MotivoDeError(ELOOP));
+            std::vector<char> texto(PATH_MAX + 1);
+            const ssize_t n = ::readlinkat(fd, nombre.c_str(), texto.data(), texto.size());
+            if (n < 0) return fallo(MotivoDeError(errno));
+            if (static_cast<std::size_t>(n) >= texto.size()) return fallo(MotivoDeError(ENAMETOOLONG));
+            const std::string siguiente(texto.data(), static_cast<std::size_t>(n));
+            std::deque<std::string> suyos = Nombres(siguiente);
+            quedan.insert(quedan.begin(), suyos.begin(), suyos.end());
+            // An absolute link starts again at the root; a relative one goes
+            // on from the folder it lies in.
+            if (!siguiente.empty() && siguiente.front() == '/') {
+                ::close(fd);
+                fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                if (fd < 0) return MotivoDeError(errno);
+                camino.clear();
+            }
+            continue;
+        }
+        if (!S_ISDIR(info.st_mode)) return fallo(MotivoDeError(ENOTDIR));
+        // O_NOFOLLOW: a link put at the name since it was looked at is not followed.
+        const int siguiente = ::openat(fd, nombre.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (siguiente < 0) return fallo(MotivoDeError(errno));
+        ::close(fd);
+        fd = siguiente;
+        camino = aqui;
+    }
+    return fd;
+}
+
 // Finds the file `ruta` names, following links one by one where the rule
 // above allows it. Fills `destino`, or gives the reason for refusing.
 std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& destino) {
     std::string camino = ruta;
     bool debeSerCarpeta = false;   // a link's text ended in '/'
+    int enCarpetas = 0;            // links followed on the way to the folders
     for (int enlaces = 0;; ++enlaces) {
         Partes partes = Partir(camino);
         if (partes.nombre.empty()) partes.nombre = ".";
         if (destino.carpetaFd >= 0) ::close(destino.carpetaFd);
+        destino.carpetaFd = -1;
         // O_PATH: the folder is only looked into, so it need not be readable.
-        destino.carpetaFd = ::open(partes.carpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (destino.carpetaFd < 0) {
-            if (enlaces > 0 && errno == ENOENT) return std::string("es un enlace a un archivo que no existe");
-            return MotivoDeError(errno);
+        bool sinCarpeta = false;
+        auto abierta = RecorrerCarpeta(partes.carpeta, false, enCarpetas, &sinCarpeta);
+        if (auto* motivo = std::get_if<std::string>(&abierta)) {
+            if (enlaces > 0 && sinCarpeta) return std::string("es un enlace a un archivo que no existe");
+            return std::move(*motivo);
+        }
+        destino.carpetaFd = std::get<int>(abierta);
+        if (enlaces + enCarpetas >= kEnlacesMaximos) {
+            return std::string("es una cadena de enlaces demasiado larga o que vuelve sobre sí misma");
         }
         destino.nombre = std::move(partes.nombre);
 
@@ -98,7 +198,16 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
             if (n < 0) return MotivoDeError(errno);
             if (static_cast<std::size_t>(n) >= texto.size()) return MotivoDeError(ENAMETOOLONG);
             std::string siguiente(texto.data(), static_cast<std::size_t>(n));
-            if (siguiente.empty()) return std::string("es un enlace a un archivo que no existe");
+            // A link of the system's own (/dev/stdout, /proc/self/fd/1) may
+            // name a pipe or a terminal by a text that is no path: say what it is.
+            struct stat nombrado {};
+            if (siguiente.empty() || (siguiente.front() != '/' && siguiente.find(":[") != std::string::npos)) {
+                if (::fstatat(destino.carpetaFd, destino.nombre.c_str(), &nombrado, 0) == 0 &&
+                    !S_ISREG(nombrado.st_mode) && !S_ISDIR(nombrado.st_mode)) {
+                    return "es un enlace a " + Clase(nombrado.st_mode) + ", no a un archivo normal";
+                }
+                if (siguiente.empty()) return std::string("es un enlace a un archivo que no existe");
+            }
             while (siguiente.size() > 1 && siguiente.back() == '/') {
                 siguiente.pop_back();
                 debeSerCarpeta = true;
@@ -117,11 +226,34 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
             return std::string(enlaces > 0 ? "es un enlace a una carpeta" : "es una carpeta");
         }
         if (debeSerCarpeta) return MotivoDeError(ENOTDIR);
-        if (!S_ISREG(info.st_mode)) return std::string("no es un archivo normal");
+        if (!S_ISREG(info.st_mode)) {
+            if (enlaces > 0) return "es un enlace a " + Clase(info.st_mode) + ", no a un archivo normal";
+            return std::string("no es un archivo normal");
+        }
         destino.existe = true;
         return std::nullopt;
     }
 }
+
+// SIGINT and SIGTERM wait while it lives: a program's handler that removes
+// the temporary files then finds them all noted, and a set of files put in
+// place all or none.
+class SinInterrupciones {
+public:
+    SinInterrupciones() {
+        sigset_t senales;
+        sigemptyset(&senales);
+        sigaddset(&senales, SIGINT);
+        sigaddset(&senales, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &senales, &antes_);
+    }
+    ~SinInterrupciones() { ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr); }
+    SinInterrupciones(const SinInterrupciones&) = delete;
+    SinInterrupciones& operator=(const SinInterrupciones&) = delete;
+
+private:
+    sigset_t antes_;
+};
 
 // Creates a temporary file with a fresh name ".pluvenco-XXXXXX" in the open
 // folder. Never follows a link, and the kernel applies the process's
@@ -132,8 +264,13 @@ int CrearTemporal(int carpetaFd, mode_t permisos, std::string& nombre) {
     for (int intento = 0; intento < 100; ++intento) {
         nombre = ".pluvenco-";
         for (int i = 0; i < 6; ++i) nombre += kLetras[azar() % (sizeof(kLetras) - 1)];
+        // Made and noted with no signal between: a handler removes every file made.
+        const SinInterrupciones bloqueo;
         const int fd = ::openat(carpetaFd, nombre.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permisos);
+        const int error = errno;
+        if (fd >= 0) AnotarTemporal(carpetaFd, nombre);
+        errno = error;
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -141,6 +278,28 @@ int CrearTemporal(int carpetaFd, mode_t permisos, std::string& nombre) {
 }
 
 }  // namespace
+
+std::optional<IdentidadArchivo> IdentidadDestino(const std::string& ruta) {
+    if (ruta.empty() || ruta.back() == '/') return std::nullopt;
+    Destino destino;
+    if (BuscarDestino(ruta, destino)) return std::nullopt;
+    if (destino.existe) return IdentidadArchivo{destino.info.st_dev, destino.info.st_ino, {}};
+    struct stat carpeta {};
+    if (::fstat(destino.carpetaFd, &carpeta) != 0) return std::nullopt;
+    return IdentidadArchivo{carpeta.st_dev, carpeta.st_ino, destino.nombre};
+}
+
+std::variant<int, std::string> AbrirCarpetaSegura(const std::string& ruta, bool crear) {
+    int enlaces = 0;
+    auto abierta = RecorrerCarpeta(ruta, crear, enlaces);
+    if (auto* motivo = std::get_if<std::string>(&abierta)) return std::move(*motivo);
+    const int camino = std::get<int>(abierta);
+    const int fd = ::openat(camino, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = errno;
+    ::close(camino);
+    if (fd < 0) return MotivoDeError(error);
+    return fd;
+}
 
 bool EscribirTodo(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -203,6 +362,9 @@ std::optional<Hecho> Poner(const Cambio& c) {
 }  // namespace
 
 std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios) {
+    // A signal that ends the program waits until the files are all in
+    // place or all back: its handler removes only temporary files.
+    const SinInterrupciones bloqueo;
     std::vector<Hecho> hechos;
     std::optional<FalloCambio> fallo;
     for (std::size_t i = 0; i < cambios.size(); ++i) {
@@ -227,7 +389,10 @@ std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios) {
     }
     // Left under the temporary names: the replaced files after success, the
     // new ones after a failure.
-    for (const Cambio& c : cambios) ::unlinkat(c.carpetaFd, c.temporal.c_str(), 0);
+    for (const Cambio& c : cambios) {
+        ::unlinkat(c.carpetaFd, c.temporal.c_str(), 0);
+        OlvidarTemporal(c.carpetaFd, c.temporal);
+    }
     return fallo;
 }
 
@@ -236,6 +401,7 @@ GuardadoConjunto::~GuardadoConjunto() { Descartar(); }
 void GuardadoConjunto::Descartar() {
     for (const Preparado& p : preparados_) {
         ::unlinkat(p.carpetaFd, p.temporal.c_str(), 0);
+        OlvidarTemporal(p.carpetaFd, p.temporal);
         ::close(p.carpetaFd);
     }
     preparados_.clear();
@@ -261,16 +427,20 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
         return fallo(std::string(kMotivoSoloLectura));
     }
 
+    // What saves into this folder that never ended left behind.
+    RetirarTemporalesAbandonados(destino.carpetaFd);
+
     // The temporary file lies in the target's folder, so the rename that
     // replaces the target never crosses a file system. A new file gets the
     // permission bits of any file the program creates (0666 less the mask);
     // a replacement starts private and takes the replaced file's bits below.
     std::string temporal;
     const int fd = CrearTemporal(destino.carpetaFd, destino.existe ? 0600 : 0666, temporal);
-    if (fd < 0) return fallo(MotivoDeError(errno));
+    if (fd < 0) return fallo(errno == ENOENT ? std::string(kMotivoSinArchivosNuevos) : MotivoDeError(errno));
 
     auto abandonar = [&](int error) {
         ::unlinkat(destino.carpetaFd, temporal.c_str(), 0);
+        OlvidarTemporal(destino.carpetaFd, temporal);
         return fallo(MotivoDeError(error));
     };
 

@@ -6,10 +6,13 @@
 // 1777); a link that names nothing or names a folder is refused. A file the
 // user protected against writing is never replaced.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "error_archivo.h"
@@ -17,6 +20,28 @@
 namespace pluvenco {
 
 ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes);
+
+// Which file a save to `ruta` writes, after the links it may follow: an
+// existing file's device and inode, or a new file's folder (device and
+// inode) and name. Two spellings of one file ("x.json", "./x.json", a link
+// to it) give the same; nothing when the save would be refused.
+struct IdentidadArchivo {
+    dev_t dispositivo;
+    ino_t nodo;
+    std::string nombre;   // empty for an existing file
+    bool operator==(const IdentidadArchivo&) const = default;
+};
+std::optional<IdentidadArchivo> IdentidadDestino(const std::string& ruta);
+
+// Opens the folder `ruta` for reading, and with `crear` makes the folders of
+// it that are missing. Every link on the way is followed only where the
+// rule for shared folders lets a save follow one; the descriptor, or the reason.
+std::variant<int, std::string> AbrirCarpetaSegura(const std::string& ruta, bool crear);
+
+// The reason a file cannot be made in a folder that exists but takes no new
+// files (a file system of the system's own, such as /proc).
+inline constexpr std::string_view kMotivoSinArchivosNuevos =
+    "la carpeta existe pero no admite archivos nuevos (es del propio sistema, como /proc)";
 
 // Writes every byte to the open file, going on after an interrupted write;
 // false (with errno set) when the disk refuses some.

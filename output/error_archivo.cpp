@@ -39,9 +39,11 @@ std::string MotivoDeError(int error) {
     case EISDIR:
         return "es una carpeta";
     case ENOSPC:
-    case EFBIG:
     case EDQUOT:
         return "no queda espacio en el disco";
+    case EFBIG:
+        // A limit on the size of one file (ulimit -f), not a full disk.
+        return "supera el tamaño máximo de archivo permitido a este programa";
     case EACCES:
     case EPERM:
         return "permiso denegado";

@@ -1,5 +1,6 @@
 #include "salida_tormenta.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -137,7 +138,12 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
     const int n = t.NumIntervalos;
     double total = 0;
     for (int k = 1; k <= n; ++k) total += t.Incremento[k];
+    // The chart's axis top, and apart from it the storm's own peak: the
+    // deepest block as it rains, over its interval.
     const double topeIntensidad = (t.Maximo * 60) / t.DeltaT;
+    double mayor = 0;
+    for (int k = 1; k <= n; ++k) mayor = std::max(mayor, t.Hietograma[k]);
+    const double intensidadPico = (mayor * 60) / t.DeltaT;
     const std::optional<double> pico = PicoUsado(aceptada.forma);
 
     std::string s;
@@ -189,6 +195,8 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
     AnadirNumero(s, t.Maximo);
     AnadirClave(s, "intensity_top_mm_h");
     AnadirNumero(s, topeIntensidad);
+    AnadirClave(s, "peak_intensity_mm_h");
+    AnadirNumero(s, intensidadPico);
     AnadirClave(s, "labels");
     s += '{';
     for (const Etiqueta e : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2,

@@ -23,10 +23,8 @@
 namespace pluvenco {
 namespace {
 
-// The peak each shape proposes: the middle for alternating blocks, 0.375 for
-// Chicago, the position design standards often ask for.
-constexpr double kPicoAlternados = 0.5;
-constexpr double kPicoChicago = 0.375;
+// The peak each shape proposes is the core's, kPicoAlternados or kPicoChicago:
+// the one the tool and Python take when none is given.
 
 QString TextoNumero(double valor, const ConfiguracionRegional& regional) {
     return QString::fromStdString(FormatoGeneral(valor, regional));

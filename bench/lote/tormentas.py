@@ -91,6 +91,7 @@ def main():
                 "step_text": etiqueta(paso), "blocks": len(inc),
                 "increments_mm": inc, "hyetograph_mm": ordenar(fila["order"], inc),
                 "total_mm": sum(inc), "depth_top_mm": tope, "intensity_top_mm_h": tope_i,
+                "peak_intensity_mm_h": max(inc) * 60 / paso,
                 "labels": {"xx": fila["duration"], "yy": etiqueta(tope),
                            "y1": etiqueta(tope / 4), "y2": etiqueta(tope / 2),
                            "y3": etiqueta(tope * 3 / 4), "yint": etiqueta(tope_i),

@@ -310,5 +310,53 @@ TEST(CliArchivos, SalidaEstandarLlena) {
     EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{});
 }
 
+// Two options that name one file, however spelled: refused before anything
+// is written, as the same text twice is.
+TEST(CliArchivos, DosNombresDeUnMismoArchivoSonUnErrorDeUso) {
+    CarpetaTemporal carpeta;
+    const std::string x = carpeta / "x.json";
+    EscribirArchivo(x, "viejo");
+    ASSERT_EQ(::mkdir((carpeta / "sub").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(x.c_str(), (carpeta / "enlace.csv").c_str()), 0);
+    ASSERT_EQ(::link(x.c_str(), (carpeta / "duro.csv").c_str()), 0);
+    const struct {
+        std::string json, csv;
+    } casos[] = {
+        {x, carpeta.Ruta() + "/./x.json"},
+        {x, carpeta.Ruta() + "/sub/../x.json"},
+        {x, carpeta.Ruta() + "//x.json"},
+        {x, carpeta / "enlace.csv"},
+        {x, carpeta / "duro.csv"},
+        // Not there yet: the same name in the same folder.
+        {carpeta / "nuevo.json", carpeta.Ruta() + "/sub/../nuevo.json"},
+    };
+    for (const auto& c : casos) {
+        const auto e = EjecutarCli(Mas(kEjemplo, {"--json", c.json, "--csv", c.csv}));
+        EXPECT_EQ(e.codigo, 64) << c.csv;
+        EXPECT_EQ(e.errores.rfind("pluvenco-cli: dos salidas van al mismo archivo: '", 0), 0u) << e.errores;
+        EXPECT_NE(e.errores.find("'" + c.json + "'"), std::string::npos) << e.errores;
+        EXPECT_NE(e.errores.find("'" + c.csv + "'"), std::string::npos) << e.errores;
+        EXPECT_EQ(LeerArchivo(x), "viejo") << c.csv;
+        EXPECT_FALSE(std::filesystem::exists(carpeta / "nuevo.json")) << c.csv;
+    }
+    // Two files of the same name in two folders are two files.
+    const auto dos = EjecutarCli(Mas(kEjemplo, {"--json", x, "--csv", carpeta / "sub/x.json"}));
+    EXPECT_EQ(dos.codigo, 0) << dos.errores;
+}
+
+// What a path that is no plain file really is, and a folder that takes no files.
+TEST(CliArchivos, ElMotivoDiceLoQueEsLaRuta) {
+    const auto e = EjecutarCli(Mas(kEjemplo, {"--json", "/dev/stdout"}));
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(e.errores, "No se pudo guardar el archivo /dev/stdout: es un enlace a una tubería, no a un "
+                         "archivo normal\n");
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", "duration,step,a,b,c,d\n30,5,1,10,1000,0.8\n");
+    const auto proc = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", "/proc/self", "--json"});
+    EXPECT_EQ(proc.codigo, 1);
+    EXPECT_EQ(proc.errores, "No se puede escribir en la carpeta /proc/self: la carpeta existe pero no admite "
+                            "archivos nuevos (es del propio sistema, como /proc)\n");
+}
+
 }  // namespace
 }  // namespace pluvenco::prueba

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -135,9 +136,42 @@ private:
     FuenteTexto texto_;
 };
 
+// A file rewritten while the batch runs: the first `lecturas` readings from
+// the start give `antes`, the later ones `despues`.
+class FuenteCambiante : public FuenteCsv {
+public:
+    FuenteCambiante(std::string antes, std::string despues, int lecturas)
+        : antes_(std::move(antes)), despues_(std::move(despues)), lecturas_(lecturas) {}
+    long Leer(char* destino, std::size_t n) override { return Actual().Leer(destino, n); }
+    bool Rebobinar() override {
+        ++rebobinados_;
+        texto_.emplace(rebobinados_ < lecturas_ ? antes_ : despues_);
+        return true;
+    }
+
+private:
+    FuenteTexto& Actual() {
+        if (!texto_) texto_.emplace(antes_);
+        return *texto_;
+    }
+    std::string antes_, despues_;
+    int lecturas_;
+    int rebobinados_ = 0;
+    std::optional<FuenteTexto> texto_;
+};
+
+LoteEnMemoria EjecutarDe(FuenteCsv& fuente, std::optional<std::string> plantilla = std::nullopt);
+
 // Runs a batch of JSON lines from the text, with no files; from a pipe when asked.
 LoteEnMemoria Ejecutar(const std::string& csv, bool tuberia = false,
                        std::optional<std::string> plantilla = std::nullopt) {
+    FuenteTexto texto(csv);
+    FuenteTuberia deTuberia(csv);
+    return EjecutarDe(tuberia ? static_cast<FuenteCsv&>(deTuberia) : static_cast<FuenteCsv&>(texto),
+                      std::move(plantilla));
+}
+
+LoteEnMemoria EjecutarDe(FuenteCsv& fuente, std::optional<std::string> plantilla) {
     LoteEnMemoria r;
     char* datosSalida = nullptr;
     char* datosErrores = nullptr;
@@ -149,10 +183,7 @@ LoteEnMemoria Ejecutar(const std::string& csv, bool tuberia = false,
     config.salida = salida;
     config.errores = errores;
     config.plantillaNombre = std::move(plantilla);
-    FuenteTexto texto(csv);
-    FuenteTuberia deTuberia(csv);
-    const auto resultado =
-        EjecutarLote(config, tuberia ? static_cast<FuenteCsv&>(deTuberia) : static_cast<FuenteCsv&>(texto));
+    const auto resultado = EjecutarLote(config, fuente);
     if (const auto* resumen = std::get_if<ResumenLote>(&resultado)) {
         r.aceptado = true;
         r.resumen = *resumen;
@@ -246,6 +277,32 @@ TEST(LoteEnMemoria, NombresRepetidosSinMayusculasEnCadaAlfabeto) {
                   "línea 9: el nombre 'МОСКВА' ya lo usa otra fila\n")
             << (tuberia ? "tubería" : "archivo");
     }
+}
+
+// The file is read again to run its rows after the names were checked: a
+// row rewritten meanwhile with an earlier row's name is not run.
+TEST(LoteEnMemoria, UnaFilaReescritaMientrasCorreElLoteNoRepiteUnNombre) {
+    const std::string cabecera = "name,curve,p24,fr,duration,step\n";
+    const std::string antes = cabecera + "A,dgc,100,10,60,10\nB,dgc,100,10,60,10\nC,dgc,100,10,60,10\n";
+    const std::string despues = cabecera + "A,dgc,100,10,60,10\nA,dgc,90,10,60,10\nC,dgc,100,10,60,10\n";
+    // Whatever reading the change lands on, no name is written twice.
+    for (int lecturas = 1; lecturas <= 6; ++lecturas) {
+        FuenteCambiante fuente(antes, despues, lecturas);
+        const auto lote = EjecutarDe(fuente);
+        ASSERT_TRUE(lote.aceptado) << lote.errores;
+        std::map<std::string, int> veces;
+        for (std::size_t i = 0; (i = lote.salida.find("{\"name\":\"", i)) != std::string::npos; ++i) {
+            ++veces[lote.salida.substr(i + 9, 1)];
+        }
+        for (const auto& [nombre, n] : veces) EXPECT_EQ(n, 1) << nombre << " (lecturas " << lecturas << ")";
+        EXPECT_EQ(veces.count("C"), 1u) << lecturas;
+    }
+    // Read to run after the check: the rewritten row is refused, the others run.
+    FuenteCambiante fuente(antes, despues, 5);
+    const auto lote = EjecutarDe(fuente);
+    EXPECT_EQ(lote.errores, "línea 3: la fila ha cambiado en el archivo de tormentas desde que se leyó para "
+                            "buscar nombres repetidos: no se calcula\n");
+    EXPECT_EQ(lote.resumen.rechazadas, 1);
 }
 
 TEST(LoteEnMemoria, ArchivoEnUtf16) {

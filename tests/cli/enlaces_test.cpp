@@ -186,5 +186,49 @@ TEST(CliEnlaces, UnaTormentaSigueSoloElEnlaceQueElNucleoSeguiria) {
     }
 }
 
+// Another user's link to a folder in a shared folder is not followed in the
+// middle of a path either, nor as the batch's folder; the user's own is.
+TEST(CliEnlaces, UnEnlaceAjenoEnMitadDeLaRutaNoSeSigue) {
+    const auto otro = OtroUsuario();
+    if (!otro) GTEST_SKIP() << kSinOtroUsuario;
+    CarpetaTemporal carpeta;
+    const std::string compartida = carpeta / "compartida";
+    ASSERT_TRUE(CrearCarpeta(compartida, 01777));
+    ASSERT_TRUE(CrearCarpeta(carpeta / "destino", 0755));
+    ASSERT_TRUE(PlantarEnlace(carpeta / "destino", compartida + "/ajeno", otro));
+    ASSERT_TRUE(PlantarEnlace(carpeta / "destino", compartida + "/propio"));
+    // Reached through an own link of a private folder, the shared one still counts.
+    ASSERT_TRUE(PlantarEnlace(compartida, carpeta / "atajo"));
+    EscribirArchivo(carpeta / "t.csv", "name,curve,p24,fr,duration,step\nA,dgc,100,10,60,10\n");
+    const std::vector<std::string> tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration", "60",
+                                            "--step", "10"};
+    const std::string motivo = ", un enlace de otro usuario en una carpeta compartida";
+    const struct {
+        std::vector<std::string> args;
+        std::string mensaje;
+    } casos[] = {
+        {Mas(tormenta, {"--json", compartida + "/ajeno/t.json"}),
+         "No se pudo guardar el archivo " + compartida + "/ajeno/t.json: pasa por " + compartida + "/ajeno" + motivo},
+        {Mas(tormenta, {"--json", carpeta / "atajo/ajeno/t.json"}),
+         "No se pudo guardar el archivo " + (carpeta / "atajo/ajeno/t.json") + ": pasa por " + compartida +
+             "/ajeno" + motivo},
+        {{"--batch", carpeta / "t.csv", "--out-dir", compartida + "/ajeno", "--json"},
+         "No se pudo crear la carpeta " + compartida + "/ajeno: pasa por " + compartida + "/ajeno" + motivo},
+        {{"--batch", carpeta / "t.csv", "--out-dir", compartida + "/ajeno/sub", "--json"},
+         "No se pudo crear la carpeta " + compartida + "/ajeno/sub: pasa por " + compartida + "/ajeno" + motivo},
+    };
+    for (const auto& c : casos) {
+        const auto e = EjecutarCli(c.args);
+        EXPECT_EQ(e.codigo, 1) << c.mensaje;
+        EXPECT_EQ(e.errores, c.mensaje + "\n");
+        EXPECT_TRUE(fs::is_empty(carpeta / "destino")) << c.mensaje;
+    }
+    const auto propio = EjecutarCli(Mas(tormenta, {"--json", compartida + "/propio/t.json"}));
+    EXPECT_EQ(propio.codigo, 0) << propio.errores;
+    const auto lote = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", compartida + "/propio/sub", "--json"});
+    EXPECT_EQ(lote.codigo, 0) << lote.errores;
+    EXPECT_EQ(Nombres(carpeta / "destino"), (std::set<std::string>{"t.json", "sub"}));
+}
+
 }  // namespace
 }  // namespace pluvenco::prueba

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -82,6 +83,64 @@ TEST(CliEntradaLote, PlantillaDeNombres) {
     EXPECT_FALSE(std::filesystem::exists(carpeta / "p"));
     // Outside a batch the option means nothing.
     EXPECT_EQ(EjecutarCli({"--name-template", "{a}", "--duration", "60"}).codigo, 64);
+}
+
+// A unit in the header is the column's: hours are turned into minutes, a
+// unit the column cannot carry refuses the file naming the column.
+TEST(CliEntradaLote, LaUnidadDeLaCabeceraSeConvierteOSeRechaza) {
+    CarpetaTemporal carpeta;
+    const auto json = [&](const std::string& cabecera, const std::string& fila) {
+        EscribirArchivo(carpeta / "t.csv", cabecera + "\n" + fila + "\n");
+        return EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--curve", "dgc", "--p24", "100", "--fr",
+                            "10"});
+    };
+    const auto minutos = json("Duración (min),Paso (min)", "1440,60");
+    ASSERT_EQ(minutos.codigo, 0) << minutos.errores;
+    for (const char* cabecera : {"Duración (h),Paso (min)", "duration [hours],step (min)",
+                                 "Duración (H),Intervalo (minutos)"}) {
+        const auto horas = json(cabecera, "24,60");
+        EXPECT_EQ(horas.codigo, 0) << horas.errores;
+        EXPECT_EQ(horas.salida, minutos.salida) << cabecera;
+    }
+    const auto paso = json("Duración (h),Paso (h)", "2,0.5");
+    EXPECT_EQ(paso.salida, json("Duración,Paso", "120,30").salida);
+
+    const struct {
+        const char* cabecera;
+        const char* mensaje;
+    } malas[] = {
+        {"Duración (kg),Paso", "la columna 'Duración (kg)' lleva la unidad 'kg', que no es de duration"},
+        {"Duración,Paso (s)", "la columna 'Paso (s)' lleva la unidad 's', que no es de step"},
+        {"Duración,Paso,P24 (in)", "la columna 'P24 (in)' lleva la unidad 'in', que no es de p24"},
+        {"Duración,Paso,FR (mm)", "la columna 'FR (mm)' lleva la unidad 'mm', que no es de fr"},
+    };
+    for (const auto& m : malas) {
+        const auto e = json(m.cabecera, "60,10,100");
+        EXPECT_EQ(e.codigo, 2) << m.cabecera;
+        EXPECT_NE(e.errores.find(m.mensaje), std::string::npos) << e.errores;
+        EXPECT_EQ(e.salida, "");
+    }
+}
+
+// A quote never closed is named with the line it opened on, not as a row
+// with too few fields.
+TEST(CliEntradaLote, UnaComillaSinCerrarSeNombraConSuLinea) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", "name,curve,p24,fr,duration,step\n"
+                                       "A,dgc,100,10,60,10\n"
+                                       "\"B,dgc,100,10,60,10\n"
+                                       "C,dgc,100,10,60,10\n"
+                                       "D,dgc,100,10,60,10\n");
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-"});
+    EXPECT_EQ(e.codigo, 2);
+    EXPECT_EQ(e.errores, "línea 3: la comilla abierta en la línea 3 no se cierra: el resto del archivo queda "
+                         "dentro de un campo\n");
+    EXPECT_EQ(std::count(e.salida.begin(), e.salida.end(), '\n'), 1);
+    EscribirArchivo(carpeta / "u.csv", "name,\"curve,p24\nA,dgc,100\n");
+    const auto cabecera = EjecutarCli({"--batch", carpeta / "u.csv", "--json=-"});
+    EXPECT_EQ(cabecera.codigo, 2);
+    EXPECT_NE(cabecera.errores.find("la comilla abierta en la línea 1 no se cierra"), std::string::npos)
+        << cabecera.errores;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(CliFormas, OrdenYPicoEnElJson) {
     const Caso casos[] = {
         {{}, "general", 0.5},
         {{"--order", "general", "--peak", "0.25"}, "general", 0.25},
-        {{"--order", "chicago"}, "chicago", 0.5},
+        // The core's one default, the one the window's shape dialog proposes.
+        {{"--order", "chicago"}, "chicago", 0.375},
         {{"--order", "CHICAGO", "--peak", "0,375", "--decimal-separator", ","}, "chicago", 0.375},
         {{"--order", "chicago", "--peak", "0.375", "--decimal-separator", ","}, "chicago", 0.375},
         {{"--order", "chicago", "--peak=1e-1"}, "chicago", 0.1},

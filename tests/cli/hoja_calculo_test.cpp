@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,11 +55,10 @@ TEST(CliFaltaNoEsCero, UnParametroQueNadieDaEsUnErrorDeUso) {
         EXPECT_EQ(e.salida, "");
         EXPECT_NE(e.errores.find("falta " + std::string(c.nombrado)), std::string::npos) << e.errores;
     }
-    // Given explicitly, even empty, the window's rules hold: FR 0 is a storm
-    // (of no rain, which is said).
-    const auto vacio = EjecutarCli(Mas(kDgc, {"--fr=", "--json", "-"}));
-    EXPECT_EQ(vacio.codigo, 0) << vacio.errores;
-    EXPECT_NE(vacio.errores.find("aviso: la tormenta no tiene lluvia"), std::string::npos);
+    // Given as 0, the window's rules hold: FR 0 is a storm (of no rain, which is said).
+    const auto cero = EjecutarCli(Mas(kDgc, {"--fr=0", "--json", "-"}));
+    EXPECT_EQ(cero.codigo, 0) << cero.errores;
+    EXPECT_NE(cero.errores.find("aviso: la tormenta no tiene lluvia"), std::string::npos);
 
     // A batch without the column nor the option: found once, from the header.
     CarpetaTemporal carpeta;
@@ -76,6 +76,71 @@ TEST(CliFaltaNoEsCero, UnParametroQueNadieDaEsUnErrorDeUso) {
         EjecutarCli({"--batch", carpeta / "u.csv", "--json=-", "--curve", "dgc", "--fr", "9"});
     EXPECT_EQ(conOpcion.codigo, 0) << conOpcion.errores;
     EXPECT_EQ(Lineas(conOpcion.salida).size(), 2u);
+}
+
+// A text with no number in it is a value nobody gave, not the window's 0:
+// the storm is refused with the field named and no file is written.
+TEST(CliFaltaNoEsCero, UnTextoSinNumeroEsUnValorQueFalta) {
+    struct Caso {
+        std::string opcion;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"--fr=", "--fr está vacío"},
+        {"--fr=  ", "--fr está vacío"},
+        {"--fr=abc", "--fr 'abc' no es un número"},
+        {"--p24=n/d", "--p24 'n/d' no es un número"},
+        {"--step=-", "--step '-' no es un número"},
+        {"--duration=.", "--duration '.' no es un número"},
+        {"--step=1e-400", "--step '1e-400' está fuera de rango"},
+        {"--p24=1e400", "--p24 '1e400' está fuera de rango"},
+    };
+    CarpetaTemporal carpeta;
+    const std::string dat = carpeta / "t.dat";
+    for (const auto& c : casos) {
+        std::vector<std::string> args{"--curve", "dgc", "--p24", "85", "--fr", "9", "--duration", "120",
+                                      "--step", "10"};
+        const std::string nombre = c.opcion.substr(0, c.opcion.find('='));
+        const auto dada = std::find(args.begin(), args.end(), nombre);
+        ASSERT_NE(dada, args.end());
+        args.erase(dada, dada + 2);
+        const auto e = EjecutarCli(Mas(args, {c.opcion, "--swmm", dat}));
+        EXPECT_EQ(e.codigo, 64) << c.opcion;
+        EXPECT_NE(e.errores.find("pluvenco-cli: " + std::string(c.mensaje)), std::string::npos) << e.errores;
+        EXPECT_FALSE(std::filesystem::exists(dat)) << c.opcion;
+    }
+    // A number with a word after it is still read, with its warning; a zero is a zero.
+    EXPECT_EQ(EjecutarCli(Mas(kDgc, {"--fr=9 aprox", "--swmm", dat})).codigo, 0);
+
+    // In a batch the row is refused with its line and column; a cell the
+    // row's curve does not need may be anything.
+    EscribirArchivo(carpeta / "t.csv",
+                    "name,curve,p24,fr,duration,step,a,b,c,d\n"
+                    "vacia,dgc,,9,120,10,,,,\n"
+                    "nd,dgc,n/d,9,120,10,,,,\n"
+                    "guion,dgc,85,-,120,10,,,,\n"
+                    "bien,dgc,85,9,120,10,n/d,,,\n"
+                    "idf,idf,n/d,,60,10,0.8,10,1000,0.9\n"
+                    "paso,idf,,,60,abc,0.8,10,1000,0.9\n");
+    const auto lote = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", carpeta / "salida", "--swmm",
+                                   "--json"});
+    EXPECT_EQ(lote.codigo, 2) << lote.errores;
+    EXPECT_EQ(lote.errores,
+              "línea 2: p24 está vacío: falta su valor\n"
+              "línea 3: p24 'n/d' no es un número: falta su valor\n"
+              "línea 4: fr '-' no es un número: falta su valor\n"
+              "línea 7: step 'abc' no es un número: falta su valor\n");
+    for (const char* fila : {"vacia", "nd", "guion", "paso"}) {
+        EXPECT_FALSE(std::filesystem::exists(carpeta / ("salida/" + std::string(fila) + ".dat"))) << fila;
+    }
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "salida/bien.dat"));
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "salida/idf.dat"));
+    // The command line's value stands in for a missing column, and is named as an option.
+    EscribirArchivo(carpeta / "u.csv", "name,curve,p24,duration,step\nA,dgc,85,120,10\n");
+    const auto opcion = EjecutarCli({"--batch", carpeta / "u.csv", "--json=-", "--fr", "x"});
+    EXPECT_EQ(opcion.codigo, 2);
+    EXPECT_EQ(opcion.errores, "línea 2: --fr 'x' no es un número: falta su valor\n");
+    EXPECT_EQ(opcion.salida, "");
 }
 
 TEST(CliAvisos, LoQueNoSeLeeEnteroElPasoAcortadoYLaTormentaSinLluvia) {

@@ -85,7 +85,7 @@ TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
             f << "name,duration,step\n";
             for (int i = 0; i < filas; ++i) f << "Tormenta-" << i << ",30,5\n";
         }
-        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--a=", "--b=", "--c", "1000", "--d="}}));
+        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--a=0", "--b=0", "--c", "1000", "--d=0"}}));
         EXPECT_EQ(fin.codigo, 0) << filas;
         return fin.memoriaMaximaKb;
     };
@@ -217,7 +217,7 @@ TEST(CliLoteGrande, OtroLoteEnLaMismaCarpetaNoTocaLosTemporalesDelQueSigue) {
     const pid_t largo = LanzarCli({{"--batch", carpeta / "largo.csv", "--out-dir", dir, "--json"}});
     ASSERT_TRUE(EsperarTemporal(dir));
     EXPECT_EQ(EsperarCli(LanzarCli({{"--batch", carpeta / "corto.csv", "--out-dir", dir, "--json",
-                                     "--a=", "--b=", "--c", "1000", "--d="}})).codigo, 0);
+                                     "--a=0", "--b=0", "--c", "1000", "--d=0"}})).codigo, 0);
     EXPECT_EQ(EsperarCli(largo).codigo, 0);
 
     const auto contenido = Contenido(dir);
@@ -238,7 +238,7 @@ TEST(CliLoteGrande, CarpetaDeSoloLecturaNoRecibeNada) {
     fs::create_directory(dir);
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
 
-    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--a=", "--b=", "--c", "1000", "--d="}};
+    LanzamientoCli l{{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--a=0", "--b=0", "--c", "1000", "--d=0"}};
     l.errores = carpeta / "errores.txt";
     l.sinPrivilegios = true;
     // The build may sit in a folder "nobody" cannot enter (a clone in a
@@ -271,7 +271,8 @@ TEST(CliLoteGrande, DiscoQueSeLlenaAMitadNoDejaMediasNiBorraLasHechas) {
     });
     ASSERT_TRUE(salida.has_value());
     EXPECT_EQ(salida->substr(0, 2), "1\n") << *salida;
-    EXPECT_NE(salida->find("no queda espacio en el disco"), std::string::npos) << *salida;
+    EXPECT_NE(salida->find("supera el tamaño máximo de archivo permitido a este programa"), std::string::npos)
+        << *salida;
 
     // A row's two files are written together: both when both fit, else neither.
     const auto escritos = Contenido(carpeta / "d");

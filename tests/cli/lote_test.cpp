@@ -105,8 +105,8 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
                     "a,30,5\n"
                     "b,30,30\n"
                     "c,100,7\n");
-    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--a=", "--b=", "--c",
-                                "1000", "--d="});
+    const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--a=0", "--b=0", "--c",
+                                "1000", "--d=0"});
     EXPECT_EQ(e.codigo, 2);
     std::vector<QJsonObject> lineas;
     std::size_t inicio = 0;

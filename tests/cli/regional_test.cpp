@@ -26,7 +26,7 @@ TEST(CliRegional, LaAgrupacionNoPuedeSerElSeparadorDecimal) {
 // Older scripts pass --time-separator; it is accepted and no output changes.
 TEST(CliRegional, ElSeparadorDeHoraNoCambiaNada) {
     const std::vector<std::string> tormenta{"--duration", "100", "--step", "7", "--a", "1",
-                                            "--b=", "--c", "1000", "--d=", "--fr", "9.5"};
+                                            "--b=0", "--c", "1000", "--d=0", "--fr", "9.5"};
     for (const char* salida : {"--json", "--report", "--swmm", "--csv"}) {
         auto sin = tormenta;
         sin.insert(sin.end(), {salida, "-"});
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(CliLocaleEspanol, LaComaDecimalVieneDelEntorno) {
     const std::vector<std::string> tormenta{"--duration", "100", "--step", "7", "--a", "1",
-                                            "--b=", "--c", "1000", "--d=", "--fr", "9,5"};
+                                            "--b=0", "--c", "1000", "--d=0", "--fr", "9,5"};
     auto json = tormenta;
     json.insert(json.end(), {"--json", "-"});
     const auto e = prueba::EjecutarCli(json, Espanol());
@@ -99,6 +99,29 @@ TEST_F(CliLocaleEspanol, LosMilesConPuntoSeAvisan) {
                                 "cinco, escriba 12000,5\n"),
               std::string::npos)
         << lote.errores;
+}
+
+// The area and the rainfall factor get the same warning as the parameters,
+// on the command line and in a batch's cells.
+TEST_F(CliLocaleEspanol, LaSuperficieYElFactorConPuntoDeMilesSeAvisan) {
+    const auto e = prueba::EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration", "60",
+                                        "--step", "10", "--area", "1.500", "--factor", "1.000", "--json", "-"},
+                                       Espanol());
+    ASSERT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_NE(e.errores.find("aviso: --area '1.500' se lee como 1,5; si es mil quinientos, escriba 1500\n"),
+              std::string::npos)
+        << e.errores;
+    EXPECT_NE(e.errores.find("aviso: --factor '1.000' se lee como 1; si es mil, escriba 1000\n"),
+              std::string::npos)
+        << e.errores;
+
+    prueba::EscribirArchivo(carpeta_ / "t.csv",
+                            "Nombre;Curva;P24;FR;Duración;Intervalo;Superficie;Factor\n"
+                            "A;dgc;100;9;60;10;2.500;1,2\n");
+    const auto lote = prueba::EjecutarCli({"--batch", carpeta_ / "t.csv", "--json=-"}, Espanol());
+    EXPECT_EQ(lote.codigo, 0) << lote.errores;
+    EXPECT_EQ(lote.errores, "aviso: línea 2: area '2.500' se lee como 2,5; si es dos mil quinientos, escriba "
+                            "2500\n");
 }
 
 }  // namespace

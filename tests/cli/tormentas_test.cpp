@@ -79,6 +79,8 @@ TEST(CliJson, TormentaDgcDelEjemplo) {
 
     EXPECT_EQ(o["depth_top_mm"].toDouble(), 20.0);
     EXPECT_EQ(o["intensity_top_mm_h"].toDouble(), 120.0);
+    // The axis top is not the storm's peak: that is the deepest block over its 10 minutes.
+    EXPECT_EQ(o["peak_intensity_mm_h"].toDouble(), inc[0] * 60 / 10);
     const QJsonObject l = o["labels"].toObject();
     const std::vector<std::pair<const char*, const char*>> etiquetas{
         {"xx", "60"}, {"yy", "20"},   {"y1", "5"},   {"y2", "10"}, {"y3", "15"},
@@ -188,9 +190,9 @@ struct CasoRechazo {
 
 class CliRechazos : public testing::TestWithParam<CasoRechazo> {};
 
-// The parameters the curve needs and the case does not give, given empty:
-// an empty field keeps the window's rules, a missing one is a usage error.
-std::vector<std::string> ConVacios(std::vector<std::string> args) {
+// The parameters the curve needs and the case does not give, given as 0,
+// the value the window gives an empty field: a missing one is a usage error.
+std::vector<std::string> ConCeros(std::vector<std::string> args) {
     const bool dgc = std::find(args.begin(), args.end(), "dgc") != args.end();
     std::vector<std::string> necesarios{"duration", "step"};
     for (const char* n : dgc ? std::vector<const char*>{"p24", "fr"}
@@ -201,7 +203,7 @@ std::vector<std::string> ConVacios(std::vector<std::string> args) {
         const bool dado = std::any_of(args.begin(), args.end(), [&](const std::string& a) {
             return a == "--" + n || a.rfind("--" + n + "=", 0) == 0;
         });
-        if (!dado) args.push_back("--" + n + "=");
+        if (!dado) args.push_back("--" + n + "=0");
     }
     return args;
 }
@@ -209,7 +211,7 @@ std::vector<std::string> ConVacios(std::vector<std::string> args) {
 TEST_P(CliRechazos, MensajeRecortadoYCodigo2) {
     CarpetaTemporal carpeta;
     const std::string json = carpeta / "t.json";
-    const auto e = EjecutarCli(Mas(ConVacios(GetParam().args), {"--json", json, "--report", carpeta / "t.txt"}));
+    const auto e = EjecutarCli(Mas(ConCeros(GetParam().args), {"--json", json, "--report", carpeta / "t.txt"}));
     EXPECT_EQ(e.codigo, 2);
     EXPECT_EQ(e.errores, std::string(GetParam().mensaje) + "\n");
     EXPECT_EQ(e.salida, "");

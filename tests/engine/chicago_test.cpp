@@ -136,12 +136,15 @@ TEST(TormentaChicago, ExtremosYCentro) {
     }
 }
 
-TEST(TormentaChicago, SinPicoEsElCentro) {
+// Without a peak, Chicago takes the one default every front end shares,
+// 0.375, the advance coefficient the window's shape dialog proposes.
+TEST(TormentaChicago, SinPicoEsElDeTodosLosFrentes) {
+    EXPECT_EQ(kPicoChicago, 0.375);
     VentanaFalsa v1 = Ventana(kCasos[0]), v2 = Ventana(kCasos[0]);
     Tormenta sin, con;
     sin.CurvaDGC = con.CurvaDGC = true;
     ASSERT_TRUE(Distribuir(sin, Forma{Orden::Chicago, std::nullopt}, Opcion::Option1, v1, {}));
-    ASSERT_TRUE(Distribuir(con, Forma{Orden::Chicago, 0.5}, Opcion::Option1, v2, {}));
+    ASSERT_TRUE(Distribuir(con, Forma{Orden::Chicago, kPicoChicago}, Opcion::Option1, v2, {}));
     EXPECT_EQ(sin.Hietograma, con.Hietograma);
 }
 

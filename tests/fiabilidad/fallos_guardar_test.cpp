@@ -30,6 +30,9 @@ namespace {
 
 const std::string kAntiguo = "contenido anterior\r\n";
 
+// The disk that fills up part-way is a file-size limit here, and its reason says so.
+constexpr const char* kMotivoLimite = "supera el tamaño máximo de archivo permitido a este programa";
+
 enum class Fallo { CarpetaInexistente, EsCarpeta, DiscoLleno, Protegido };
 
 struct Caso {
@@ -167,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"SWMM", Fallo::CarpetaInexistente, "la carpeta no existe"},
                       Caso{"Guardar", Fallo::EsCarpeta, "es una carpeta"},
                       Caso{"SWMM", Fallo::EsCarpeta, "es una carpeta"},
-                      Caso{"Guardar", Fallo::DiscoLleno, "no queda espacio en el disco"},
-                      Caso{"SWMM", Fallo::DiscoLleno, "no queda espacio en el disco"},
+                      Caso{"Guardar", Fallo::DiscoLleno, kMotivoLimite},
+                      Caso{"SWMM", Fallo::DiscoLleno, kMotivoLimite},
                       Caso{"Guardar", Fallo::Protegido, "es de solo lectura"},
                       Caso{"SWMM", Fallo::Protegido, "es de solo lectura"},
                       Caso{"HecRas", Fallo::CarpetaInexistente, "la carpeta no existe"},
@@ -185,7 +188,7 @@ TEST_F(GuardarQueFalla, UnDiscoLlenoAMitadNoDejaUnArchivoNuevoAMedias) {
         const auto mensajes = OrdenarConLimite(orden, ruta, Limite(orden));
         ASSERT_TRUE(mensajes.has_value()) << orden;
         ASSERT_EQ(mensajes->size(), 1u) << orden;
-        EXPECT_EQ((*mensajes)[0], "No se pudo guardar el archivo " + ruta + ": no queda espacio en el disco");
+        EXPECT_EQ((*mensajes)[0], "No se pudo guardar el archivo " + ruta + ": " + kMotivoLimite);
         EXPECT_TRUE(carpeta_.Nombres().empty()) << orden;
     }
 }

@@ -296,6 +296,10 @@ std::string GuardarConLimite(const std::string& ruta, rlim_t limite) {
     return motivo.value_or("fallo del proceso");
 }
 
+// A file-size limit stops the save part-way as a full disk would; the
+// reason says which of the two it is.
+constexpr const char* kMotivoLimite = "supera el tamaño máximo de archivo permitido a este programa";
+
 TEST(ArchivoSeguro, UnDiscoLlenoAMitadDejaElArchivoAnteriorIntacto) {
     CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "informe.txt";
@@ -303,7 +307,7 @@ TEST(ArchivoSeguro, UnDiscoLlenoAMitadDejaElArchivoAnteriorIntacto) {
     ASSERT_EQ(::chmod(ruta.c_str(), 0640), 0);
     ASSERT_GT(ContenidoInforme(Larga(), {}, {}).size(), 4096u);
 
-    EXPECT_EQ(GuardarConLimite(ruta, 4096), "no queda espacio en el disco");
+    EXPECT_EQ(GuardarConLimite(ruta, 4096), kMotivoLimite);
     EXPECT_EQ(LeerBytes(ruta), kAntiguo);
     EXPECT_EQ(Permisos(ruta), 0640u);
     EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{"informe.txt"});
@@ -317,7 +321,7 @@ TEST(ArchivoSeguro, UnDiscoLlenoAMitadDejaElArchivoAnteriorIntacto) {
 
 TEST(ArchivoSeguro, UnDiscoLlenoAMitadNoDejaUnArchivoNuevoAMedias) {
     CarpetaTemporal carpeta;
-    EXPECT_EQ(GuardarConLimite(carpeta / "informe.txt", 4096), "no queda espacio en el disco");
+    EXPECT_EQ(GuardarConLimite(carpeta / "informe.txt", 4096), kMotivoLimite);
     EXPECT_TRUE(carpeta.Nombres().empty());
 }
 

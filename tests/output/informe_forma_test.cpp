@@ -29,7 +29,9 @@ TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
         {{Orden::General, {}}, coma, nullptr},
         {{Orden::Centrada, {}}, coma, nullptr},
         {{Orden::GeneralMedia, {}}, punto, nullptr},
-        {{Orden::Chicago, {}}, coma, "     Forma de la tormenta = Tormenta de Chicago, pico en 0,5"},
+        // Without a peak, the core's kPicoChicago.
+        {{Orden::Chicago, {}}, coma, "     Forma de la tormenta = Tormenta de Chicago, pico en 0,375"},
+        {{Orden::Chicago, 0.5}, coma, "     Forma de la tormenta = Tormenta de Chicago, pico en 0,5"},
         {{Orden::Chicago, 0.375}, punto, "     Forma de la tormenta = Tormenta de Chicago, pico en 0.375"},
         {{Orden::General, 0.375}, coma,
          "     Forma de la tormenta = Bloques alternados con el pico en 0,375"},

@@ -78,7 +78,8 @@ TEST(TextoJson, UnaLineaConCadaClaveEnSuOrdenYElNombreEscapado) {
               "\"order\":\"general\",\"peak\":0.375,\"duration_min\":30,\"step_min\":10,"
               "\"step_text\":\"10 min\",\"blocks\":3,\"block_count\":3,\"increments_mm\":[7.25,2.5,1.125],"
               "\"hyetograph_mm\":[1.125,7.25,2.5],\"total_mm\":10.875,\"depth_top_mm\":8,"
-              "\"intensity_top_mm_h\":48,\"labels\":{\"xx\":\"30\",\"yy\":\"8\",\"y1\":\"\","
+              "\"intensity_top_mm_h\":48,\"peak_intensity_mm_h\":43.5,\"labels\":{\"xx\":\"30\",\"yy\":\"8\","
+              "\"y1\":\"\","
               "\"y2\":\"\",\"y3\":\"\",\"yint\":\"\",\"y1i\":\"\",\"y2i\":\"\",\"y3i\":\"\"}}\n");
 }
 

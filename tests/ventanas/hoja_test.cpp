@@ -176,7 +176,7 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
         {"tipica_chicago", Tipica(100, 7, {Orden::Chicago, 0.375}), kPunto, "Chicago, pico 0.375",
          {"Relación (I en mm/h, t en min)", "Ecuación típica I = c / (t^a + b)^d", "Parámetro a", "0.75", "Parámetro c", "1000",
           "Parámetro d", "0.8", "6.66666666666667 min", "Página 1 de 1"}},
-        {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,5",
+        {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,375",
          {"0,75", "0,8"}},
         // The area, its K_A and the rainfall factor, when given ("fi" may come
         // out of the PDF as one ligature, so "de la cuenca" is looked for).
