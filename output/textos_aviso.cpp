@@ -133,14 +133,15 @@ std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std:
 }
 
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,
-                                             const ConfiguracionRegional& regional) {
+                                             const ConfiguracionRegional& regional,
+                                             std::string_view exacta) {
     const Tormenta& t = aceptada.tormenta;
     const double total = Total(t);
     const double serie = TotalSerieSWMM(t);
     if (!(total > 0) || std::fabs(serie - total) <= 0.005 * total) return std::nullopt;
     return "con dos decimales la serie SWMM suma " + FormatoDecimales(serie, 2, regional.separadorDecimal) +
            " mm y la tormenta " + FormatoDecimales(total, 2, regional.separadorDecimal) +
-           " mm; --swmm-inp escribe la serie con " + std::to_string(kDecimalesEntrada) + " decimales";
+           " mm; " + std::string(exacta) + " escribe la serie con " + std::to_string(kDecimalesEntrada) + " decimales";
 }
 
 }  // namespace pluvenco

@@ -30,8 +30,9 @@ std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
 std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& tormenta, std::string_view exacta);
 
 // When the series file's two decimals change the storm's total by more than
-// half a percent: both totals, and the way to keep it (--swmm-inp).
+// half a percent: both totals, and `exacta`, the way to keep it.
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& tormenta,
-                                             const ConfiguracionRegional& regional);
+                                             const ConfiguracionRegional& regional,
+                                             std::string_view exacta = "--swmm-inp");
 
 }  // namespace pluvenco

@@ -17,8 +17,13 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos,
                                 const TormentaAceptada& aceptada,
                                 const ConfiguracionRegional& regional);
 
-// What the window's save for SWMM cannot carry of the accepted storm.
+// What the window's save for SWMM cannot carry of the accepted storm; the
+// way to write it exact is the window's own command.
 QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
                               const ConfiguracionRegional& regional);
+
+// The fields no longer hold the data of the storm on screen, which is
+// therefore not offered to save, print or copy.
+QString AvisoDatosCambiados();
 
 }  // namespace pluvenco

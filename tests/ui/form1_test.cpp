@@ -200,6 +200,7 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
     const std::tuple<const char*, QString, QKeySequence> tabla[] = {
         {"New", "Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"SWMM", "Guardar para SWMM...", QKeySequence()},
+        {"EntradaSWMM", "Guardar para SWMM (.inp)...", QKeySequence()},
         {"Guardar", "Guardar Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Exit", "Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Help", "Ayuda del FR", QKeySequence(Qt::Key_F1)},
@@ -219,11 +220,14 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
     EXPECT_EQ(menus[1]->text(), "&Tormenta");
     EXPECT_EQ(menus[2]->text(), "Ay&uda");
     const auto archivo = menus[0]->menu()->actions();
-    ASSERT_EQ(archivo.size(), 7);
-    EXPECT_EQ(archivo[3]->objectName(), "ExportarPdf");
-    EXPECT_EQ(archivo[4]->objectName(), "Imprimir");
-    EXPECT_TRUE(archivo[5]->isSeparator());
-    EXPECT_EQ(archivo[6]->objectName(), "Exit");
+    ASSERT_EQ(archivo.size(), 8);
+    EXPECT_EQ(archivo[1]->objectName(), "SWMM");
+    EXPECT_EQ(archivo[2]->objectName(), "EntradaSWMM");
+    EXPECT_EQ(archivo[3]->objectName(), "Guardar");
+    EXPECT_EQ(archivo[4]->objectName(), "ExportarPdf");
+    EXPECT_EQ(archivo[5]->objectName(), "Imprimir");
+    EXPECT_TRUE(archivo[6]->isSeparator());
+    EXPECT_EQ(archivo[7]->objectName(), "Exit");
 }
 
 TEST_F(Form1Prueba, CorridaTipicaLlenaLasEtiquetasYSueltaLosBotones) {
