@@ -3,6 +3,7 @@
 // empty storm and none carries a storm the user could take for the fields.
 
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "apoyo_ventana.h"
@@ -26,10 +27,30 @@ protected:
     QTemporaryDir carpeta_;
     QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
 
+    // Every dialog scripted and the printer chooser counted, so that a
+    // command offered by mistake is seen and never waits on a modal window.
     void SetUp() override {
-        Crear();
+        auto dialogo = std::make_unique<DialogoGuionado>();
+        auto caja = std::make_unique<CajaRegistro>();
+        auto grafico = std::make_unique<DialogoGuionado>();
+        auto pdf = std::make_unique<DialogoGuionado>();
+        dialogo_ = dialogo.get();
+        caja_ = caja.get();
+        dialogoGrafico_ = grafico.get();
+        dialogoPdf_ = pdf.get();
+        ventana_ = std::make_unique<Form1>(RegionalPunto(), std::move(dialogo), std::move(caja),
+                                           std::move(grafico), nullptr, std::move(pdf));
+        ventana_->elegirImpresora = [this](QPrinter&) { return ++impresiones_, false; };
         Mostrar();
     }
+    // No dialog was shown and nothing printed.
+    bool NadaPedido() const {
+        return dialogo_->vistas.empty() && dialogoGrafico_->vistas.empty() && dialogoPdf_->vistas.empty() &&
+               impresiones_ == 0;
+    }
+    DialogoGuionado* dialogoGrafico_ = nullptr;
+    DialogoGuionado* dialogoPdf_ = nullptr;
+    int impresiones_ = 0;
     // Whether every command of the storm is offered; fails where they differ.
     bool Ofrecidas() const {
         bool todas = true, ninguna = true;
@@ -64,13 +85,10 @@ TEST_F(OrdenesTormenta, SinTormentaNadaSeGuardaNiSeImprime) {
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.write(buena);
     archivo.close();
-    int impresiones = 0;
-    ventana_->elegirImpresora = [&](QPrinter&) { return ++impresiones, false; };
     EXPECT_FALSE(Ofrecidas());
     dialogo_->respuestas = {Ruta("buena.dat"), Ruta("buena.dat"), Ruta("buena.dat")};
     IntentarGuardar();
-    EXPECT_TRUE(dialogo_->vistas.empty());
-    EXPECT_EQ(impresiones, 0);
+    EXPECT_TRUE(NadaPedido());
     EXPECT_EQ(Leer(Ruta("buena.dat")), buena);
     EXPECT_TRUE(caja_->mensajes.empty());
     EXPECT_TRUE(Avisos().isEmpty());
@@ -113,7 +131,7 @@ TEST_F(OrdenesTormenta, LosDatosCambiadosNoSeGuardanHastaCalcularDeNuevo) {
         if (!caso.cambia) continue;
         dialogo_->respuestas = {Ruta("x.txt"), Ruta("x.txt"), Ruta("x.txt")};
         IntentarGuardar();
-        EXPECT_TRUE(dialogo_->vistas.empty());
+        EXPECT_TRUE(NadaPedido());
         EXPECT_FALSE(QFile::exists(Ruta("x.txt")));
         dialogo_->respuestas.clear();
 
