@@ -3,6 +3,8 @@
 // empty storm and none carries a storm the user could take for the fields.
 
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -152,6 +154,14 @@ TEST_F(OrdenesTormenta, CalcularDeNuevoGuardaLaTormentaDeLosCampos) {
     CorridaTipica();
     Escribir("PDd", "130");
     EXPECT_FALSE(Ofrecidas());
+    // As the user sees it: the notice first on the line, the File menu greyed.
+    ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/datos-cambiados.png")));
+    QMenu* archivo = ventana_->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(archivo, nullptr);
+    archivo->popup(ventana_->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(archivo));
+    ASSERT_TRUE(archivo->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/menu-archivo-cambiado.png")));
+    archivo->hide();
     Pulsar("Option2");
     EXPECT_TRUE(Ofrecidas());
     EXPECT_FALSE(Avisos().contains(AvisoDatosCambiados()));
