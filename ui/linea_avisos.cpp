@@ -9,6 +9,10 @@ namespace pluvenco {
 QStringList PartirEnLineas(const QString& texto, const QFontMetrics& medidas, int ancho) {
     // The lines after the first are indented, so each notice's start stands out.
     const QString sangria = QStringLiteral("   ");
+    // Only a word wider than the whole line is cut, as measured here.
+    const auto cerrar = [&](const QString& linea) {
+        return medidas.horizontalAdvance(linea) <= ancho ? linea : medidas.elidedText(linea, Qt::ElideRight, ancho);
+    };
     QStringList lineas;
     QString linea;
     for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -17,10 +21,10 @@ QStringList PartirEnLineas(const QString& texto, const QFontMetrics& medidas, in
             linea = junta;
             continue;
         }
-        lineas.append(medidas.elidedText(linea, Qt::ElideRight, ancho));
+        lineas.append(cerrar(linea));
         linea = sangria + palabra;
     }
-    if (!linea.isEmpty() || lineas.isEmpty()) lineas.append(medidas.elidedText(linea, Qt::ElideRight, ancho));
+    if (!linea.isEmpty() || lineas.isEmpty()) lineas.append(cerrar(linea));
     return lineas;
 }
 

@@ -154,6 +154,8 @@ TEST_F(OrdenesTormenta, CalcularDeNuevoGuardaLaTormentaDeLosCampos) {
     CorridaTipica();
     Escribir("PDd", "130");
     EXPECT_FALSE(Ofrecidas());
+    // The notice read whole, without the tooltip.
+    EXPECT_EQ(ventana_->Avisos()->text().split('\n').join(' ').simplified(), AvisoDatosCambiados());
     // As the user sees it: the notice first on the line, the File menu greyed.
     ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/datos-cambiados.png")));
     QMenu* archivo = ventana_->menuBar()->actions().value(0)->menu();
