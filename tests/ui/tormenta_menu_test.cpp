@@ -485,6 +485,9 @@ TEST_F(MenuTormenta, SuperficieYFactorDanLosAvisosDelNucleo) {
         EXPECT_EQ(ventana_->FormaElegida().factor, caso.multiplica);
         EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.area);
         EXPECT_EQ(ventana_->Avisos()->Avisos(), caso.avisos);
+        if (caso.area == 1.0) {
+            ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/superficie-miles.png")));
+        }
         Pulsar("Option1");
         EXPECT_TRUE(ventana_->Avisos()->Avisos().isEmpty()) << Utf8(ventana_->Avisos()->Avisos().join('|'));
     }
