@@ -120,6 +120,10 @@ TEST_F(GuardarPrueba, CadaOrdenProponeSuUltimoArchivoYNuncaElDeLaOtra) {
         {"SWMM", std::nullopt, Ruta("serie.dat")},
         {"Guardar", Ruta("informe2.txt"), Ruta("informe1.txt")},
         {"SWMM", std::nullopt, Ruta("serie.dat")},
+        // The sections take the series' name, then their own.
+        {"EntradaSWMM", Ruta("modelo.inp"), Ruta("serie.inp")},
+        {"EntradaSWMM", std::nullopt, Ruta("modelo.inp")},
+        {"SWMM", std::nullopt, Ruta("serie.dat")},
     };
     for (const auto& paso : pasos) {
         dialogo_->respuestas.push_back(paso.respuesta);
@@ -137,7 +141,7 @@ TEST_F(GuardarPrueba, CadaOrdenProponeSuUltimoArchivoYNuncaElDeLaOtra) {
 TEST_F(GuardarPrueba, UnArchivoQueNoSePuedeEscribirDaUnMensajeConLaRutaYNoDejaNada) {
     CorridaTipica();
     const QString ruta = Ruta("no_existe/tipica.txt");
-    for (const char* orden : {"Guardar", "SWMM"}) {
+    for (const char* orden : {"Guardar", "SWMM", "EntradaSWMM"}) {
         caja_->mensajes.clear();
         dialogo_->respuestas.push_back(ruta);
         Accion(orden)->trigger();
@@ -165,7 +169,7 @@ TEST_F(GuardarPrueba, UnEnlaceDeOtroUsuarioEnUnaCarpetaCompartidaNoSeSigue) {
     ASSERT_EQ(::chmod(privado.c_str(), 0600), 0);
     const std::string enlace = compartida + "/tipica.txt";
     ASSERT_TRUE(PlantarEnlace(privado, enlace, otro));
-    for (const char* orden : {"Guardar", "SWMM"}) {
+    for (const char* orden : {"Guardar", "SWMM", "EntradaSWMM"}) {
         caja_->mensajes.clear();
         dialogo_->respuestas.push_back(QString::fromStdString(enlace));
         Accion(orden)->trigger();
