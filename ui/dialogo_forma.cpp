@@ -52,9 +52,10 @@ Opcional LeerOpcional(const QString& texto, const ConfiguracionRegional& regiona
     return {true, v};
 }
 
-// The core's warning of a text grouped in thousands, for a field it read as
+// The core's warning of a text grouped in thousands, for a field read as
 // `valor`; the other warnings of a reading do not apply: the field is read
-// whole or refused.
+// whole or refused. The core is asked as for FR, a field with no unit of its
+// own, and the warning then names no field of the main window.
 void AvisarMiles(QStringList& avisos, const char* nombre, const QString& texto, double valor,
                  const ConfiguracionRegional& regional) {
     for (Aviso aviso : AvisosDeLectura(Campo::FRd, texto.trimmed().toStdString(), regional)) {
