@@ -35,12 +35,15 @@ ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& acept
             resultado.avisos.push_back(std::move(aviso));
         }
     }
-    if (!Distribuir(tormenta, forma, pulsada, ventana, regional, maxIntervalos)) return resultado;
+    std::vector<Aviso> avisosTormenta;
+    if (!DistribuirTormenta(tormenta, forma, pulsada, ventana, regional, maxIntervalos, avisosTormenta)) {
+        return resultado;
+    }
     DibujarHietograma(tormenta, ventana, grafico, regional);
     // The saves write this storm, with the texts a..d and the step as this
     // computation left them.
     aceptada = {tormenta, LeerTextosParametros(ventana), forma, ventana.LeerCampo(Campo::ATd)};
-    for (Aviso& aviso : AvisosDeTormenta(tormenta, forma)) resultado.avisos.push_back(std::move(aviso));
+    for (Aviso& aviso : avisosTormenta) resultado.avisos.push_back(std::move(aviso));
     resultado.aceptada = true;
     return resultado;
 }

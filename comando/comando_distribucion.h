@@ -16,7 +16,8 @@ namespace pluvenco {
 
 // What a run of the command gives back: whether the storm was accepted, and
 // its warnings: first those of reading the curve's fields as typed (also
-// for a rejected storm), then, when accepted, those of the storm.
+// for a rejected storm), then, when accepted, every warning the core gives
+// for the storm and what scales it, as the other front ends give them.
 struct ResultadoComando {
     bool aceptada = false;
     std::vector<Aviso> avisos;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "conversiones.h"
 #include "dibujar_hietograma.h"
@@ -113,16 +114,46 @@ bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentan
     return Distribuir(tormenta, Forma{orden, std::nullopt}, pulsada, ventana, regional, maxIntervalos);
 }
 
-bool Distribuir(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
-                const ConfiguracionRegional& regional, int maxIntervalos) {
+namespace {
+
+// Reads the fields, runs `nucleo` on them and applies its answer; a refusal
+// releases the pressed button.
+bool DistribuirCon(ResultadoCalculo (*nucleo)(const ParametrosTormenta&), Tormenta& tormenta,
+                   const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+                   const ConfiguracionRegional& regional, int maxIntervalos,
+                   std::vector<Aviso>* avisos) {
     const ParametrosTormenta p = ParametrosDeVentana(ventana, tormenta.CurvaDGC, forma, regional, maxIntervalos);
     TomarLeidos(tormenta, p);
     ReescribirParametros(ventana, p, regional);
-    if (!Aplicar(pluvenco::Distribuir(p), tormenta, ventana, regional, true)) {
+    const ResultadoCalculo resultado = nucleo(p);
+    if (!Aplicar(resultado, tormenta, ventana, regional, true)) {
         ventana.LiberarOpcion(pulsada);
         return false;
     }
+    if (avisos) {
+        // The whole storm's Maximo is already the chart's top; the chart is
+        // drawn from the deepest block, computed or arranged, as Distribuir
+        // leaves it.
+        const TormentaCalculada& calculada = std::get<TormentaCalculada>(resultado);
+        tormenta.Maximo = calculada.profundidadMasHonda;
+        for (const Aviso& aviso : calculada.avisos) avisos->push_back(aviso);
+    }
     return true;
+}
+
+}  // namespace
+
+bool Distribuir(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+                const ConfiguracionRegional& regional, int maxIntervalos) {
+    return DistribuirCon(pluvenco::Distribuir, tormenta, forma, pulsada, ventana, regional, maxIntervalos,
+                         nullptr);
+}
+
+bool DistribuirTormenta(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+                        const ConfiguracionRegional& regional, int maxIntervalos,
+                        std::vector<Aviso>& avisos) {
+    return DistribuirCon(CalcularTormenta, tormenta, forma, pulsada, ventana, regional, maxIntervalos,
+                         &avisos);
 }
 
 void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,

@@ -3,7 +3,10 @@
 // fields, and the storm record of the window updated from the core's answer
 // exactly as the window always showed it.
 
+#include <vector>
+
 #include "aceptada.h"
+#include "avisos_tormenta.h"
 #include "arreglos.h"
 #include "calculo.h"
 #include "configuracion_regional.h"
@@ -43,6 +46,14 @@ bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentan
                 const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 bool Distribuir(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
                 const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
+
+// Distribuir as the distribution command runs it: the core's whole storm,
+// whose warnings (the same every front end gives for it) are added to
+// `avisos` when it is accepted. Maximo is the deepest block, computed or
+// arranged, which the chart's top is made from.
+bool DistribuirTormenta(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+                        const ConfiguracionRegional& regional, int maxIntervalos,
+                        std::vector<Aviso>& avisos);
 
 // Draws the chart of the storm record, leaves the depth top in Maximo, puts
 // the nine labels and releases the three option buttons.

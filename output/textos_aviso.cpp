@@ -169,7 +169,8 @@ std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std:
 }
 
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,
-                                             const ConfiguracionRegional& regional, std::string_view exacta) {
+                                             const ConfiguracionRegional& regional,
+                                             std::string_view exacta) {
     const Tormenta& t = aceptada.tormenta;
     const double total = Total(t);
     const double serie = TotalSerieSWMM(t);

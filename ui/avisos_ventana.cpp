@@ -26,6 +26,9 @@ QString ConMayuscula(const std::string& texto) {
     return q;
 }
 
+// The command that writes the storm exact, as the File menu names it.
+constexpr const char* kGuardarExacta = "Archivo > Guardar para SWMM (.inp)";
+
 }  // namespace
 
 QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos, const TormentaAceptada& aceptada,
@@ -43,8 +46,8 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos, const Tormenta
 
 QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada, const ConfiguracionRegional& regional) {
     QStringList textos;
-    if (auto aviso = AvisoHorasSWMM(aceptada, "pluvenco-cli --swmm-inp")) textos.append(ConMayuscula(*aviso));
-    if (auto aviso = AvisoRedondeoSWMM(aceptada, regional)) textos.append(ConMayuscula(*aviso));
+    if (auto aviso = AvisoHorasSWMM(aceptada, kGuardarExacta)) textos.append(ConMayuscula(*aviso));
+    if (auto aviso = AvisoRedondeoSWMM(aceptada, regional, kGuardarExacta)) textos.append(ConMayuscula(*aviso));
     return textos;
 }
 
@@ -58,6 +61,11 @@ QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional) {
     QStringList textos;
     if (auto aviso = AvisoSeparadorInforme(regional)) textos.append(ConMayuscula(*aviso));
     return textos;
+}
+
+QString AvisoDatosCambiados() {
+    return QStringLiteral("Los datos han cambiado: pulse General, Centrada o General Media para guardar, "
+                          "imprimir o copiar la tormenta");
 }
 
 }  // namespace pluvenco

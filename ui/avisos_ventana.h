@@ -18,7 +18,8 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos,
                                 const TormentaAceptada& aceptada,
                                 const ConfiguracionRegional& regional);
 
-// What the window's save for SWMM cannot carry of the accepted storm.
+// What the window's save for SWMM cannot carry of the accepted storm; the
+// way to write it exact is the window's own command.
 QStringList AvisosGuardarSWMM(const TormentaAceptada& aceptada,
                               const ConfiguracionRegional& regional);
 
@@ -28,5 +29,9 @@ QStringList AvisosGuardarHecRas(const PrecipitacionHecRas& bloque, const Configu
 
 // What the window's report cannot carry of the regional settings.
 QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional);
+
+// The fields no longer hold the data of the storm on screen, which is
+// therefore not offered to save, print or copy.
+QString AvisoDatosCambiados();
 
 }  // namespace pluvenco

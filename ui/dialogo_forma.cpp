@@ -16,7 +16,9 @@
 #include <iterator>
 #include <optional>
 
+#include "avisos_tormenta.h"
 #include "conversiones.h"
+#include "textos_aviso.h"
 #include "texto_forma.h"
 #include "tormentas_scs.h"
 
@@ -46,6 +48,20 @@ Opcional LeerOpcional(const QString& texto, const ConfiguracionRegional& regiona
     if (!v) v = LeerNumeroRegional(t, {".", ""});
     if (!v || !std::isfinite(*v) || !(*v > 0)) return {false, std::nullopt};
     return {true, v};
+}
+
+// The core's warning of a text grouped in thousands, for a field read as
+// `valor`; the other warnings of a reading do not apply: the field is read
+// whole or refused. The core is asked as for FR, a field with no unit of its
+// own, and the warning then names no field of the main window.
+void AvisarMiles(QStringList& avisos, const char* nombre, const QString& texto, double valor,
+                 const ConfiguracionRegional& regional) {
+    for (Aviso aviso : AvisosDeLectura(Campo::FRd, texto.trimmed().toStdString(), regional)) {
+        if (aviso.tipo != TipoAviso::Miles) continue;
+        aviso.campo.reset();
+        aviso.valor = valor;
+        avisos.append(QString::fromStdString(TextoAvisoLectura(nombre, aviso, regional)));
+    }
 }
 
 }  // namespace
@@ -202,6 +218,9 @@ void DialogoForma::accept() {
     }
     forma_.area = area.valor;
     forma_.factor = factor.valor;
+    avisosLectura_.clear();
+    if (area.valor) AvisarMiles(avisosLectura_, "Superficie", superficie_->text(), *area.valor, regional_);
+    if (factor.valor) AvisarMiles(avisosLectura_, "Factor de lluvia", factor_->text(), *factor.valor, regional_);
     QDialog::accept();
 }
 

@@ -5,9 +5,12 @@
 // for any of them, the basin's area (its reduction K_A) and a rainfall
 // factor, both optional. Return accepts and Escape cancels; a peak that is
 // not a number from 0 to 1, or an area or factor that is not above 0, is
-// refused inside the dialog.
+// refused inside the dialog; one read otherwise than it may have been meant
+// ("1.000" where '.' groups thousands) is taken as read and warned, as the
+// main window does for its fields.
 
 #include <QDialog>
+#include <QStringList>
 
 #include "configuracion_regional.h"
 #include "parametros.h"
@@ -27,6 +30,10 @@ public:
 
     // The shape chosen once accepted.
     Forma FormaElegida() const { return forma_; }
+    // The warnings of reading the area and factor as accepted, in the words
+    // the window gives its own fields ("Superficie '1.000' se lee como 1;
+    // si es mil, escriba 1000"): the window shows them with the storm.
+    const QStringList& AvisosLectura() const { return avisosLectura_; }
 
     QRadioButton* Alternados() const { return alternados_; }
     QRadioButton* Chicago() const { return chicago_; }
@@ -56,6 +63,7 @@ private:
     QLineEdit* superficie_ = nullptr;
     QLineEdit* factor_ = nullptr;
     QLabel* error_ = nullptr;
+    QStringList avisosLectura_;
     bool picoEscrito_ = false;   // the user typed a peak: a change of shape keeps it
 };
 

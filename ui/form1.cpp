@@ -32,6 +32,7 @@
 #include "avisos_ventana.h"
 #include "colocacion.h"
 #include "dialogo_forma.h"
+#include "entrada_swmm.h"
 #include "linea_avisos.h"
 #include "grafico_widget.h"
 #include "hoja_tormenta.h"
@@ -51,6 +52,10 @@ int Px(int twips) { return (twips + 7) / 15; }
 QRect Tw(int izquierda, int arriba, int ancho, int alto) {
     return {Px(izquierda), Px(arriba), Px(ancho), Px(alto)};
 }
+
+const QSize kCliente{Px(8865), Px(8610)};
+// The notice line's band right of the logo, down to the window's edge.
+const QRect kBandaAvisos = Tw(2760, 7740, 6000, 720);
 
 // A label that sizes itself to its text on one line, 13 pixels high.
 constexpr int kAltoEtiquetaAuto = 13;
@@ -144,10 +149,10 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     CrearMenus();
     CrearMenuGrafico();
     OrdenarTabulacion();
+    VigilarDatos();
 
     // The client area below the menu bar is 8865 x 8610 twips.
-    const int altoMenu = menuBar()->sizeHint().height();
-    setFixedSize(Px(8865), Px(8610) + altoMenu);
+    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height());
     CentrarEnPantalla();
 
     Cargar();
@@ -161,7 +166,7 @@ Form1::~Form1() {
 void Form1::CrearControles() {
     auto* cliente = new QWidget(this);
     cliente->setObjectName("cliente");
-    cliente->setFixedSize(Px(8865), Px(8610));
+    cliente->setFixedSize(kCliente);
     setCentralWidget(cliente);
 
     // Curve type.
@@ -277,7 +282,8 @@ void Form1::CrearControles() {
 
     // The notice line, under the time-axis title and right of the logo.
     avisos_ = new LineaAvisos(cliente);
-    avisos_->setGeometry(Tw(2760, 7740, 6000, 720));
+    avisos_->setGeometry(kBandaAvisos);
+    avisos_->alCambiarAlto = [this](int alto) { HacerSitioAvisos(alto); };
 
     connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) ElegirCurvaDGC();
@@ -297,21 +303,22 @@ void Form1::CrearMenus() {
     auto* nuevo = archivo->addAction(QStringLiteral("Nuevo"));
     nuevo->setObjectName("New");
     nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    auto* swmm = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
+    // The saves and the printed sheet are greyed until a storm is on screen.
+    auto* swmm = guardarSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
     swmm->setObjectName("SWMM");
-    auto* hecras = archivo->addAction(QStringLiteral("Guardar para HEC-RAS..."));
-    hecras->setObjectName("HecRas");
-    auto* guardar = archivo->addAction(QStringLiteral("Guardar Resultados..."));
+    // The exact sections for a model, whatever the step.
+    guardarEntradaSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM (.inp)..."));
+    guardarEntradaSWMM_->setObjectName("EntradaSWMM");
+    guardarHecRas_ = archivo->addAction(QStringLiteral("Guardar para HEC-RAS..."));
+    guardarHecRas_->setObjectName("HecRas");
+    auto* guardar = guardarInforme_ = archivo->addAction(QStringLiteral("Guardar Resultados..."));
     guardar->setObjectName("Guardar");
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    // The printed sheet; greyed until a storm has been accepted.
     exportarPdf_ = archivo->addAction(QStringLiteral("Exportar &PDF..."));
     exportarPdf_->setObjectName("ExportarPdf");
     imprimir_ = archivo->addAction(QStringLiteral("&Imprimir..."));
     imprimir_->setObjectName("Imprimir");
     imprimir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    exportarPdf_->setEnabled(false);
-    imprimir_->setEnabled(false);
     archivo->addSeparator()->setObjectName("Ceparador");
     auto* salir = archivo->addAction(QStringLiteral("Salir"));
     salir->setObjectName("Exit");
@@ -338,7 +345,8 @@ void Form1::CrearMenus() {
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
-    connect(hecras, &QAction::triggered, this, &Form1::GuardarHecRas);
+    connect(guardarEntradaSWMM_, &QAction::triggered, this, &Form1::GuardarEntradaSWMM);
+    connect(guardarHecRas_, &QAction::triggered, this, &Form1::GuardarHecRas);
     connect(guardar, &QAction::triggered, this, &Form1::GuardarResultados);
     connect(salir, &QAction::triggered, this, &Form1::Salir);
     connect(ayuda, &QAction::triggered, this, &Form1::AbrirAyuda);
@@ -358,10 +366,30 @@ void Form1::CrearMenuGrafico() {
     copiarGrafico_->setObjectName("CopiarGrafico");
     guardarGrafico_ = menuGrafico_->addAction(QStringLiteral("&Guardar gráfico..."));
     guardarGrafico_->setObjectName("GuardarGrafico");
-    copiarGrafico_->setEnabled(false);
-    guardarGrafico_->setEnabled(false);
     connect(copiarGrafico_, &QAction::triggered, this, &Form1::CopiarGrafico);
     connect(guardarGrafico_, &QAction::triggered, this, &Form1::GuardarGrafico);
+}
+
+void Form1::VigilarDatos() {
+    ordenesTormenta_ = {guardarSWMM_, guardarEntradaSWMM_, guardarHecRas_, guardarInforme_,
+                        exportarPdf_, imprimir_,           copiarGrafico_, guardarGrafico_};
+    for (QLineEdit* campo : campos_) {
+        connect(campo, &QLineEdit::textChanged, this, [this] {
+            // The command's own rewrites are judged once it has finished.
+            if (!distribuyendo_) ActualizarOrdenesTormenta();
+        });
+    }
+    ActualizarOrdenesTormenta();
+}
+
+void Form1::ActualizarOrdenesTormenta() {
+    const bool alDia = datosEnPantalla_ && *datosEnPantalla_ == DatosDeVentana(*this, tormenta_.CurvaDGC);
+    for (QAction* orden : ordenesTormenta_) orden->setEnabled(alDia);
+    const QString cambio = AvisoDatosCambiados();
+    QStringList avisos = avisos_->Avisos();
+    avisos.removeAll(cambio);
+    if (datosEnPantalla_ && !alDia) avisos.prepend(cambio);
+    if (avisos != avisos_->Avisos()) avisos_->Poner(avisos);
 }
 
 void Form1::OrdenarTabulacion() {
@@ -404,17 +432,19 @@ void Form1::ElegirCurvaDGC() {
     frame_->show();
     montana_->hide();
     tormenta_.CurvaDGC = true;
+    ActualizarOrdenesTormenta();
 }
 
 void Form1::ElegirCurvaTipica() {
     montana_->show();
     frame_->hide();
     tormenta_.CurvaDGC = false;
+    ActualizarOrdenesTormenta();
 }
 
 void Form1::Distribuir(Opcion opcion) { DistribuirForma(Forma{OrdenDeOpcion(opcion), {}}, opcion); }
 
-void Form1::DistribuirForma(const Forma& forma, Opcion opcion) {
+void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma) {
     // A click that arrives while the message box of a rejected run is open
     // (an access key's delayed click) must not start a second run inside
     // the first: it is released and ignored.
@@ -428,12 +458,29 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion) {
                                                            graf_->Grafico(), regional_);
     const bool aceptada = resultado.aceptada;
     distribuyendo_ = false;
-    avisos_->Poner(TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
+    avisos_->Poner(lecturasForma + TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
     if (aceptada) {
+        datosEnPantalla_ = DatosDeVentana(*this, tormenta_.CurvaDGC);
         GuardarGraficoAceptado();
         if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
     }
+    ActualizarOrdenesTormenta();
     graf_->update();
+}
+
+void Form1::HacerSitioAvisos(int alto) {
+    // Notices that need more lines than the band has lengthen the band and
+    // the window below it; the window keeps its size otherwise.
+    const int extra = std::max(0, alto - kBandaAvisos.height());
+    if (extra == extraAvisos_) return;
+    extraAvisos_ = extra;
+    centralWidget()->setFixedSize(kCliente.width(), kCliente.height() + extra);
+    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height() + extra);
+    avisos_->resize(kBandaAvisos.width(), kBandaAvisos.height() + extra);
+    // A window lengthened past the screen's lower edge moves up.
+    const QRect zona = ZonaPantalla();
+    const int sobra = frameGeometry().top() + frameGeometry().height() - 1 - zona.bottom();
+    if (isVisible() && !zona.isEmpty() && sobra > 0) move(x(), std::max(zona.top(), y() - sobra));
 }
 
 void Form1::AbrirTabla() {
@@ -459,7 +506,7 @@ void Form1::ElegirFormaTormenta() {
     if (dialogo.exec() != QDialog::Accepted) return;
     formaElegida_ = dialogo.FormaElegida();
     // As an order button runs its order; no button stands for this shape.
-    DistribuirForma(formaElegida_, Opcion::Option1);
+    DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura());
 }
 
 void Form1::GuardarGraficoAceptado() {
@@ -471,10 +518,6 @@ void Form1::GuardarGraficoAceptado() {
                               Etiqueta::yint, Etiqueta::y1i, Etiqueta::y2i, Etiqueta::y3i}) {
         etiquetasAceptadas_[etiqueta] = ATexto(EtiquetaDe(etiqueta)->text());
     }
-    copiarGrafico_->setEnabled(true);
-    guardarGrafico_->setEnabled(true);
-    exportarPdf_->setEnabled(true);
-    imprimir_->setEnabled(true);
 }
 
 void Form1::ExportarPdf() {
@@ -561,6 +604,8 @@ void Form1::GuardarDibujo(const QString& ruta, const std::optional<std::string>&
 }
 
 void Form1::Nuevo() {
+    // The chart is emptied: no storm on screen to save until the next one.
+    datosEnPantalla_.reset();
     avisos_->Limpiar();
     graf_->Grafico().Limpiar();
     graf_->update();
@@ -577,6 +622,7 @@ void Form1::Nuevo() {
 }
 
 void Form1::GuardarSWMM() {
+    if (!guardarSWMM_->isEnabled()) return;
     // The shared dialog shows the SWMM series type for this command.
     dialogo_->PonerExtension(QStringLiteral("dat"));
     dialogo_->PonerFiltro(QStringLiteral("Texto (*.dat)"));
@@ -592,7 +638,24 @@ void Form1::GuardarSWMM() {
     avisos_->Agregar(AvisosGuardarSWMM(aceptada_, regional_));
 }
 
+void Form1::GuardarEntradaSWMM() {
+    if (!guardarEntradaSWMM_->isEnabled()) return;
+    dialogo_->PonerExtension(QStringLiteral("inp"));
+    dialogo_->PonerFiltro(QStringLiteral("Entrada de SWMM (*.inp)"));
+    const QString otra = rutaSWMM_.isEmpty() ? rutaInforme_ : rutaSWMM_;
+    const auto ruta = dialogo_->Mostrar(PropuestaGuardar(rutaEntradaSWMM_, otra, QStringLiteral("inp")));
+    if (!ruta) return;
+    rutaEntradaSWMM_ = *ruta;
+    // The gage and the series are named after the file, as pluvenco-cli names them.
+    const std::string nombre = QFileInfo(*ruta).completeBaseName().toStdString();
+    if (const auto error = EscribirEntradaSWMM(QFile::encodeName(*ruta).toStdString(), aceptada_.tormenta,
+                                               nombre)) {
+        caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+    }
+}
+
 void Form1::GuardarHecRas() {
+    if (!guardarHecRas_->isEnabled()) return;
     // A storm HEC-RAS cannot read is refused before a path is asked for.
     auto bloque = BloqueHecRas(aceptada_, regional_);
     if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) {
@@ -615,6 +678,7 @@ void Form1::GuardarHecRas() {
 }
 
 void Form1::GuardarResultados() {
+    if (!guardarInforme_->isEnabled()) return;
     // Each save command shows its own type, so the report's dialog lists
     // reports and not the SWMM series next to them.
     dialogo_->PonerExtension(QStringLiteral("txt"));

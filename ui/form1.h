@@ -1,8 +1,10 @@
 #pragma once
 // Form1: the main window. It owns the storm state, offers the window services
 // to the engine and the chart on its controls, and runs the user's commands:
-// the distribution buttons, the curve type, New, the saves, Exit, the
-// Help and About windows, the table of blocks and the storm's shape.
+// the distribution buttons, the curve type, New, the four saves, Exit, the
+// Help and About windows, the table of blocks and the storm's shape. The
+// saves, the sheet and the chart's image are offered only for a storm on
+// screen whose fields still hold its data.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,6 +17,7 @@
 
 #include "caja_mensajes.h"
 #include "configuracion_regional.h"
+#include "datos_tormenta.h"
 #include "dialogo_guardar.h"
 #include "distribucion.h"
 #include "grafico_grabado.h"
@@ -81,6 +84,7 @@ public:
 public slots:
     void Nuevo();
     void GuardarSWMM();
+    void GuardarEntradaSWMM();
     void GuardarHecRas();
     void GuardarResultados();
     void Salir();
@@ -109,7 +113,14 @@ private:
     void ElegirCurvaDGC();
     void ElegirCurvaTipica();
     void Distribuir(Opcion opcion);
-    void DistribuirForma(const Forma& forma, Opcion opcion);
+    // `lecturasForma`: the warnings of reading the shape dialog's fields.
+    void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {});
+    // Offers the storm's saves, sheet and image while the fields hold the
+    // data of the storm on screen; otherwise the notice line says so.
+    void ActualizarOrdenesTormenta();
+    void VigilarDatos();
+    // Lengthens the window when the notices need `alto` pixels.
+    void HacerSitioAvisos(int alto);
     void ColocarTabla();
     // The free area of the screen this window is on.
     QRect ZonaPantalla() const;
@@ -129,6 +140,7 @@ private:
     // The path each save command chose last: each proposes its own.
     QString rutaInforme_;
     QString rutaSWMM_;
+    QString rutaEntradaSWMM_;
     QString rutaHecRas_;
     std::unique_ptr<CajaMensajes> caja_;
     std::unique_ptr<DialogoGuardar> dialogoGrafico_;
@@ -157,11 +169,20 @@ private:
     QAction* guardarGrafico_ = nullptr;
     QAction* exportarPdf_ = nullptr;
     QAction* imprimir_ = nullptr;
+    QAction* guardarSWMM_ = nullptr;
+    QAction* guardarEntradaSWMM_ = nullptr;
+    QAction* guardarHecRas_ = nullptr;
+    QAction* guardarInforme_ = nullptr;
+    // Every command that writes, prints or copies the storm on screen.
+    std::vector<QAction*> ordenesTormenta_;
+    // The data of the storm on screen; none before the first or after New.
+    std::optional<DatosTormenta> datosEnPantalla_;
     QPointer<QWidget> ayuda_;
     QPointer<TablaBloquesVentana> tabla_;
     Forma formaElegida_{Orden::General, {}};
     bool terminando_ = false;
     bool distribuyendo_ = false;
+    int extraAvisos_ = 0;   // pixels the notices added to the window's height
 };
 
 }  // namespace pluvenco

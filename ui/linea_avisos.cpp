@@ -6,6 +6,28 @@
 
 namespace pluvenco {
 
+QStringList PartirEnLineas(const QString& texto, const QFontMetrics& medidas, int ancho) {
+    // The lines after the first are indented, so each notice's start stands out.
+    const QString sangria = QStringLiteral("   ");
+    // Only a word wider than the whole line is cut, as measured here.
+    const auto cerrar = [&](const QString& linea) {
+        return medidas.horizontalAdvance(linea) <= ancho ? linea : medidas.elidedText(linea, Qt::ElideRight, ancho);
+    };
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString junta = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (linea.isEmpty() || medidas.horizontalAdvance(junta) <= ancho) {
+            linea = junta;
+            continue;
+        }
+        lineas.append(cerrar(linea));
+        linea = sangria + palabra;
+    }
+    if (!linea.isEmpty() || lineas.isEmpty()) lineas.append(cerrar(linea));
+    return lineas;
+}
+
 LineaAvisos::LineaAvisos(QWidget* padre) : QLabel(padre) {
     setObjectName("Avisos");
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,30 +58,33 @@ void LineaAvisos::Mostrar() {
     const QFontMetrics medidas(font());
     const QRect caja = contentsRect();
     const int ancho = std::max(0, caja.width() - 2);
-    // As many lines as the text really takes painted (the last line's
-    // descent included), never one cut by the line's lower edge.
-    QString texto;
-    for (int lineas = std::max(1, caja.height() / std::max(1, medidas.lineSpacing())); lineas >= 1; --lineas) {
-        texto = Lineas(medidas, lineas, ancho).join(QLatin1Char('\n'));
-        if (lineas == 1 || medidas.boundingRect(caja, static_cast<int>(alignment()), texto).height() <= caja.height()) {
-            break;
-        }
-    }
+    const QString texto = Lineas(medidas, kMaxLineas, ancho).join(QLatin1Char('\n'));
     setText(texto);
     setToolTip(avisos_.join(QLatin1Char('\n')));
+    // The painted height of the lines, the last line's descent included.
+    const QRect pintado = medidas.boundingRect(QRect(0, 0, caja.width(), 1 << 20),
+                                               static_cast<int>(alignment()), texto);
+    const int alto = texto.isEmpty() ? 0 : pintado.height() + height() - caja.height();
+    if (alto != altoNecesario_) {
+        altoNecesario_ = alto;
+        if (alCambiarAlto) alCambiarAlto(alto);
+    }
 }
 
 QStringList LineaAvisos::Lineas(const QFontMetrics& medidas, int lineas, int ancho) const {
     QStringList vistas;
     for (int i = 0; i < avisos_.size(); ++i) {
-        // The last line that fits says how many more there are.
-        if (vistas.size() == lineas - 1 && avisos_.size() > lineas) {
+        const QStringList partes = PartirEnLineas(avisos_[i], medidas, ancho);
+        // Room for this notice and, unless it is the last, for the line
+        // that would count the rest.
+        const int reserva = i + 1 == avisos_.size() ? 0 : 1;
+        if (vistas.size() + partes.size() + reserva > lineas) {
             vistas.append(medidas.elidedText(
                 QStringLiteral("y %1 avisos más (pase el ratón por aquí)").arg(avisos_.size() - i),
                 Qt::ElideRight, ancho));
             break;
         }
-        vistas.append(medidas.elidedText(avisos_[i], Qt::ElideRight, ancho));
+        vistas += partes;
     }
     return vistas;
 }

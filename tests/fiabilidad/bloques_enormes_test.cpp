@@ -53,6 +53,11 @@ TEST_F(BloquesEnormes, IntensidadesQueNoCabenEnUnDoubleSeRechazan) {
         EXPECT_EQ(caja_->mensajes[0].toStdString(), mensajes::kCurvaNoEvaluable) << opcion;
     }
     caja_->mensajes.clear();
+    // The storm before is still the one saved, once the fields hold its data.
+    EXPECT_FALSE(Accion("Guardar")->isEnabled());
+    Pulsar("TipoFR");
+    Escribir("DTd", "60");
+    Escribir("ATd", "10");
     EXPECT_EQ(Guardar("Guardar", carpeta_ / "informe.txt"),
               ContenidoInforme(antes.tormenta, antes.textos, ventana_->Regional()));
     EXPECT_EQ(Guardar("SWMM", carpeta_ / "serie.dat"), ContenidoSerieSWMM(antes.tormenta));

@@ -7,6 +7,7 @@
 // of the action and the actions before it; PLUVENCO_SEMILLA and
 // PLUVENCO_ACCIONES repeat the same run.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -335,6 +336,10 @@ private:
         QString rutaSWMM;
         std::size_t mensajes = 0;
         std::map<std::string, std::string> archivos;  // name in the folder -> bytes
+        // The curve and the texts of its fields of the storm on screen; none
+        // before the first storm and after New. The saves are offered while
+        // the fields hold them.
+        std::optional<std::pair<bool, std::vector<QString>>> enPantalla;
     };
 
     void Exigir(bool cumple, const std::string& que) {
@@ -462,6 +467,13 @@ private:
     }
 
     void ActivarPrincipal() { QApplication::setActiveWindow(ventana_.get()); }
+
+    std::pair<bool, std::vector<QString>> DatosVisibles() const {
+        std::vector<QString> textos;
+        for (const auto& c : CamposVisibles()) textos.push_back(Campo(c.nombre)->text());
+        return {modelo_.curvaDGC, textos};
+    }
+    bool GuardarOfrecido() const { return modelo_.enPantalla && *modelo_.enPantalla == DatosVisibles(); }
 
     void UnaAccion() {
         const int tipo = Azar(0, 104);
@@ -738,6 +750,7 @@ private:
         modelo_.aceptada = t;
         modelo_.textos = textos;
         modelo_.forma = Forma{static_cast<Orden>(opcion), {}};
+        modelo_.enPantalla = DatosVisibles();
     }
 
     // "Forma de la tormenta...": a shape and a peak typed well, badly or out
@@ -834,6 +847,7 @@ private:
         modelo_.textos = {despues[4].toStdString(), despues[5].toStdString(), despues[6].toStdString(),
                           despues[7].toStdString()};
         modelo_.forma = p.forma;
+        modelo_.enPantalla = DatosVisibles();
         Exigir(ventana_->UltimaAceptada().forma.orden == p.forma.orden &&
                    ventana_->UltimaAceptada().forma.pico == p.forma.pico,
                "the saves do not hold the shape");
@@ -900,6 +914,7 @@ private:
         for (const QString& texto : TextosEtiquetas()) Exigir(texto.isEmpty(), "New left a label filled");
         Exigir(ventana_->Grafico()->Grafico().Vacio(), "New left the chart drawn");
         Exigir(Diferencia(antes, ventana_->EstadoTormenta()).empty(), "New changed the storm");
+        modelo_.enPantalla.reset();
     }
 
     void AccionGuardar(bool swmm) {
@@ -931,6 +946,14 @@ private:
             QTest::keyClick(Campo("DTd"), Qt::Key_S, Qt::ControlModifier);
         } else {
             Accion(swmm ? "SWMM" : "Guardar")->trigger();
+        }
+        if (!GuardarOfrecido()) {
+            // No storm on screen, or fields that no longer hold its data.
+            Exigir(dialogo_->vistas.size() == vistas, "a save not offered showed the dialog");
+            dialogo_->respuestas.clear();
+            Exigir(caja_->mensajes.size() == modelo_.mensajes, "a save not offered showed a message");
+            ComprobarCarpeta();
+            return;
         }
         Exigir(dialogo_->respuestas.empty(), "the save did not show the dialog");
         dialogo_->respuestas.clear();
@@ -1098,6 +1121,9 @@ private:
                    Control<QGroupBox>("Montana")->isHidden() == dgc,
                "the visible frame does not follow the curve type");
         Exigir(caja_->mensajes.size() == modelo_.mensajes, "a message nobody asked for");
+        Exigir(Control<QAction>("SWMM")->isEnabled() == GuardarOfrecido() &&
+                   Control<QAction>("Guardar")->isEnabled() == GuardarOfrecido(),
+               "the saves offered or not against the storm on screen and its fields");
 
         // What the saves write is the storm accepted last, and rejected runs
         // left its blocks in the window's storm.

@@ -9,6 +9,7 @@
 
 #include "apoyo_ventana.h"
 #include "linea_avisos.h"
+#include "entrada_swmm.h"
 #include "serie_swmm.h"
 
 namespace pluvenco::prueba {
@@ -36,6 +37,20 @@ int FilasCortadas(const QLabel& linea) {
         }
     }
     return filas;
+}
+
+// The notices as the line shows them, each put together again from its
+// lines (the lines after a notice's first are indented).
+QStringList Leidos(const QLabel& linea) {
+    QStringList leidos;
+    for (const QString& vista : linea.text().split('\n', Qt::SkipEmptyParts)) {
+        if (vista.startsWith(' ') && !leidos.isEmpty()) {
+            leidos.last() += ' ' + vista.trimmed();
+        } else {
+            leidos.append(vista);
+        }
+    }
+    return leidos;
 }
 
 class AvisosVentana : public VentanaPrueba {
@@ -123,7 +138,7 @@ TEST_F(AvisosVentana, UnaTormentaRechazadaDiceSuMensajeYLaLecturaQueLoCausa) {
     EXPECT_EQ(Linea()->Avisos(), QStringList{"Duración '0,5h' se lee como 0: el separador decimal es '.'"});
 }
 
-TEST_F(AvisosVentana, MuchosAvisosCabenCortadosYEnteroEnLaAyudaEmergente) {
+TEST_F(AvisosVentana, MuchosAvisosSeVenEnterosYTodosEnLaAyudaEmergente) {
     Pulsar("TipoMo");
     Escribir("a", "0,75");
     Escribir("b", "12 x");
@@ -139,16 +154,39 @@ TEST_F(AvisosVentana, MuchosAvisosCabenCortadosYEnteroEnLaAyudaEmergente) {
     // 0 (1500 mm/h throughout), more than the world's records.
     ASSERT_EQ(avisos.size(), 8) << avisos.join('|').toStdString();
     EXPECT_EQ(Linea()->toolTip(), avisos.join('\n'));
-    const QStringList vistas = Linea()->text().split('\n');
+    // Each notice whole over the lines it takes, each line within the
+    // line's width, none cut by its lower edge.
+    EXPECT_EQ(Leidos(*Linea()), avisos);
     const QFontMetrics medidas(Linea()->font());
-    // As many lines as fit, each within the line's width, the last saying
-    // how many more there are.
-    EXPECT_LE(vistas.size() * medidas.lineSpacing(), Linea()->height());
-    EXPECT_LT(vistas.size(), avisos.size());
-    for (const QString& vista : vistas) EXPECT_LE(medidas.horizontalAdvance(vista), Linea()->width());
-    EXPECT_TRUE(vistas.back().startsWith(QStringLiteral("y %1 avisos más").arg(avisos.size() - vistas.size() + 1)))
-        << vistas.back().toStdString();
+    for (const QString& vista : Linea()->text().split('\n')) {
+        EXPECT_LE(medidas.horizontalAdvance(vista), Linea()->width());
+    }
     EXPECT_EQ(FilasCortadas(*Linea()), 0);
+    EXPECT_TRUE(Control("cliente")->rect().contains(Linea()->geometry()));
+}
+
+// More notices than kMaxLineas lines hold: the first ones whole, the last
+// line saying how many more there are.
+TEST(LineaDeAvisos, MasAvisosQueLineasDicenCuantosQuedan) {
+    LineaAvisos linea;
+    linea.resize(400, 48);
+    QStringList avisos;
+    for (int i = 1; i <= 12; ++i) {
+        avisos << QStringLiteral("Aviso %1: un texto de prueba lo bastante largo para ocupar dos líneas de "
+                                 "la banda de avisos de la ventana")
+                      .arg(i);
+    }
+    linea.Poner(avisos);
+    linea.resize(400, linea.AltoNecesario());
+    const QStringList vistas = linea.text().split('\n');
+    EXPECT_LE(vistas.size(), LineaAvisos::kMaxLineas);
+    QStringList leidos = Leidos(linea);
+    const QString cuenta = leidos.takeLast();
+    ASSERT_FALSE(leidos.isEmpty());
+    EXPECT_EQ(leidos, avisos.mid(0, leidos.size()));
+    EXPECT_EQ(cuenta, QStringLiteral("y %1 avisos más (pase el ratón por aquí)").arg(avisos.size() - leidos.size()));
+    EXPECT_EQ(linea.toolTip(), avisos.join('\n'));
+    EXPECT_EQ(FilasCortadas(linea), 0);
 }
 
 // Four notices (a text not read whole, a shortened step that is not whole
@@ -189,8 +227,8 @@ TEST_F(AvisosVentana, GuardarParaSWMMDiceLoQueElDatNoPuedeLlevar) {
     const QStringList avisos = Linea()->Avisos();
     ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
     EXPECT_EQ(avisos[1], "La serie .dat lleva las horas en minutos enteros y no puede llevar bloques de 2,5 "
-                         "min: SWMM los llovería a otra intensidad; pluvenco-cli --swmm-inp la escribe "
-                         "exacta, en horas decimales");
+                         "min: SWMM los llovería a otra intensidad; Archivo > Guardar para SWMM (.inp) la "
+                         "escribe exacta, en horas decimales");
     // The file is written as always.
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
@@ -199,6 +237,43 @@ TEST_F(AvisosVentana, GuardarParaSWMMDiceLoQueElDatNoPuedeLlevar) {
     dialogo_->respuestas.push_back(ruta);
     Accion("SWMM")->trigger();
     EXPECT_EQ(Linea()->Avisos().size(), 2);
+}
+
+// A step that is not whole minutes (121 min in steps of 10, shortened to
+// 9.3077): the series file is written as always with its notice, the .inp
+// sections carry the storm exact, and every notice is read whole on the
+// window, without the tooltip: the window grows below the notices while
+// they need it.
+TEST_F(AvisosVentana, UnPasoDeMinutosNoEnterosSeLeeEnteroYSeGuardaExactoEnInp) {
+    QTemporaryDir carpeta;
+    Mostrar();
+    const QSize tamano = ventana_->size();
+    Dgc("100", "9", "121", "10");
+    Pulsar("Option1");
+    dialogo_->respuestas = {carpeta.filePath("t.dat"), carpeta.filePath("t.inp")};
+    Accion("SWMM")->trigger();
+    Accion("EntradaSWMM")->trigger();
+    EXPECT_TRUE(caja_->mensajes.empty());
+    const QStringList avisos = Linea()->Avisos();
+    ASSERT_EQ(avisos.size(), 3) << avisos.join('|').toStdString();
+    EXPECT_TRUE(avisos[2].endsWith("Archivo > Guardar para SWMM (.inp) la escribe exacta, en horas decimales"))
+        << avisos[2].toStdString();
+    QFile inp(carpeta.filePath("t.inp"));
+    ASSERT_TRUE(inp.open(QIODevice::ReadOnly));
+    const std::string secciones = inp.readAll().toStdString();
+    EXPECT_EQ(secciones, ContenidoEntradaSWMM(ventana_->UltimaAceptada().tormenta, "t"));
+    EXPECT_NE(secciones.find("0.155128"), std::string::npos);   // the second block's start, in hours
+
+    EXPECT_EQ(Leidos(*Linea()), avisos);
+    EXPECT_FALSE(Linea()->text().contains(QChar(0x2026)));
+    EXPECT_EQ(FilasCortadas(*Linea()), 0);
+    EXPECT_TRUE(Control("cliente")->rect().contains(Linea()->geometry()));
+    EXPECT_GT(ventana_->height(), tamano.height());
+    EXPECT_EQ(ventana_->width(), tamano.width());
+    ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/avisos-ventana.png")));
+    // With the notices gone the window is as it was.
+    Accion("New")->trigger();
+    EXPECT_EQ(ventana_->size(), tamano);
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
     const std::tuple<const char*, QString, QKeySequence> tabla[] = {
         {"New", "Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"SWMM", "Guardar para SWMM...", QKeySequence()},
+        {"EntradaSWMM", "Guardar para SWMM (.inp)...", QKeySequence()},
         {"HecRas", "Guardar para HEC-RAS...", QKeySequence()},
         {"Guardar", "Guardar Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Exit", "Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
@@ -220,11 +221,15 @@ TEST_F(Form1Prueba, MenusConSusAtajos) {
     EXPECT_EQ(menus[1]->text(), "&Tormenta");
     EXPECT_EQ(menus[2]->text(), "Ay&uda");
     const auto archivo = menus[0]->menu()->actions();
-    ASSERT_EQ(archivo.size(), 8);
-    EXPECT_EQ(archivo[4]->objectName(), "ExportarPdf");
-    EXPECT_EQ(archivo[5]->objectName(), "Imprimir");
-    EXPECT_TRUE(archivo[6]->isSeparator());
-    EXPECT_EQ(archivo[7]->objectName(), "Exit");
+    ASSERT_EQ(archivo.size(), 9);
+    EXPECT_EQ(archivo[1]->objectName(), "SWMM");
+    EXPECT_EQ(archivo[2]->objectName(), "EntradaSWMM");
+    EXPECT_EQ(archivo[3]->objectName(), "HecRas");
+    EXPECT_EQ(archivo[4]->objectName(), "Guardar");
+    EXPECT_EQ(archivo[5]->objectName(), "ExportarPdf");
+    EXPECT_EQ(archivo[6]->objectName(), "Imprimir");
+    EXPECT_TRUE(archivo[7]->isSeparator());
+    EXPECT_EQ(archivo[8]->objectName(), "Exit");
 }
 
 TEST_F(Form1Prueba, CorridaTipicaLlenaLasEtiquetasYSueltaLosBotones) {

@@ -8,6 +8,7 @@
 #include "apoyo_ventana.h"
 #include "carpeta_temporal.h"
 #include "enlace_ajeno.h"
+#include "linea_avisos.h"
 
 namespace pluvenco::prueba {
 namespace {
@@ -47,7 +48,9 @@ TEST_F(GuardarPrueba, CorridaTipicaGuardadaParaSWMM) {
 }
 
 // Parameters whose cumulative depth falls with the duration: one message,
-// the fields rewritten, and the SWMM file keeps the storm accepted before.
+// the fields rewritten, nothing saved while the fields differ from the storm
+// on screen, and the SWMM file keeps the storm accepted before once they
+// hold its data again.
 TEST_F(GuardarPrueba, LluviaNegativaRechazadaYElSWMMGuardaLaTormentaAnterior) {
     CorridaTipica();
     dialogo_->respuestas.push_back(Ruta("antes.dat"));
@@ -66,23 +69,34 @@ TEST_F(GuardarPrueba, LluviaNegativaRechazadaYElSWMMGuardaLaTormentaAnterior) {
     EXPECT_EQ(Campo("a")->text(), "0.8");
     EXPECT_EQ(Texto("yy"), "20");
     EXPECT_FALSE(Control<QRadioButton>("Option2")->isChecked());
+    EXPECT_FALSE(Accion("SWMM")->isEnabled());
 
+    Pulsar("TipoFR");
     dialogo_->respuestas.push_back(Ruta("despues.dat"));
     Accion("SWMM")->trigger();
     EXPECT_EQ(Leer(Ruta("despues.dat")), antes);
 }
 
 TEST_F(GuardarPrueba, CadaOrdenMuestraSuTipoDeArchivoAunqueLaOtraSeHayaCancelado) {
-    dialogo_->respuestas = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-    Accion("Guardar")->trigger();
-    Accion("SWMM")->trigger();  // cancelled
-    Accion("Guardar")->trigger();
-    Accion("SWMM")->trigger();
-    ASSERT_EQ(dialogo_->vistas.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool swmm = i % 2 == 1;
-        EXPECT_EQ(dialogo_->vistas[i].filtro, swmm ? "Texto (*.dat)" : "Texto (*.txt)") << i;
-        EXPECT_EQ(dialogo_->vistas[i].extension, swmm ? "dat" : "txt") << i;
+    struct Orden {
+        const char* accion;
+        const char* filtro;
+        const char* extension;
+    };
+    const Orden ordenes[] = {
+        {"Guardar", "Texto (*.txt)", "txt"},
+        {"SWMM", "Texto (*.dat)", "dat"},
+        {"EntradaSWMM", "Entrada de SWMM (*.inp)", "inp"},
+    };
+    CorridaTipica();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const Orden& orden : ordenes) Accion(orden.accion)->trigger();   // each cancelled
+    }
+    ASSERT_EQ(dialogo_->vistas.size(), 2 * std::size(ordenes));
+    for (std::size_t i = 0; i < dialogo_->vistas.size(); ++i) {
+        const Orden& orden = ordenes[i % std::size(ordenes)];
+        EXPECT_EQ(dialogo_->vistas[i].filtro, orden.filtro) << i;
+        EXPECT_EQ(dialogo_->vistas[i].extension, orden.extension) << i;
     }
     EXPECT_TRUE(caja_->mensajes.empty());
     EXPECT_TRUE(QDir(carpeta_.path()).isEmpty());
@@ -106,6 +120,10 @@ TEST_F(GuardarPrueba, CadaOrdenProponeSuUltimoArchivoYNuncaElDeLaOtra) {
         {"SWMM", std::nullopt, Ruta("serie.dat")},
         {"Guardar", Ruta("informe2.txt"), Ruta("informe1.txt")},
         {"SWMM", std::nullopt, Ruta("serie.dat")},
+        // The sections take the series' name, then their own.
+        {"EntradaSWMM", Ruta("modelo.inp"), Ruta("serie.inp")},
+        {"EntradaSWMM", std::nullopt, Ruta("modelo.inp")},
+        {"SWMM", std::nullopt, Ruta("serie.dat")},
     };
     for (const auto& paso : pasos) {
         dialogo_->respuestas.push_back(paso.respuesta);
@@ -123,7 +141,7 @@ TEST_F(GuardarPrueba, CadaOrdenProponeSuUltimoArchivoYNuncaElDeLaOtra) {
 TEST_F(GuardarPrueba, UnArchivoQueNoSePuedeEscribirDaUnMensajeConLaRutaYNoDejaNada) {
     CorridaTipica();
     const QString ruta = Ruta("no_existe/tipica.txt");
-    for (const char* orden : {"Guardar", "SWMM"}) {
+    for (const char* orden : {"Guardar", "SWMM", "EntradaSWMM"}) {
         caja_->mensajes.clear();
         dialogo_->respuestas.push_back(ruta);
         Accion(orden)->trigger();
@@ -151,7 +169,7 @@ TEST_F(GuardarPrueba, UnEnlaceDeOtroUsuarioEnUnaCarpetaCompartidaNoSeSigue) {
     ASSERT_EQ(::chmod(privado.c_str(), 0600), 0);
     const std::string enlace = compartida + "/tipica.txt";
     ASSERT_TRUE(PlantarEnlace(privado, enlace, otro));
-    for (const char* orden : {"Guardar", "SWMM"}) {
+    for (const char* orden : {"Guardar", "SWMM", "EntradaSWMM"}) {
         caja_->mensajes.clear();
         dialogo_->respuestas.push_back(QString::fromStdString(enlace));
         Accion(orden)->trigger();
@@ -168,12 +186,15 @@ TEST_F(GuardarPrueba, UnEnlaceDeOtroUsuarioEnUnaCarpetaCompartidaNoSeSigue) {
 
 TEST_F(GuardarPrueba, ElInformeEscribeLaTormentaAceptadaNoLoQueSeEscribioDespues) {
     CorridaTipica();
-    // A rejected run and edits after the accepted one change nothing saved.
+    // A rejected run and edits after the accepted one change nothing saved
+    // once the fields hold the accepted storm's data again.
     Escribir("PDd", "999");
     Pulsar("Option1");
     ASSERT_EQ(caja_->mensajes.size(), 1u);
     Pulsar("TipoMo");
     Escribir("c", "1200");
+    Pulsar("TipoFR");
+    Escribir("PDd", "100");
     dialogo_->respuestas.push_back(Ruta("informe.txt"));
     Accion("Guardar")->trigger();
     const QByteArray informe = Leer(Ruta("informe.txt"));
@@ -184,9 +205,15 @@ TEST_F(GuardarPrueba, ElInformeEscribeLaTormentaAceptadaNoLoQueSeEscribioDespues
                                  QByteArray(10, ' ') + "18.56\r\n"));
 }
 
-TEST_F(GuardarPrueba, NuevoNoBorraLaTormentaQueSeGuarda) {
+// New empties the chart: the storm is kept, but not offered to save until
+// the next one is on screen.
+TEST_F(GuardarPrueba, NuevoNoBorraLaTormentaPeroNoLaOfreceHastaLaSiguiente) {
     CorridaTipica();
     Accion("New")->trigger();
+    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 6);
+    EXPECT_FALSE(Accion("SWMM")->isEnabled());
+    EXPECT_TRUE(ventana_->Avisos()->Avisos().isEmpty());
+    CorridaTipica();
     dialogo_->respuestas.push_back(Ruta("tras_nuevo.dat"));
     Accion("SWMM")->trigger();
     EXPECT_EQ(Leer(Ruta("tras_nuevo.dat")).count("\r\n"), 8);

@@ -61,14 +61,15 @@ TEST_F(HojaVentana, GrisesHastaLaPrimeraTormentaAceptada) {
 }
 
 // The PDF of the accepted storm, with its own dialog and filter; a refusal
-// and "Nuevo" afterwards do not change what is exported.
+// afterwards does not change what is exported once the fields hold the
+// accepted storm's data again.
 TEST_F(HojaVentana, ExportaLaHojaDeLaTormentaAceptada) {
     Mostrar();
     CorridaTipica();
     Escribir("DTd", "5");
     Pulsar("Option2");
     ASSERT_EQ(caja_->mensajes.size(), 1u);
-    QTest::keyClick(ventana_.get(), Qt::Key_L, Qt::ControlModifier);
+    Escribir("DTd", "60");
     dialogoPdf_->respuestas = {Ruta("hoja.pdf")};
     ventana_->ExportarPdf();
     ASSERT_EQ(dialogoPdf_->vistas.size(), 1u);

@@ -179,13 +179,18 @@ TEST_F(MenuGraficoPrueba, SvgConTextoRealSeisBarrasYLasNueveEtiquetas) {
 TEST_F(MenuGraficoPrueba, LaImagenEsDeLaTormentaAceptadaAunqueDespuesSeRechaceOSeLimpie) {
     CorridaTipica();
     const QByteArray antes = Leer(GuardarComo("antes.svg"));
-    // A rejected run and New change neither the accepted storm nor its image.
+    // A rejected run changes neither the accepted storm nor its image, which
+    // is offered again once the fields hold its data; New takes it away.
     Escribir("ATd", "0");
     Pulsar("Option1");
     ASSERT_EQ(caja_->mensajes.size(), 1u);
-    Accion("New")->trigger();
+    EXPECT_FALSE(Guardar()->isEnabled());
+    Escribir("ATd", "10");
     EXPECT_TRUE(Guardar()->isEnabled());
     EXPECT_EQ(Leer(GuardarComo("despues.svg")), antes);
+    Accion("New")->trigger();
+    EXPECT_FALSE(Guardar()->isEnabled());
+    EXPECT_FALSE(Copiar()->isEnabled());
 }
 
 TEST_F(MenuGraficoPrueba, CopiarPoneImagenPngYSvgEnElPortapapeles) {

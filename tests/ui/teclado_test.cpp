@@ -101,8 +101,9 @@ TEST_F(TecladoPrueba, CtrlLVaciaConUnCampoConFoco) {
 }
 
 TEST_F(TecladoPrueba, CtrlSAbreElDialogoConUnCampoConFoco) {
-    Campo("c")->setFocus();
-    QTest::keyClick(Campo("c"), Qt::Key_S, Qt::ControlModifier);
+    CorridaTipica();
+    Campo("FRd")->setFocus();
+    QTest::keyClick(Campo("FRd"), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogo_->vistas.size(), 1u);
     EXPECT_EQ(dialogo_->vistas[0].extension, "txt");
 }

@@ -26,6 +26,7 @@
 #include "conversiones.h"
 #include "dialogo_forma.h"
 #include "formato_numero.h"
+#include "linea_avisos.h"
 #include "tabla_bloques_ventana.h"
 
 namespace pluvenco::prueba {
@@ -438,6 +439,57 @@ TEST_F(MenuTormenta, SuperficieOFactorMalosSeRechazanEnElDialogo) {
         EXPECT_FALSE(ventana_->FormaElegida().area.has_value());
         EXPECT_FALSE(ventana_->FormaElegida().factor.has_value());
         EXPECT_TRUE(caja_->mensajes.empty());
+    }
+}
+
+// The area and factor get the warnings every front end gives them: a text
+// grouped in thousands ("1.000" where '.' groups them) is taken as read and
+// warned as the main window's fields are, and a storm scaled by a factor
+// outside 0,5..2 or over more than 10 000 km² is made with the core's
+// warning on the notice line. The order buttons do not scale, and say nothing.
+TEST_F(MenuTormenta, SuperficieYFactorDanLosAvisosDelNucleo) {
+    Crear(RegionalComa());
+    Mostrar();
+    CorridaTipica();
+    struct Caso {
+        const char* superficie;
+        const char* factor;
+        std::optional<double> area, multiplica;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"1.000", "", 1.0, std::nullopt,
+         {"Superficie '1.000' se lee como 1; si es mil, escriba 1000"}},
+        {"", "1.500", std::nullopt, 1.5,
+         {"Factor de lluvia '1.500' se lee como 1,5; si es mil quinientos, escriba 1500"}},
+        {"", "3", std::nullopt, 3.0,
+         {"El factor de lluvia 3 está fuera de 0,5 a 2: compruebe que multiplica la lluvia como quiere"}},
+        {"", "1e9", std::nullopt, 1e9,
+         {"El factor de lluvia 1000000000 está fuera de 0,5 a 2: compruebe que multiplica la lluvia como quiere"}},
+        {"20000", "", 20000.0, std::nullopt,
+         {QStringLiteral("La superficie de 20000 km² pasa de 10000 km²: la reducción areal K_A de la 5.2-IC "
+                         "no está pensada para cuencas tan grandes")}},
+        {"2,5", "0,8", 2.5, 0.8, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.superficie) + " / " + caso.factor);
+        AlAbrirseElDialogo([&](QDialog& dialogo) {
+            auto& forma = static_cast<DialogoForma&>(dialogo);
+            forma.Superficie()->setText(QString::fromLatin1(caso.superficie));
+            forma.Factor()->setText(QString::fromLatin1(caso.factor));
+            QTest::keyClick(&dialogo, Qt::Key_Return);
+        });
+        ventana_->ElegirFormaTormenta();
+        EXPECT_TRUE(caja_->mensajes.empty());
+        EXPECT_EQ(ventana_->FormaElegida().area, caso.area);
+        EXPECT_EQ(ventana_->FormaElegida().factor, caso.multiplica);
+        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.area);
+        EXPECT_EQ(ventana_->Avisos()->Avisos(), caso.avisos);
+        if (caso.area == 1.0) {
+            ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/superficie-miles.png")));
+        }
+        Pulsar("Option1");
+        EXPECT_TRUE(ventana_->Avisos()->Avisos().isEmpty()) << Utf8(ventana_->Avisos()->Avisos().join('|'));
     }
 }
 
