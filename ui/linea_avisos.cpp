@@ -79,9 +79,10 @@ QStringList LineaAvisos::Lineas(const QFontMetrics& medidas, int lineas, int anc
         // that would count the rest.
         const int reserva = i + 1 == avisos_.size() ? 0 : 1;
         if (vistas.size() + partes.size() + reserva > lineas) {
-            vistas.append(medidas.elidedText(
-                QStringLiteral("y %1 avisos más (pase el ratón por aquí)").arg(avisos_.size() - i),
-                Qt::ElideRight, ancho));
+            const auto quedan = avisos_.size() - i;
+            const QString cuenta = quedan == 1 ? QStringLiteral("y 1 aviso más (pase el ratón por aquí)")
+                                               : QStringLiteral("y %1 avisos más (pase el ratón por aquí)").arg(quedan);
+            vistas.append(medidas.elidedText(cuenta, Qt::ElideRight, ancho));
             break;
         }
         vistas += partes;

@@ -157,7 +157,9 @@ TEST(CliSenales, ElGuardadoRetiraLosTemporalesAbandonadosDeEsteUsuario) {
     ASSERT_TRUE(viejo(".pluvenco-Otro12"));
     EscribirArchivo(carpeta / ".pluvenco-Nuevo1", "en curso");   // a save running now
     const auto otro = OtroUsuario();
-    if (otro) ASSERT_EQ(::chown((carpeta / ".pluvenco-Otro12").c_str(), otro->uid, otro->gid), 0);
+    if (otro) {
+        ASSERT_EQ(::chown((carpeta / ".pluvenco-Otro12").c_str(), otro->uid, otro->gid), 0);
+    }
     const auto e = EjecutarCli({"--curve", "dgc", "--p24", "100", "--fr", "10", "--duration", "60", "--step",
                                 "10", "--swmm", carpeta / "t.dat"});
     ASSERT_EQ(e.codigo, 0) << e.errores;

@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"SWMM", Fallo::Protegido, "es de solo lectura"},
                       Caso{"HecRas", Fallo::CarpetaInexistente, "la carpeta no existe"},
                       Caso{"HecRas", Fallo::EsCarpeta, "es una carpeta"},
-                      Caso{"HecRas", Fallo::DiscoLleno, "no queda espacio en el disco"},
+                      Caso{"HecRas", Fallo::DiscoLleno, kMotivoLimite},
                       Caso{"HecRas", Fallo::Protegido, "es de solo lectura"}),
     NombreCaso);
 

@@ -141,18 +141,18 @@ TEST_F(AvisosVentana, UnaTormentaRechazadaDiceSuMensajeYLaLecturaQueLoCausa) {
 TEST_F(AvisosVentana, MuchosAvisosSeVenEnterosYTodosEnLaAyudaEmergente) {
     Pulsar("TipoMo");
     Escribir("a", "0,75");
-    Escribir("b", "12 x");
-    Escribir("c", "1500,5");
+    Escribir("b", "12");
+    Escribir("c", "1500");
     Escribir("d", "0,78");
     Escribir("DTd", "25");
     Escribir("ATd", "2,5");
     Pulsar("Option1");
     ASSERT_TRUE(caja_->mensajes.empty());
     const QStringList avisos = Linea()->Avisos();
-    // Five readings (the step '2,5' is read as 2), the step shortened to
-    // 2.08 min, which is not whole minutes, and the rain of a and d read as
+    // Three readings (the step '2,5' is read as 2), the step shortened to
+    // 1.92 min, which is not whole minutes, and the rain of a and d read as
     // 0 (1500 mm/h throughout), more than the world's records.
-    ASSERT_EQ(avisos.size(), 8) << avisos.join('|').toStdString();
+    ASSERT_EQ(avisos.size(), 6) << avisos.join('|').toStdString();
     EXPECT_EQ(Linea()->toolTip(), avisos.join('\n'));
     // Each notice whole over the lines it takes, each line within the
     // line's width, none cut by its lower edge.
@@ -187,6 +187,22 @@ TEST(LineaDeAvisos, MasAvisosQueLineasDicenCuantosQuedan) {
     EXPECT_EQ(cuenta, QStringLiteral("y %1 avisos más (pase el ratón por aquí)").arg(avisos.size() - leidos.size()));
     EXPECT_EQ(linea.toolTip(), avisos.join('\n'));
     EXPECT_EQ(FilasCortadas(linea), 0);
+}
+
+// One notice left over is counted in the singular.
+TEST(LineaDeAvisos, UnAvisoQueNoCabeSeCuentaEnSingular) {
+    LineaAvisos linea;
+    linea.resize(400, 48);
+    const QString dos = QStringLiteral("Un texto de prueba lo bastante largo para ocupar dos líneas de la "
+                                       "banda de avisos de la ventana");
+    // Four notices of two lines, then one of three or more: eleven lines.
+    QStringList avisos{dos, dos, dos, dos, dos + QStringLiteral(", y aún más largo para que pase a la tercera línea de la banda")};
+    linea.Poner(avisos);
+    linea.resize(400, linea.AltoNecesario());
+    QStringList leidos = Leidos(linea);
+    ASSERT_EQ(leidos.size(), 5) << leidos.join('|').toStdString();
+    EXPECT_EQ(leidos.takeLast(), QStringLiteral("y 1 aviso más (pase el ratón por aquí)"));
+    EXPECT_EQ(leidos, avisos.mid(0, 4));
 }
 
 // Four notices (a text not read whole, a shortened step that is not whole

@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(HecRasVentana, JuntoALasDeSwmmGuardaElBloqueYLaLineaDiceLoEscrito) {
-    // Right after "Guardar para SWMM...", enabled when it is.
+    // Right after the two SWMM saves, enabled when they are.
     const auto archivo = ventana_->menuBar()->actions()[0]->menu()->actions();
-    const auto swmm = std::find(archivo.begin(), archivo.end(), Accion("SWMM"));
+    const auto swmm = std::find(archivo.begin(), archivo.end(), Accion("EntradaSWMM"));
     ASSERT_NE(swmm, archivo.end());
     ASSERT_NE(swmm + 1, archivo.end());
     QAction* hecras = *(swmm + 1);

@@ -465,7 +465,9 @@ TEST_F(MenuTormenta, SuperficieYFactorDanLosAvisosDelNucleo) {
         {"", "3", std::nullopt, 3.0,
          {"El factor de lluvia 3 está fuera de 0,5 a 2: compruebe que multiplica la lluvia como quiere"}},
         {"", "1e9", std::nullopt, 1e9,
-         {"El factor de lluvia 1000000000 está fuera de 0,5 a 2: compruebe que multiplica la lluvia como quiere"}},
+         {"La tormenta llueve 18049034065 mm en 10 min, más que la mayor lluvia registrada en el mundo en ese "
+          "tiempo (unos 180 mm): compruebe los parámetros de la curva",
+          "El factor de lluvia 1000000000 está fuera de 0,5 a 2: compruebe que multiplica la lluvia como quiere"}},
         {"20000", "", 20000.0, std::nullopt,
          {QStringLiteral("La superficie de 20000 km² pasa de 10000 km²: la reducción areal K_A de la 5.2-IC "
                          "no está pensada para cuencas tan grandes")}},
