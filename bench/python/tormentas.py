@@ -22,28 +22,10 @@ import warnings
 import numpy as np
 
 import pluvenco
+from tormenta import orden_general, profundidad_5_2_ic
 
 DURACION, PASO = 120, 5
 BLOQUES = DURACION // PASO
-
-
-def profundidad_5_2_ic(t, p24, fr):
-    th = t / 60.0
-    k = 28.0 ** 0.1
-    return th * p24 / 24.0 * fr ** ((k - th ** 0.1) / (k - 1.0))
-
-
-def orden_general(n):
-    """Posición en el tiempo de cada bloque calculado, en bloques alternos."""
-    posicion = np.empty(n, dtype=np.intp)
-    mitad, c = n // 2, n
-    for i in range(1, mitad + 1):
-        posicion[c - 2] = i - 1
-        posicion[c - 1] = n - i
-        c -= 2
-    if c == 1:
-        posicion[0] = mitad
-    return posicion
 
 
 def tabla_numpy(p24, fr):

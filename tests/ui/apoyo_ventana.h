@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -125,5 +127,19 @@ protected:
     DialogoGuionado* dialogo_ = nullptr;
     CajaRegistro* caja_ = nullptr;
 };
+
+// The window with a folder of its own for the files its saves write.
+class VentanaConCarpeta : public VentanaPrueba {
+protected:
+    QTemporaryDir carpeta_;
+    QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
+};
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray Leer(const QString& ruta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) return {};
+    return archivo.readAll();
+}
 
 }  // namespace pluvenco::prueba

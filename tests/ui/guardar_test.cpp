@@ -13,17 +13,7 @@
 namespace pluvenco::prueba {
 namespace {
 
-QByteArray Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return {};
-    return archivo.readAll();
-}
-
-class GuardarPrueba : public VentanaPrueba {
-protected:
-    QTemporaryDir carpeta_;
-    QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
-};
+using GuardarPrueba = VentanaConCarpeta;
 
 TEST_F(GuardarPrueba, CorridaTipicaGuardadaParaSWMM) {
     CorridaTipica();

@@ -16,17 +16,7 @@
 namespace pluvenco::prueba {
 namespace {
 
-QByteArray Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return {};
-    return archivo.readAll();
-}
-
-class HecRasVentana : public VentanaPrueba {
-protected:
-    QTemporaryDir carpeta_;
-    QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
-};
+using HecRasVentana = VentanaConCarpeta;
 
 TEST_F(HecRasVentana, JuntoALasDeSwmmGuardaElBloqueYLaLineaDiceLoEscrito) {
     // Right after the two SWMM saves, enabled when they are.

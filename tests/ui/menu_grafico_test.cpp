@@ -37,10 +37,6 @@ protected:
     }
     QAction* Copiar() { return Accion("CopiarGrafico"); }
     QAction* Guardar() { return Accion("GuardarGrafico"); }
-    QByteArray Leer(const QString& ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Saves the chart through the menu to `nombre` in the test folder.
     QString GuardarComo(const QString& nombre) {
         const QString ruta = carpeta_.filePath(nombre);

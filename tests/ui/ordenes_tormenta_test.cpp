@@ -15,20 +15,11 @@
 namespace pluvenco::prueba {
 namespace {
 
-QByteArray Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return {};
-    return archivo.readAll();
-}
+constexpr const char* kOrdenes[] = {"SWMM",     "EntradaSWMM",   "HecRas",        "Guardar",
+                                    "ExportarPdf", "Imprimir", "CopiarGrafico", "GuardarGrafico"};
 
-constexpr const char* kOrdenes[] = {"SWMM",   "EntradaSWMM",   "Guardar",       "ExportarPdf",
-                                    "Imprimir", "CopiarGrafico", "GuardarGrafico"};
-
-class OrdenesTormenta : public VentanaPrueba {
+class OrdenesTormenta : public VentanaConCarpeta {
 protected:
-    QTemporaryDir carpeta_;
-    QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromLatin1(nombre)); }
-
     // Every dialog scripted and the printer chooser counted, so that a
     // command offered by mistake is seen and never waits on a modal window.
     void SetUp() override {
@@ -66,12 +57,13 @@ protected:
     // Every way a user saves: the menu entries, Ctrl+S and Ctrl+P from a
     // field, and the slots themselves.
     void IntentarGuardar() {
-        for (const char* orden : {"SWMM", "EntradaSWMM", "Guardar"}) Accion(orden)->trigger();
+        for (const char* orden : {"SWMM", "EntradaSWMM", "HecRas", "Guardar"}) Accion(orden)->trigger();
         Campo("DTd")->setFocus();
         QTest::keyClick(Campo("DTd"), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(Campo("DTd"), Qt::Key_P, Qt::ControlModifier);
         ventana_->GuardarSWMM();
         ventana_->GuardarEntradaSWMM();
+        ventana_->GuardarHecRas();
         ventana_->GuardarResultados();
         ventana_->ExportarPdf();
         ventana_->Imprimir();
@@ -88,7 +80,7 @@ TEST_F(OrdenesTormenta, SinTormentaNadaSeGuardaNiSeImprime) {
     archivo.write(buena);
     archivo.close();
     EXPECT_FALSE(Ofrecidas());
-    dialogo_->respuestas = {Ruta("buena.dat"), Ruta("buena.dat"), Ruta("buena.dat")};
+    dialogo_->respuestas = {Ruta("buena.dat"), Ruta("buena.dat"), Ruta("buena.dat"), Ruta("buena.dat")};
     IntentarGuardar();
     EXPECT_TRUE(NadaPedido());
     EXPECT_EQ(Leer(Ruta("buena.dat")), buena);
