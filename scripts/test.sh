@@ -46,7 +46,8 @@ config_antes="$(estado_config)"
 bandera() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 etapa configurar cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(bandera CXXFLAGS) $(bandera CPPFLAGS)" "${enlazador[@]}"
-etapa compilar cmake --build build -j"$jobs"
+# debhelper compiles under LC_ALL=C.UTF-8, which the compiler cache hashes.
+etapa compilar env LC_ALL=C.UTF-8 cmake --build build -j"$jobs"
 etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
 
 # Bounded fuzzing with libFuzzer under both sanitizers, two targets at a
@@ -79,7 +80,10 @@ esperar_etapas
 # the Qt windows, the monkey run and the command-line tool included. The only
 # leaks suppressed are those fontconfig keeps inside itself
 # (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
+# Line tables are what a sanitizer's report needs (file and line of every
+# frame), and a quarter less to compile than full debugging information.
 etapa configurar-sanitizers cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
