@@ -80,10 +80,12 @@ esperar_etapas
 # the Qt windows, the monkey run and the command-line tool included. The only
 # leaks suppressed are those fontconfig keeps inside itself
 # (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
-# Line tables are what a sanitizer's report needs (file and line of every
-# frame), and a quarter less to compile than full debugging information.
-etapa configurar-sanitizers cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+# Built by clang, as the fuzz targets are: it compiles this unoptimised,
+# instrumented code in about two thirds of gcc's time. Line tables are what a
+# sanitizer's report needs (file and line of every frame), and a quarter less
+# to compile than full debugging information.
+etapa configurar-sanitizers env CC=clang CXX=clang++ cmake -S . -B build-sanitizers -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

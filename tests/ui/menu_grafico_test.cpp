@@ -238,9 +238,10 @@ TEST_F(MenuGraficoPrueba, ElDialogoRealPoneLaExtensionDelFiltroElegido) {
     real.PonerExtension(QString());
     ArchivoDialogo& dialogo = real.Dialogo();
     dialogo.setDirectory(carpeta_.path());
-    for (const auto& [filtro, esperado] :
+    for (const auto& [elegido, esperado] :
          {std::pair{QStringLiteral("Imagen SVG (*.svg)"), QStringLiteral("grafico.svg")},
           std::pair{QStringLiteral("Imagen PNG (*.png)"), QStringLiteral("grafico.png")}}) {
+        const QString filtro = elegido;   // a lambda captures a variable, not a binding
         QTimer::singleShot(0, [&dialogo, filtro] {
             dialogo.selectNameFilter(filtro);
             emit dialogo.filterSelected(filtro);
