@@ -48,11 +48,10 @@ etapa configurar cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_IN
   -DCMAKE_CXX_FLAGS="$(bandera CXXFLAGS) $(bandera CPPFLAGS)" "${enlazador[@]}"
 # debhelper compiles under LC_ALL=C.UTF-8, which the compiler cache hashes.
 etapa compilar env LC_ALL=C.UTF-8 cmake --build build -j"$jobs"
-etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
 
 # Bounded fuzzing with libFuzzer under both sanitizers, two targets at a
-# time, alongside the package build (which mostly waits on the disk, on
-# lintian and on the compressor).
+# time, alongside the main tests and the package build (which mostly wait on
+# timers, the disk, lintian and the compressor).
 etapa configurar-fuzz env CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF \
   "${enlazador[@]}"
@@ -73,6 +72,7 @@ fuzz() {  # fuzz OBJETIVO...
 }
 etapa_en_fondo "fuzz lectura, formato" fuzz lectura formato
 etapa_en_fondo "fuzz calculo, codificacion" fuzz calculo codificacion
+etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
 etapa paquete-debian ctest --test-dir build --output-on-failure -L paquete
 esperar_etapas
 
