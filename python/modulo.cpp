@@ -19,6 +19,7 @@
 #include "conversiones.h"
 #include "destino.h"
 #include "errores.h"
+#include "firmas.h"
 #include "parametros.h"
 #include "precipitacion_hecras.h"
 #include "salida_tormenta.h"
@@ -234,6 +235,21 @@ Storm CalcularStorm(const py::args& posicionales, const py::kwargs& nombrados) {
     return s;
 }
 
+// storm() as declared: every argument by name, so help() and
+// inspect.signature show them. The values go through the same reader as a
+// call that does not fit the declaration, which words its error.
+Storm CalcularDeclarada(py::object curve, py::object order, py::object peak, py::object area, py::object factor,
+                        py::object duration, py::object step, py::object p24, py::object fr, py::object a,
+                        py::object b, py::object c, py::object d) {
+    py::kwargs nombrados;
+    const std::pair<const char*, py::object*> valores[] = {
+        {"curve", &curve}, {"order", &order}, {"peak", &peak}, {"area", &area}, {"factor", &factor},
+        {"duration", &duration}, {"step", &step}, {"p24", &p24}, {"fr", &fr},
+        {"a", &a}, {"b", &b}, {"c", &c}, {"d", &d}};
+    for (const auto& [nombre, valor] : valores) nombrados[nombre] = *valor;
+    return CalcularStorm(py::args(), nombrados);
+}
+
 // A pickled storm made again from its inputs, without warning again.
 Storm Rehacer(const py::dict& entradas) {
     return Calcular(LeerParametros(py::args(), py::kwargs(entradas)));
@@ -366,14 +382,23 @@ PYBIND11_MODULE(_nucleo, m) {
           py::arg("order_codes"), py::arg("columns"),
           "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
     m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
-    m.def("storm", &CalcularStorm,
-          "storm(*, curve=\"idf\", order=\"general\", peak=None, area=None, factor=None, duration, step,\n"
-          "      p24, fr, a, b, c, d)\n\n"
+    const char* documentoStorm =
           "Calcula una tormenta de diseño. Solo argumentos por nombre. curve=\"dgc\" necesita p24 y fr;\n"
           "curve=\"idf\" (I = c / (D^a + b)^d, I en mm/h, D en minutos) necesita a, b, c y d.\n"
           "order=\"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\": tormentas de 24 horas del NRCS (duration=1440).\n"
           "area (km²) multiplica la lluvia por la reducción areal K_A de la 5.2-IC (2016), 1 - log10(A)/15\n"
           "desde 1 km²; factor la multiplica por un factor de lluvia. Ambos mayores que 0.\n"
           "Cada aviso de la tormenta se emite también con warnings.warn (pluvenco.StormWarning).\n"
-          "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected, que nombra el argumento y su rango.");
+          "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected, que nombra el argumento y su rango.";
+    m.def("storm", &CalcularDeclarada, py::kw_only(), py::arg("curve") = "idf", py::arg("order") = "general",
+          py::arg("peak") = py::none(), py::arg("area") = py::none(), py::arg("factor") = py::none(),
+          py::arg("duration"), py::arg("step"), py::arg("p24") = py::none(), py::arg("fr") = py::none(),
+          py::arg("a") = py::none(), py::arg("b") = py::none(), py::arg("c") = py::none(),
+          py::arg("d") = py::none(), documentoStorm);
+    // A call that does not fit the declaration (by position, a name storm()
+    // does not have, a missing argument) gets the reader's Spanish words.
+    m.def("storm", &CalcularStorm);
+
+    PonerFirmas(m);
+    PonerFirmas(clase);
 }

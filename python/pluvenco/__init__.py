@@ -17,6 +17,7 @@ que llueve más que los récords mundiales, se calcula igualmente y lo dice en
 """
 
 import collections as _collections
+import inspect as _inspect
 import unicodedata as _unicodedata
 import warnings as _warnings
 
@@ -42,7 +43,9 @@ _COLUMNAS = {
     "p24": "p24", "fr": "fr", "a": "a", "b": "b", "c": "c", "d": "d",
     "peak": "peak", "pico": "peak", "area": "area", "superficie": "area", "factor": "factor",
 }
-_NUMEROS = ("duration", "step", "p24", "fr", "a", "b", "c", "d", "peak", "area", "factor")
+# storms()'s arguments, in the order of storm()'s.
+_ARGUMENTOS = ("curve", "order", "peak", "area", "factor", "duration", "step", "p24", "fr", "a", "b", "c", "d")
+_NUMEROS = _ARGUMENTOS[2:]
 _NECESARIOS = {"dgc": ("p24", "fr"), "idf": ("a", "b", "c", "d")}
 
 
@@ -110,7 +113,7 @@ def storms(data=None, **argumentos):
     columna que falta son ValueError que nombra la columna."""
     columnas = _columnas_de(data) if data is not None else {}
     for nombre, valor in argumentos.items():
-        if nombre not in _NUMEROS and nombre not in ("curve", "order"):
+        if nombre not in _ARGUMENTOS:
             raise TypeError(f"storms() no tiene el argumento {nombre!r}")
         if valor is not None:
             columnas[nombre] = valor
@@ -149,3 +152,10 @@ def storms(data=None, **argumentos):
     except ImportError:
         return Tormentas(bloques, tormentas)
     return Tormentas(pandas.DataFrame(bloques, copy=False), pandas.DataFrame(tormentas, copy=False))
+
+
+# What help() and inspect.signature show: the arguments storms() takes, by
+# name, as storm() declares them; any other name is a TypeError in Spanish.
+storms.__signature__ = _inspect.Signature(
+    [_inspect.Parameter("data", _inspect.Parameter.POSITIONAL_OR_KEYWORD, default=None)]
+    + [_inspect.Parameter(n, _inspect.Parameter.KEYWORD_ONLY, default=None) for n in _ARGUMENTOS])

@@ -120,8 +120,8 @@ class Tormentas(NamedTuple):
 def storms(
     data: Optional[Mapping[str, Any]] = None,
     *,
-    curve: Union[str, Sequence[str], None] = ...,
-    order: Union[str, Sequence[str], None] = ...,
+    curve: Union[str, Sequence[str], None] = None,
+    order: Union[str, Sequence[str], None] = None,
     peak: Columna = None,
     area: Columna = None,
     factor: Columna = None,
