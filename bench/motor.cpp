@@ -11,6 +11,7 @@
 #include "calculo.h"
 #include "comando_distribucion.h"
 #include "grafico_grabado.h"
+#include "parametros_prueba.h"
 
 namespace {
 
@@ -69,16 +70,8 @@ BENCHMARK(BM_ComandoCompleto);
 // The storm core called directly with numbers, as pluvenco-cli and Python
 // call it: computation, arrangement, the chart's top and the warnings.
 void BM_NucleoTormenta(benchmark::State& state) {
-    ParametrosTormenta p;
-    p.curva = state.range(0) != 0 ? Curva::Dgc : Curva::Idf;
-    p.duracion = 750;
-    p.paso = 5;
-    p.p24 = 100;
-    p.fr = 10;
-    p.a = 1;
-    p.b = 10;
-    p.c = 1000;
-    p.d = 0.8;
+    const ParametrosTormenta p =
+        state.range(0) != 0 ? prueba::Dgc(100, 10, 750, 5) : prueba::Idf(1, 10, 1000, 0.8, 750, 5);
     for (auto _ : state) {
         auto r = CalcularTormenta(p);
         benchmark::DoNotOptimize(r);
@@ -91,13 +84,8 @@ BENCHMARK(BM_NucleoTormenta)->Arg(1)->Arg(0);
 // the alternating blocks (0) against the NRCS type II storm (1) of the same
 // blocks, which reads its type's table instead of ordering the blocks.
 void BM_NucleoDia(benchmark::State& state) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.duracion = 1440;
-    p.paso = 10;
-    p.p24 = 100;
-    p.fr = 10;
-    p.forma.orden = state.range(0) != 0 ? Orden::ScsII : Orden::General;
+    const ParametrosTormenta p =
+        prueba::Dgc(100, 10, 1440, 10, {state.range(0) != 0 ? Orden::ScsII : Orden::General});
     for (auto _ : state) {
         auto r = CalcularTormenta(p);
         benchmark::DoNotOptimize(r);

@@ -8,10 +8,14 @@
 
 #include "avisos_tormenta.h"
 #include "calculo.h"
+#include "parametros_prueba.h"
 #include "resultado_calculo.h"
 
 namespace pluvenco {
 namespace {
+
+using prueba::Dgc;
+using prueba::Idf;
 
 const ConfiguracionRegional kEspana{",", "."};
 const ConfiguracionRegional kPunto{".", ","};
@@ -122,27 +126,6 @@ struct CasoRelacion {
     double lluvia;    // and its rain, mm
 };
 
-ParametrosTormenta Idf(double a, double b, double c, double d, double duracion, double paso,
-                       Orden orden = Orden::General) {
-    ParametrosTormenta p;
-    p.curva = Curva::Idf;
-    p.a = a, p.b = b, p.c = c, p.d = d;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.forma.orden = orden;
-    return p;
-}
-
-ParametrosTormenta Dgc(double p24, double fr, double duracion, double paso) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.p24 = p24;
-    p.fr = fr;
-    p.duracion = duracion;
-    p.paso = paso;
-    return p;
-}
-
 TEST(AvisosDeTormenta, RelacionSinSentido) {
     using enum TipoAviso;
     const CasoRelacion casos[] = {
@@ -158,7 +141,7 @@ TEST(AvisosDeTormenta, RelacionSinSentido) {
         // FR below 1 names the cause: one warning, not two.
         {"FR 0.5", Dgc(100, 0.5, 60, 10), {FactorMenorQueUno}, 0, 0},
         // An SCS storm takes only the 24-hour depth from the relation.
-        {"SCS", Idf(1, 10, 1, -0.3, 1440, 60, Orden::ScsII), {}, 0, 0},
+        {"SCS", Idf(1, 10, 1, -0.3, 1440, 60, {Orden::ScsII}), {}, 0, 0},
     };
     for (const auto& c : casos) {
         const ResultadoCalculo resultado = CalcularTormenta(c.p);

@@ -11,6 +11,7 @@
 
 #include "calculo.h"
 #include "mensajes.h"
+#include "parametros_prueba.h"
 #include "resultado_calculo.h"
 #include "tormentas_scs.h"
 
@@ -20,16 +21,9 @@ namespace {
 using prueba::Aceptada;
 using prueba::MensajeDe;
 
+// A day of the 5.2-IC relation, P24 100 mm and FR 10, under pluvenco-cli's limit.
 ParametrosTormenta Dgc24(double paso, Forma forma) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.duracion = 1440;
-    p.paso = paso;
-    p.p24 = 100;
-    p.fr = 10;
-    p.forma = forma;
-    p.maxIntervalos = 5000;
-    return p;
+    return prueba::ConLimiteDeBloques(prueba::Dgc(100, 10, 1440, paso, forma), 5000);
 }
 
 // The depth fallen in the first `bloques` blocks of the storm, in time order.

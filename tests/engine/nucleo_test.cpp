@@ -16,6 +16,7 @@
 #include "conversiones.h"
 #include "distribucion.h"
 #include "mensajes.h"
+#include "parametros_prueba.h"
 #include "resultado_calculo.h"
 #include "ventana_falsa.h"
 
@@ -23,30 +24,11 @@ namespace pluvenco {
 namespace {
 
 using prueba::Aceptada;
+using prueba::Dgc;
+using prueba::Idf;
 using prueba::MensajeDe;
 
 using prueba::VentanaFalsa;
-
-ParametrosTormenta Dgc(double duracion, double paso, double p24, double fr) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.p24 = p24;
-    p.fr = fr;
-    return p;
-}
-
-ParametrosTormenta Idf(double duracion, double paso, double a, double b, double c, double d) {
-    ParametrosTormenta p;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.a = a;
-    p.b = b;
-    p.c = c;
-    p.d = d;
-    return p;
-}
 
 double Numero(const char* texto) {
     double v = 0;
@@ -124,15 +106,15 @@ TEST(Nucleo, NumerosQueNingunCampoDa) {
     };
     using namespace mensajes;
     const Caso casos[] = {
-        {Dgc(nan, 10, 100, 10), kFaltanValores},
-        {Dgc(60, nan, 100, 10), kFaltanValores},
-        {Dgc(60, 10, nan, 10), kFaltanValores},
-        {Idf(60, 10, 1, 0, 1000, nan), kFaltanValores},
-        {Dgc(inf, 10, 100, 10), kDuracionIncorrecta},
-        {Dgc(60, inf, 100, 10), kDuracionMenorQueDelta},
-        {Dgc(60, 10, 100, inf), kFactorRegionalIncorrecto},
-        {Dgc(60, 10, -inf, 10), kLluviaIncorrecta},
-        {Idf(60, 10, 1, 0, inf, 0.5), kCurvaNoEvaluable},
+        {Dgc(100, 10, nan, 10), kFaltanValores},
+        {Dgc(100, 10, 60, nan), kFaltanValores},
+        {Dgc(nan, 10, 60, 10), kFaltanValores},
+        {Idf(1, 0, 1000, nan, 60, 10), kFaltanValores},
+        {Dgc(100, 10, inf, 10), kDuracionIncorrecta},
+        {Dgc(100, 10, 60, inf), kDuracionMenorQueDelta},
+        {Dgc(100, inf, 60, 10), kFactorRegionalIncorrecto},
+        {Dgc(-inf, 10, 60, 10), kLluviaIncorrecta},
+        {Idf(1, 0, inf, 0.5, 60, 10), kCurvaNoEvaluable},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(MensajeDe(CalcularTormenta(caso.p)), caso.mensaje)
@@ -143,7 +125,7 @@ TEST(Nucleo, NumerosQueNingunCampoDa) {
 // The window holds 150 blocks; pluvenco-cli and Python pass their own limit,
 // and the refusal names it.
 TEST(Nucleo, ElLimiteDeBloquesDeCadaFrenteDeUso) {
-    ParametrosTormenta p = Dgc(1440, 5, 100, 10);
+    ParametrosTormenta p = Dgc(100, 10, 1440, 5);
     EXPECT_EQ(MensajeDe(CalcularTormenta(p)), mensajes::kDemasiadosIntervalos);
     p.maxIntervalos = 288;
     EXPECT_EQ(Aceptada(CalcularTormenta(p)).Bloques(), 288);
@@ -158,24 +140,24 @@ TEST(Nucleo, ElRechazoNombraElParametroYSuRango) {
         ParametrosTormenta p;
         std::string_view mensaje, explicacion;
     };
-    ParametrosTormenta largo = Dgc(1440, 5, 100, 10);
-    ParametrosTormenta superficie = Dgc(60, 10, 100, 10);
+    ParametrosTormenta largo = Dgc(100, 10, 1440, 5);
+    ParametrosTormenta superficie = Dgc(100, 10, 60, 10);
     superficie.forma.area = -2;
     using namespace mensajes;
     const Caso casos[] = {
-        {Dgc(60, 0, 100, 10), kFaltanValores, "el intervalo (step) debe estar entre 1 y 1440 min, no 0 min"},
-        {Dgc(0, 10, 100, 10), kFaltanValores, "la duración (duration) debe estar entre 1 y 5000 min, no 0 min"},
-        {Dgc(10, 10, 100, 10), kDuracionMenorQueDelta,
+        {Dgc(100, 10, 60, 0), kFaltanValores, "el intervalo (step) debe estar entre 1 y 1440 min, no 0 min"},
+        {Dgc(100, 10, 0, 10), kFaltanValores, "la duración (duration) debe estar entre 1 y 5000 min, no 0 min"},
+        {Dgc(100, 10, 10, 10), kDuracionMenorQueDelta,
          "la duración (duration) debe ser mayor que el intervalo (step), 10 min, no 10 min"},
-        {Dgc(60, 0.5, 100, 10), kDeltaIncorrecto, "el intervalo (step) debe estar entre 1 y 1440 min, no 0.5 min"},
-        {Dgc(60, 10, 100, 14), kFactorRegionalIncorrecto, "el factor regional (fr) debe estar entre 0 y 13, no 14"},
-        {Dgc(60, 10, 501, 10), kLluviaIncorrecta, "la lluvia en 24 horas (p24) debe estar entre 0 y 500 mm, no 501 mm"},
+        {Dgc(100, 10, 60, 0.5), kDeltaIncorrecto, "el intervalo (step) debe estar entre 1 y 1440 min, no 0.5 min"},
+        {Dgc(100, 14, 60, 10), kFactorRegionalIncorrecto, "el factor regional (fr) debe estar entre 0 y 13, no 14"},
+        {Dgc(501, 10, 60, 10), kLluviaIncorrecta, "la lluvia en 24 horas (p24) debe estar entre 0 y 500 mm, no 501 mm"},
         {largo, kDemasiadosIntervalos,
          "el intervalo (step) debe ser de al menos 9.6 min, no 5 min: !Demasiados intervalos: el máximo es 150¡"},
         {superficie, kSuperficieIncorrecta,
          "!Superficie de la cuenca incorrecta: debe ser un número mayor que 0 km²¡: la superficie de la cuenca "
          "(area) -2 km²"},
-        {Dgc(60, 10, std::numeric_limits<double>::quiet_NaN(), 10), kFaltanValores, "!FALTAN VALORES¡"},
+        {Dgc(std::numeric_limits<double>::quiet_NaN(), 10, 60, 10), kFaltanValores, "!FALTAN VALORES¡"},
     };
     const ConfiguracionRegional punto;
     for (const auto& caso : casos) {
@@ -188,7 +170,7 @@ TEST(Nucleo, ElRechazoNombraElParametroYSuRango) {
 
 // The warnings are values: the kind, the parameter and the value used.
 TEST(Nucleo, AvisosComoValores) {
-    const auto acortado = Aceptada(CalcularTormenta(Dgc(60, 7, 100, 10)));
+    const auto acortado = Aceptada(CalcularTormenta(Dgc(100, 10, 60, 7)));
     // Shortened to 6.67 min, which is not a whole number of minutes either.
     ASSERT_EQ(acortado.avisos.size(), 2u);
     EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::ATd, 60.0 / 9, {}}));
@@ -196,18 +178,18 @@ TEST(Nucleo, AvisosComoValores) {
     EXPECT_TRUE(acortado.PasoAcortado());
     EXPECT_EQ(acortado.PasoPedido(), 7);
 
-    const auto seca = Aceptada(CalcularTormenta(Dgc(60, 10, 0, 10)));
+    const auto seca = Aceptada(CalcularTormenta(Dgc(0, 10, 60, 10)));
     ASSERT_EQ(seca.avisos.size(), 1u);
     EXPECT_EQ(seca.avisos[0].tipo, TipoAviso::SinLluvia);
     EXPECT_EQ(seca.Total(), 0);
 
-    EXPECT_TRUE(Aceptada(CalcularTormenta(Dgc(60, 10, 100, 10))).avisos.empty());
+    EXPECT_TRUE(Aceptada(CalcularTormenta(Dgc(100, 10, 60, 10))).avisos.empty());
 }
 
 // What every front end saves: the arranged blocks add up to the relation's
 // depth at the duration, and the chart's tops stand for the same bar.
 TEST(Nucleo, TotalYTopesDelGrafico) {
-    const auto r = Aceptada(CalcularTormenta(Idf(60, 5, 0.75, 12, 1500, 0.78)));
+    const auto r = Aceptada(CalcularTormenta(Idf(0.75, 12, 1500, 0.78, 60, 5)));
     EXPECT_NEAR(r.Total(), r.relacion.Profundidad(60), 1e-12 * r.Total());
     EXPECT_GE(r.TopeProfundidad(), r.profundidadMasHonda);
     EXPECT_EQ(r.TopeIntensidad(), r.TopeProfundidad() * 60 / 5);
@@ -239,7 +221,7 @@ TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
         }
     }
     // Each of the four, and the blocks come from the rounded relation.
-    const auto r = Aceptada(CalcularTormenta(Idf(60, 5, 1.0 / 3, 0.1 + 0.2, 1000.0 / 3, 2.0 / 3)));
+    const auto r = Aceptada(CalcularTormenta(Idf(1.0 / 3, 0.1 + 0.2, 1000.0 / 3, 2.0 / 3, 60, 5)));
     EXPECT_EQ(r.relacion.a, 0.333333333333333);
     EXPECT_EQ(r.relacion.b, 0.3);
     EXPECT_EQ(r.relacion.c, 333.333333333333);
@@ -250,9 +232,9 @@ TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
 
 // No state between calls: a refusal in between changes nothing.
 TEST(Nucleo, SinEstadoEntreLlamadas) {
-    const ParametrosTormenta buena = Idf(60, 5, 0.75, 12, 1500, 0.78);
+    const ParametrosTormenta buena = Idf(0.75, 12, 1500, 0.78, 60, 5);
     const auto primera = Aceptada(CalcularTormenta(buena));
-    EXPECT_EQ(MensajeDe(CalcularTormenta(Dgc(10, 10, 1, 1))), mensajes::kDuracionMenorQueDelta);
+    EXPECT_EQ(MensajeDe(CalcularTormenta(Dgc(1, 1, 10, 10))), mensajes::kDuracionMenorQueDelta);
     const auto segunda = Aceptada(CalcularTormenta(buena));
     ASSERT_EQ(primera.Bloques(), segunda.Bloques());
     for (int k = 1; k <= primera.Bloques(); ++k) {

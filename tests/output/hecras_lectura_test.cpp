@@ -15,6 +15,7 @@
 #include "aceptada.h"
 #include "calculo.h"
 #include "precipitacion_hecras.h"
+#include "parametros_prueba.h"
 #include "resultado_calculo.h"
 #include "salida_tormenta.h"
 #include "textos_aviso.h"
@@ -87,30 +88,13 @@ testing::AssertionResult LeerComoHecRas(const std::string& bytes, LeidoHecRas& l
     return testing::AssertionSuccess();
 }
 
+// The storms of the HEC-RAS block, under pluvenco-cli's limit of blocks.
 ParametrosTormenta Idf(double duracion, double paso, Forma forma) {
-    ParametrosTormenta p;
-    p.curva = Curva::Idf;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.a = 0.75;
-    p.b = 12;
-    p.c = 1500;
-    p.d = 0.78;
-    p.forma = forma;
-    p.maxIntervalos = 5000;
-    return p;
+    return prueba::ConLimiteDeBloques(prueba::Idf(0.75, 12, 1500, 0.78, duracion, paso, forma), 5000);
 }
 
 ParametrosTormenta Dgc(double duracion, double paso, Forma forma) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.p24 = 85;
-    p.fr = 9.5;
-    p.forma = forma;
-    p.maxIntervalos = 5000;
-    return p;
+    return prueba::ConLimiteDeBloques(prueba::Dgc(85, 9.5, duracion, paso, forma), 5000);
 }
 
 TormentaAceptada AceptadaDePedido(const ParametrosTormenta& p) {
