@@ -29,6 +29,8 @@
 #include "hoja_tormenta.h"
 #include "imagen_grafico.h"
 #include "lamina_grafico.h"
+#include "parametros_prueba.h"
+#include "resultado_calculo.h"
 #include "salida_tormenta.h"
 #include "version.h"
 
@@ -40,38 +42,12 @@ struct Storm {
     GraficoTormenta grafico;
 };
 
-Storm Calcular(ParametrosTormenta p, const ConfiguracionRegional& regional) {
-    const ResultadoCalculo r = CalcularTormenta(p);
-    const auto* calculada = std::get_if<TormentaCalculada>(&r);
-    EXPECT_NE(calculada, nullptr) << std::get<Rechazo>(r).mensaje;
+// A refused storm fails the test and gives an empty sheet, without a crash.
+Storm Calcular(const ParametrosTormenta& p, const ConfiguracionRegional& regional) {
     Storm s;
-    s.aceptada = AceptadaDe(*calculada, regional, FormatoGeneral(p.paso, regional));
+    s.aceptada = AceptadaDe(Aceptada(CalcularTormenta(p)), regional, FormatoGeneral(p.paso, regional));
     s.grafico = GraficoDe(s.aceptada, regional);
     return s;
-}
-
-ParametrosTormenta Dgc(double duracion, double paso, Forma forma = {}) {
-    ParametrosTormenta p;
-    p.curva = Curva::Dgc;
-    p.p24 = 100;
-    p.fr = 10;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.forma = forma;
-    return p;
-}
-
-ParametrosTormenta Tipica(double duracion, double paso, Forma forma = {}) {
-    ParametrosTormenta p;
-    p.curva = Curva::Idf;
-    p.a = 0.75;
-    p.b = 10;
-    p.c = 1000;
-    p.d = 0.8;
-    p.duracion = duracion;
-    p.paso = paso;
-    p.forma = forma;
-    return p;
 }
 
 QString Ejecutar(const QString& programa, const QStringList& argumentos) {
@@ -164,26 +140,26 @@ struct Caso {
 
 TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
     const Caso casos[] = {
-        {"dgc_coma", Dgc(60, 10), kComa, "General",
+        {"dgc_coma", Dgc(100, 10, 60, 10), kComa, "General",
          {"Hietograma de la tormenta de diseño", "Curva IDF de la Instrucción de Carreteras 5.2-IC",
           "Precipitación máxima en 24 h (P24)", "100 mm", "Factor regional (FR)", "Duración de la lluvia",
           "60 min", "Intervalo de tiempo", "10 min", "Número de bloques",
           "Lluvia (mm)", "Intensidad (mm/hr)", "Duración de lluvia (minutos)", "Página 1 de 1"}},
-        {"dgc_alternados", Dgc(60, 10, {Orden::General, 0.375}), kComa, "Alternados, pico 0,375", {}},
-        {"dgc_centrada", Dgc(60, 10, {Orden::Centrada, {}}), kPunto, "Centrada", {}},
-        {"dgc_media", Dgc(60, 10, {Orden::GeneralMedia, {}}), kPunto, "General Media", {}},
+        {"dgc_alternados", Dgc(100, 10, 60, 10, {Orden::General, 0.375}), kComa, "Alternados, pico 0,375", {}},
+        {"dgc_centrada", Dgc(100, 10, 60, 10, {Orden::Centrada, {}}), kPunto, "Centrada", {}},
+        {"dgc_media", Dgc(100, 10, 60, 10, {Orden::GeneralMedia, {}}), kPunto, "General Media", {}},
         // 100 / 7 is not whole: the step used is the shortened one.
-        {"tipica_chicago", Tipica(100, 7, {Orden::Chicago, 0.375}), kPunto, "Chicago, pico 0.375",
+        {"tipica_chicago", Idf(0.75, 10, 1000, 0.8, 100, 7, {Orden::Chicago, 0.375}), kPunto, "Chicago, pico 0.375",
          {"Relación (I en mm/h, t en min)", "Ecuación típica I = c / (t^a + b)^d", "Parámetro a", "0.75", "Parámetro c", "1000",
           "Parámetro d", "0.8", "6.66666666666667 min", "Página 1 de 1"}},
-        {"tipica_coma", Tipica(100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,375",
+        {"tipica_coma", Idf(0.75, 10, 1000, 0.8, 100, 10, {Orden::Chicago, {}}), kComa, "Chicago, pico 0,375",
          {"0,75", "0,8"}},
         // The area, its K_A and the rainfall factor, when given ("fi" may come
         // out of the PDF as one ligature, so "de la cuenca" is looked for).
-        {"dgc_scs", Dgc(1440, 120, {Orden::ScsII, std::nullopt, 100.0, 1.2}), kComa, "SCS tipo II",
+        {"dgc_scs", Dgc(100, 10, 1440, 120, {Orden::ScsII, std::nullopt, 100.0, 1.2}), kComa, "SCS tipo II",
          {"1440 min", "de la cuenca", "100 km²", "Reducción areal (K_A)", "0,8667",
           "Factor de lluvia", "1,2"}},
-        {"dgc_superficie", Dgc(60, 10, {Orden::General, std::nullopt, 0.5, std::nullopt}), kPunto, "General",
+        {"dgc_superficie", Dgc(100, 10, 60, 10, {Orden::General, std::nullopt, 0.5, std::nullopt}), kPunto, "General",
          {"de la cuenca", "0.5 km²", "Reducción areal (K_A)", "1.0000"}},
     };
     const CarpetaTemporal carpeta;
@@ -233,7 +209,7 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
 
 TEST(HojaPdf, A4VerticalVectorialYConTituloYCreadorPluvenco) {
     const CarpetaTemporal carpeta;
-    const Storm s = Calcular(Dgc(60, 10), kComa);
+    const Storm s = Calcular(Dgc(100, 10, 60, 10), kComa);
     const std::string ruta = Escribir(carpeta, "hoja.pdf", s, kComa);
     const PdfLeido pdf = Leer(ruta);
     EXPECT_TRUE(EsA4Vertical(pdf)) << pdf.info.toStdString();
@@ -252,7 +228,7 @@ TEST(HojaPdf, A4VerticalVectorialYConTituloYCreadorPluvenco) {
 
 TEST(HojaPdf, PoneA4VerticalEnUnDispositivoQueTeniaOtraPagina) {
     const CarpetaTemporal carpeta;
-    const Storm s = Calcular(Dgc(60, 10), kPunto);
+    const Storm s = Calcular(Dgc(100, 10, 60, 10), kPunto);
     const std::string ruta = carpeta / "carta.pdf";
     {
         QPdfWriter pdf(QString::fromStdString(ruta));
@@ -269,7 +245,7 @@ TEST(HojaPdf, CientoCincuentaBloquesSiguenEnMasPaginasConElEncabezadoEnCadaUna) 
     const CarpetaTemporal carpeta;
     for (const ConfiguracionRegional& regional : {kComa, kPunto}) {
         SCOPED_TRACE(regional.separadorDecimal);
-        const Storm s = Calcular(Dgc(150, 1), regional);
+        const Storm s = Calcular(Dgc(100, 10, 150, 1), regional);
         const Tormenta& t = s.aceptada.tormenta;
         ASSERT_EQ(t.NumIntervalos, 150);
         const std::string ruta = Escribir(carpeta, "hoja150.pdf", s, regional);
@@ -308,7 +284,7 @@ TEST(HojaPdf, CientoCincuentaBloquesSiguenEnMasPaginasConElEncabezadoEnCadaUna) 
 // a dotted guide of the sheet is two pixels thick and still dotted, the
 // window's is one pixel.
 TEST(HojaPdf, LasLineasDelGraficoEnPapelEscalanConLaHoja) {
-    const Storm s = Calcular(Dgc(60, 10), kComa);
+    const Storm s = Calcular(Dgc(100, 10, 60, 10), kComa);
     ASSERT_LT(s.aceptada.tormenta.Hietograma[1], s.aceptada.tormenta.Maximo * 3 / 4);
     auto guia = [&s](double grosor) {
         constexpr int kEscala = 4;
@@ -348,7 +324,7 @@ TEST(HojaPdf, LasLineasDelGraficoEnPapelEscalanConLaHoja) {
 // A storm of the command-line tool: 5000 blocks on some hundred pages,
 // painted without a fault; the time and the peak memory are printed.
 TEST(HojaPdf, CincoMilBloquesSinFallo) {
-    ParametrosTormenta p = Dgc(5000, 1);
+    ParametrosTormenta p = Dgc(100, 10, 5000, 1);
     p.maxIntervalos = 5000;
     const Storm s = Calcular(p, kComa);
     ASSERT_EQ(s.aceptada.tormenta.NumIntervalos, 5000);
@@ -378,8 +354,8 @@ TEST(HojaPdf, CincoMilBloquesSinFallo) {
 TEST(HojaPdf, SeGuardanEnLaCarpetaDeCompilacion) {
     const std::string carpeta = PLUVENCO_CARPETA_CAPTURAS;
     for (const auto& [nombre, parametros] :
-         {std::pair{"hoja_6.pdf", Dgc(60, 10)}, std::pair{"hoja_150.pdf", Dgc(150, 1)},
-          std::pair{"hoja_tipica.pdf", Tipica(100, 7, {Orden::Chicago, 0.375})}}) {
+         {std::pair{"hoja_6.pdf", Dgc(100, 10, 60, 10)}, std::pair{"hoja_150.pdf", Dgc(100, 10, 150, 1)},
+          std::pair{"hoja_tipica.pdf", Idf(0.75, 10, 1000, 0.8, 100, 7, {Orden::Chicago, 0.375})}}) {
         const Storm s = Calcular(parametros, kComa);
         const auto bytes = PdfTormenta(s.aceptada, s.grafico.grafico, s.grafico.etiquetas, kComa);
         ASSERT_TRUE(bytes.has_value());
