@@ -138,16 +138,6 @@ TEST(CliScs, AvisosDeSuperficieYFactor) {
     EXPECT_EQ(EjecutarCli(Mas(kDia, {"--area", "20000", "--quiet", "--json", "-"})).errores, "");
 }
 
-std::map<std::string, QJsonObject> PorNombre(const std::string& salida) {
-    std::map<std::string, QJsonObject> r;
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
-        const QJsonObject o = Objeto(salida.substr(inicio, fin - inicio));
-        r[o["name"].toString().toStdString()] = o;
-    }
-    return r;
-}
-
 TEST(CliScs, ColumnasDelLote) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "t.csv",

@@ -129,17 +129,6 @@ TEST(CliFormas, PicoQueNoSePuedeUsarCodigo64) {
     }
 }
 
-// The JSON lines of a batch, by name.
-std::map<std::string, QJsonObject> PorNombre(const std::string& salida) {
-    std::map<std::string, QJsonObject> r;
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
-        const QJsonObject o = Objeto(salida.substr(inicio, fin - inicio));
-        r[o["name"].toString().toStdString()] = o;
-    }
-    return r;
-}
-
 TEST(CliFormas, ColumnaPeakDelLote) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "t.csv",

@@ -22,15 +22,6 @@
 namespace pluvenco::prueba {
 namespace {
 
-std::vector<QJsonObject> Lineas(const std::string& salida) {
-    std::vector<QJsonObject> r;
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
-        r.push_back(Objeto(salida.substr(inicio, fin - inicio)));
-    }
-    return r;
-}
-
 std::size_t Contar(const std::string& texto, const std::string& trozo) {
     std::size_t n = 0;
     for (auto p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
@@ -75,7 +66,7 @@ TEST(CliFaltaNoEsCero, UnParametroQueNadieDaEsUnErrorDeUso) {
     const auto conOpcion =
         EjecutarCli({"--batch", carpeta / "u.csv", "--json=-", "--curve", "dgc", "--fr", "9"});
     EXPECT_EQ(conOpcion.codigo, 0) << conOpcion.errores;
-    EXPECT_EQ(Lineas(conOpcion.salida).size(), 2u);
+    EXPECT_EQ(LineasJson(conOpcion.salida).size(), 2u);
 }
 
 // A text with no number in it is a value nobody gave, not the window's 0:
@@ -216,7 +207,7 @@ TEST(CliHojaDeCalculo, ArchivoEspanolConPuntoYComaComaDecimalYFilasVacias) {
     const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--out-dir",
                                 carpeta / "o", "--report"});
     EXPECT_EQ(e.codigo, 2);
-    const auto filas = Lineas(e.salida);
+    const auto filas = LineasJson(e.salida);
     ASSERT_EQ(filas.size(), 2u) << e.salida << e.errores;
     EXPECT_EQ(filas[0]["name"].toString(), "A");
     EXPECT_EQ(filas[1]["name"].toString(), "B");

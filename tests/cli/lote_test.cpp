@@ -15,6 +15,7 @@
 
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
+#include "objeto_json.h"
 
 namespace pluvenco::prueba {
 namespace {
@@ -108,14 +109,7 @@ TEST(CliLote, LineasJsonEnLaSalidaEstandar) {
     const auto e = EjecutarCli({"--batch", carpeta / "t.csv", "--json=-", "--a=0", "--b=0", "--c",
                                 "1000", "--d=0"});
     EXPECT_EQ(e.codigo, 2);
-    std::vector<QJsonObject> lineas;
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = e.salida.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
-        QJsonParseError error{};
-        lineas.push_back(QJsonDocument::fromJson(
-            QByteArray::fromStdString(e.salida.substr(inicio, fin - inicio)), &error).object());
-        EXPECT_EQ(error.error, QJsonParseError::NoError);
-    }
+    const std::vector<QJsonObject> lineas = LineasJson(e.salida);
     ASSERT_EQ(lineas.size(), 2u) << e.salida;
     EXPECT_EQ(lineas[0]["name"].toString(), "a");
     EXPECT_EQ(lineas[0]["blocks"].toInt(), 6);
