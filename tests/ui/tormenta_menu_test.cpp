@@ -221,27 +221,41 @@ TEST_P(TablaRegional, CopiaTextoYHtmlConQuinceCifras) {
 INSTANTIATE_TEST_SUITE_P(Separadores, TablaRegional, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "coma" : "punto"; });
 
-// Alt+T F, Alt+C, Alt+P, a peak, Return: the Chicago storm as pluvenco-cli
-// makes it; then alternating blocks around a peak with Alt+A.
+// Each shape of the dialog from the keyboard (Alt+T F, the shape's access
+// key, the SCS type or the peak, the area and the rainfall factor, Return):
+// the window's storm is the one pluvenco-cli gives with the same options.
 TEST_F(MenuTormenta, LaFormaDesdeElTecladoDaLaTormentaDelCli) {
     Crear(RegionalComa());
     Mostrar();
     CorridaTipica();
     struct Caso {
         Qt::Key forma;
-        const char* pico;
+        int tipo;               // index of the SCS type, -1 for the other shapes
+        const char* pico;       // typed when the shape takes one
+        const char* superficie;
+        const char* factor;
+        const char* duracion;
         QStringList cli;
         Forma esperada;
     };
     const Caso casos[] = {
-        {Qt::Key_C, "0,375", {"--order", "chicago", "--peak", "0.375"}, {Orden::Chicago, 0.375}},
-        {Qt::Key_A, "0.3", {"--order", "general", "--peak", "0.3"}, {Orden::General, 0.3}},
-        {Qt::Key_C, "1", {"--order", "chicago", "--peak", "1"}, {Orden::Chicago, 1.0}},
+        {Qt::Key_C, -1, "0,375", "", "", "60", {"--order", "chicago", "--peak", "0.375"}, {Orden::Chicago, 0.375}},
+        {Qt::Key_A, -1, "0.3", "", "", "60", {"--order", "general", "--peak", "0.3"}, {Orden::General, 0.3}},
+        {Qt::Key_C, -1, "1", "", "", "60", {"--order", "chicago", "--peak", "1"}, {Orden::Chicago, 1.0}},
+        {Qt::Key_S, 2, nullptr, "100", "1,2", "1440", {"--order", "scs-ii", "--area", "100", "--factor", "1.2"},
+         {Orden::ScsII, std::nullopt, 100.0, 1.2}},
+        {Qt::Key_S, 1, nullptr, "", "", "1440", {"--order", "scs-ia"},
+         {Orden::ScsIA, std::nullopt, std::nullopt, std::nullopt}},
+        {Qt::Key_C, -1, "0,375", "1000", "", "1440", {"--order", "chicago", "--peak", "0.375", "--area", "1000"},
+         {Orden::Chicago, 0.375, 1000.0, std::nullopt}},
+        {Qt::Key_A, -1, "0,375", "", "0.8", "1440", {"--order", "general", "--peak", "0.375", "--factor", "0.8"},
+         {Orden::General, 0.375, std::nullopt, 0.8}},
     };
-    const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
-                               "--duration", "60", "--step", "10"};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.pico);
+        SCOPED_TRACE(Utf8(caso.cli.join(' ')));
+        Escribir("DTd", caso.duracion);
+        const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
+                                   "--duration", caso.duracion, "--step", "10"};
         bool visto = false;
         AlAbrirseElDialogo([&](QDialog& dialogo) {
             visto = true;
@@ -249,53 +263,105 @@ TEST_F(MenuTormenta, LaFormaDesdeElTecladoDaLaTormentaDelCli) {
             auto& forma = static_cast<DialogoForma&>(dialogo);
             QTest::keyClick(&dialogo, caso.forma, Qt::AltModifier);
             // An access key clicks its button after a short press animation.
-            QRadioButton* elegido = caso.forma == Qt::Key_C ? forma.Chicago() : forma.Alternados();
+            QRadioButton* elegido = caso.forma == Qt::Key_S   ? forma.Scs()
+                                    : caso.forma == Qt::Key_C ? forma.Chicago()
+                                                              : forma.Alternados();
             EXPECT_TRUE(QTest::qWaitFor([&] { return elegido->isChecked(); }, 2000));
-            QTest::keyClick(&dialogo, Qt::Key_P, Qt::AltModifier);
-            QWidget* foco = QApplication::focusWidget();
-            ASSERT_NE(foco, nullptr);
-            EXPECT_EQ(foco->objectName(), QStringLiteral("Pico"));
-            QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(foco, QString::fromLatin1(caso.pico));
-            QTest::keyClick(foco, Qt::Key_Return);
+            // The type is chosen only for SCS, and the peak only for the others.
+            EXPECT_EQ(forma.TipoScs()->isEnabled(), caso.tipo >= 0);
+            EXPECT_EQ(forma.Pico()->isEnabled(), caso.tipo < 0);
+            if (caso.tipo >= 0) {
+                QTest::keyClick(&dialogo, Qt::Key_T, Qt::AltModifier);
+                EXPECT_EQ(QApplication::focusWidget(), forma.TipoScs());
+                forma.TipoScs()->setCurrentIndex(caso.tipo);
+            } else {
+                QTest::keyClick(&dialogo, Qt::Key_P, Qt::AltModifier);
+                QWidget* foco = QApplication::focusWidget();
+                ASSERT_NE(foco, nullptr);
+                EXPECT_EQ(foco->objectName(), QStringLiteral("Pico"));
+                QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(foco, QString::fromLatin1(caso.pico));
+            }
+            QTest::keyClick(&dialogo, Qt::Key_U, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), forma.Superficie());
+            QTest::keyClick(forma.Superficie(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(forma.Superficie(), Qt::Key_Delete);
+            QTest::keyClicks(forma.Superficie(), QString::fromLatin1(caso.superficie));
+            QTest::keyClick(&dialogo, Qt::Key_F, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), forma.Factor());
+            QTest::keyClick(forma.Factor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(forma.Factor(), Qt::Key_Delete);
+            QTest::keyClicks(forma.Factor(), QString::fromLatin1(caso.factor));
+            QTest::keyClick(forma.Factor(), Qt::Key_Return);
         });
         AbrirMenuTormenta(Qt::Key_F);
         ASSERT_TRUE(visto);
-        EXPECT_EQ(ventana_->FormaElegida().orden, caso.esperada.orden);
-        EXPECT_EQ(ventana_->FormaElegida().pico, caso.esperada.pico);
+        const Forma& elegida = ventana_->FormaElegida();
+        EXPECT_EQ(elegida.orden, caso.esperada.orden);
+        EXPECT_EQ(elegida.pico, caso.esperada.pico);
+        EXPECT_EQ(elegida.area, caso.esperada.area);
+        EXPECT_EQ(elegida.factor, caso.esperada.factor);
         EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, caso.esperada.orden);
+        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.esperada.area);
         EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + caso.cli));
         EXPECT_TRUE(caja_->mensajes.empty());
     }
 }
 
-// A peak outside 0..1 is refused inside the dialog with the range; Escape
+// A peak outside 0..1, or an area or factor that is not a number above 0,
+// is refused inside the dialog on its own field, with the range; Escape
 // then closes it and nothing changes.
-TEST_F(MenuTormenta, UnPicoMaloSeRechazaYEscapeNoCambiaNada) {
+TEST_F(MenuTormenta, UnValorMaloSeRechazaEnSuCampoYEscapeNoCambiaNada) {
     Mostrar();
     CorridaTipica();
     const std::vector<double> antes = BloquesAceptados();
-    for (const char* malo : {"1,5", "-0.1", "abc", "", "0.5 min"}) {
-        SCOPED_TRACE(malo);
+    enum class CampoDialogo { Pico, Superficie, Factor };
+    struct Caso {
+        CampoDialogo campo;
+        const char* texto;
+    };
+    using enum CampoDialogo;
+    const Caso casos[] = {{Pico, "1,5"},      {Pico, "-0.1"},       {Pico, "abc"},      {Pico, ""},
+                          {Pico, "0.5 min"},  {Superficie, "0"},    {Superficie, "-3"}, {Superficie, "abc"},
+                          {Superficie, "5 km"}, {Factor, "0"},      {Factor, "x"},      {Factor, "-1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
         bool visto = false;
         AlAbrirseElDialogo([&](QDialog& dialogo) {
             auto& forma = static_cast<DialogoForma&>(dialogo);
-            QTest::keyClick(&dialogo, Qt::Key_C, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return forma.Chicago()->isChecked(); }, 2000));
-            forma.Pico()->clear();
-            QTest::keyClicks(forma.Pico(), QString::fromLatin1(malo));
-            QTest::keyClick(forma.Pico(), Qt::Key_Return);
+            QLineEdit* campo = forma.Pico();
+            QStringList palabras{QStringLiteral("de 0 a 1")};
+            if (caso.campo == CampoDialogo::Pico) {
+                // The peak is asked of the Chicago storm.
+                QTest::keyClick(&dialogo, Qt::Key_C, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return forma.Chicago()->isChecked(); }, 2000));
+            } else {
+                const bool superficie = caso.campo == CampoDialogo::Superficie;
+                campo = superficie ? forma.Superficie() : forma.Factor();
+                palabras = {superficie ? QStringLiteral("superficie de la cuenca") : QStringLiteral("factor de lluvia"),
+                            QStringLiteral("mayor que 0")};
+            }
+            campo->setFocus();
+            campo->clear();
+            QTest::keyClicks(campo, QString::fromLatin1(caso.texto));
+            QTest::keyClick(campo, Qt::Key_Return);
             EXPECT_TRUE(dialogo.isVisible());
             EXPECT_TRUE(forma.Error()->isVisibleTo(&dialogo));
-            EXPECT_TRUE(forma.Error()->text().contains(QStringLiteral("de 0 a 1")));
+            for (const QString& palabra : palabras) {
+                EXPECT_TRUE(forma.Error()->text().contains(palabra)) << Utf8(forma.Error()->text());
+            }
+            EXPECT_EQ(QApplication::focusWidget(), campo);
             visto = true;
-            QTest::keyClick(forma.Pico(), Qt::Key_Escape);
+            QTest::keyClick(campo, Qt::Key_Escape);
         });
         ventana_->ElegirFormaTormenta();
         ASSERT_TRUE(visto);
         EXPECT_EQ(BloquesAceptados(), antes);
-        EXPECT_EQ(ventana_->FormaElegida().orden, Orden::General);
-        EXPECT_FALSE(ventana_->FormaElegida().pico.has_value());
+        const Forma& elegida = ventana_->FormaElegida();
+        EXPECT_EQ(elegida.orden, Orden::General);
+        EXPECT_FALSE(elegida.pico.has_value());
+        EXPECT_FALSE(elegida.area.has_value());
+        EXPECT_FALSE(elegida.factor.has_value());
         EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, Orden::General);
         EXPECT_TRUE(caja_->mensajes.empty());
     }
@@ -327,119 +393,6 @@ TEST_F(MenuTormenta, UnaTormentaRechazadaDesdeElDialogoDaElMensajeDeLaVentana) {
     ASSERT_EQ(caja_->mensajes.size(), 1u);
     EXPECT_EQ(caja_->mensajes[0], QStringLiteral(" !Delta de Tiempo Incorrecto¡ "));
     EXPECT_EQ(BloquesAceptados(), antes);
-}
-
-// SCS of a type, the area and the rainfall factor, from the keyboard: the
-// window's storm is the one pluvenco-cli gives with the same options.
-TEST_F(MenuTormenta, ScsSuperficieYFactorDesdeElDialogoDanLaTormentaDelCli) {
-    Crear(RegionalComa());
-    Mostrar();
-    CorridaTipica();
-    Escribir("DTd", "1440");
-    Escribir("ATd", "10");
-    struct Caso {
-        Qt::Key forma;
-        int tipo;               // index of the SCS type, -1 for the other shapes
-        const char* superficie;
-        const char* factor;
-        QStringList cli;
-        Forma esperada;
-    };
-    const Caso casos[] = {
-        {Qt::Key_S, 2, "100", "1,2", {"--order", "scs-ii", "--area", "100", "--factor", "1.2"},
-         {Orden::ScsII, std::nullopt, 100.0, 1.2}},
-        {Qt::Key_S, 1, "", "", {"--order", "scs-ia"}, {Orden::ScsIA, std::nullopt, std::nullopt, std::nullopt}},
-        {Qt::Key_C, -1, "1000", "", {"--order", "chicago", "--peak", "0.375", "--area", "1000"},
-         {Orden::Chicago, 0.375, 1000.0, std::nullopt}},
-        {Qt::Key_A, -1, "", "0.8", {"--order", "general", "--peak", "0.375", "--factor", "0.8"},
-         {Orden::General, 0.375, std::nullopt, 0.8}},
-    };
-    const QStringList tormenta{"--curve", "dgc", "--p24", "100", "--fr", "10",
-                               "--duration", "1440", "--step", "10"};
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(Utf8(caso.cli.join(' ')));
-        bool visto = false;
-        AlAbrirseElDialogo([&](QDialog& dialogo) {
-            visto = true;
-            auto& forma = static_cast<DialogoForma&>(dialogo);
-            QTest::keyClick(&dialogo, caso.forma, Qt::AltModifier);
-            QRadioButton* elegido = caso.forma == Qt::Key_S   ? forma.Scs()
-                                    : caso.forma == Qt::Key_C ? forma.Chicago()
-                                                              : forma.Alternados();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return elegido->isChecked(); }, 2000));
-            // The type is chosen only for SCS, and the peak only for the others.
-            EXPECT_EQ(forma.TipoScs()->isEnabled(), caso.tipo >= 0);
-            EXPECT_EQ(forma.Pico()->isEnabled(), caso.tipo < 0);
-            if (caso.tipo >= 0) {
-                QTest::keyClick(&dialogo, Qt::Key_T, Qt::AltModifier);
-                EXPECT_EQ(QApplication::focusWidget(), forma.TipoScs());
-                forma.TipoScs()->setCurrentIndex(caso.tipo);
-            } else {
-                forma.Pico()->setText(QStringLiteral("0,375"));
-            }
-            QTest::keyClick(&dialogo, Qt::Key_U, Qt::AltModifier);
-            ASSERT_EQ(QApplication::focusWidget(), forma.Superficie());
-            QTest::keyClick(forma.Superficie(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(forma.Superficie(), Qt::Key_Delete);
-            QTest::keyClicks(forma.Superficie(), QString::fromLatin1(caso.superficie));
-            QTest::keyClick(&dialogo, Qt::Key_F, Qt::AltModifier);
-            ASSERT_EQ(QApplication::focusWidget(), forma.Factor());
-            QTest::keyClick(forma.Factor(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(forma.Factor(), Qt::Key_Delete);
-            QTest::keyClicks(forma.Factor(), QString::fromLatin1(caso.factor));
-            QTest::keyClick(forma.Factor(), Qt::Key_Return);
-        });
-        AbrirMenuTormenta(Qt::Key_F);
-        ASSERT_TRUE(visto);
-        const Forma& elegida = ventana_->FormaElegida();
-        EXPECT_EQ(elegida.orden, caso.esperada.orden);
-        EXPECT_EQ(elegida.pico, caso.esperada.pico);
-        EXPECT_EQ(elegida.area, caso.esperada.area);
-        EXPECT_EQ(elegida.factor, caso.esperada.factor);
-        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.esperada.area);
-        EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + caso.cli));
-        EXPECT_TRUE(caja_->mensajes.empty());
-    }
-}
-
-// An area or factor that is not a number above 0 is refused inside the
-// dialog, on its own field; Escape then closes it and nothing changes.
-TEST_F(MenuTormenta, SuperficieOFactorMalosSeRechazanEnElDialogo) {
-    Mostrar();
-    CorridaTipica();
-    const std::vector<double> antes = BloquesAceptados();
-    struct Caso {
-        bool superficie;   // else the factor
-        const char* texto;
-    };
-    const Caso casos[] = {{true, "0"}, {true, "-3"}, {true, "abc"}, {true, "5 km"},
-                          {false, "0"}, {false, "x"}, {false, "-1"}};
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.texto);
-        bool visto = false;
-        AlAbrirseElDialogo([&](QDialog& dialogo) {
-            auto& forma = static_cast<DialogoForma&>(dialogo);
-            QLineEdit* campo = caso.superficie ? forma.Superficie() : forma.Factor();
-            campo->setFocus();
-            QTest::keyClicks(campo, QString::fromLatin1(caso.texto));
-            QTest::keyClick(campo, Qt::Key_Return);
-            EXPECT_TRUE(dialogo.isVisible());
-            EXPECT_TRUE(forma.Error()->isVisibleTo(&dialogo));
-            EXPECT_TRUE(forma.Error()->text().contains(caso.superficie ? QStringLiteral("superficie de la cuenca")
-                                                                       : QStringLiteral("factor de lluvia")))
-                << Utf8(forma.Error()->text());
-            EXPECT_TRUE(forma.Error()->text().contains(QStringLiteral("mayor que 0")));
-            EXPECT_EQ(QApplication::focusWidget(), campo);
-            visto = true;
-            QTest::keyClick(campo, Qt::Key_Escape);
-        });
-        ventana_->ElegirFormaTormenta();
-        ASSERT_TRUE(visto);
-        EXPECT_EQ(BloquesAceptados(), antes);
-        EXPECT_FALSE(ventana_->FormaElegida().area.has_value());
-        EXPECT_FALSE(ventana_->FormaElegida().factor.has_value());
-        EXPECT_TRUE(caja_->mensajes.empty());
-    }
 }
 
 // The area and factor get the warnings every front end gives them: a text
