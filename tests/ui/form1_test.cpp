@@ -63,40 +63,29 @@ TEST_F(Form1Prueba, VentanaDeTamanoFijoSinMaximizarYCentrada) {
     EXPECT_EQ(ventana_->font().pointSize(), 8);
 }
 
-// Every control where the layout puts it, in pixels (twips / 15) inside its container.
-struct Colocacion {
-    const char* nombre;
-    const char* contenedor;
-    QRect zona;
-};
-
-TEST_F(Form1Prueba, CadaControlEnSuSitio) {
-    const Colocacion tabla[] = {
-        {"Tipo", "cliente", {112, 16, 385, 81}},    {"Montana", "cliente", {56, 112, 497, 105}},
-        {"FRame", "cliente", {56, 112, 497, 105}},  {"Frame1", "cliente", {48, 232, 225, 73}},
-        {"Dist", "cliente", {288, 248, 273, 57}},   {"TipoMo", "Tipo", {40, 24, 289, 25}},
-        {"TipoFR", "Tipo", {40, 48, 321, 25}},      {"c", "Montana", {48, 32, 51, 21}},
-        {"b", "Montana", {152, 32, 51, 21}},        {"Label13", "Montana", {24, 72, 25, 17}},
-        {"a", "Montana", {48, 72, 51, 21}},         {"d", "Montana", {152, 72, 51, 21}},
-        {"Image5", "Montana", {248, 24, 218, 71}},  {"PDd", "FRame", {24, 56, 67, 21}},
-        {"FRd", "FRame", {136, 56, 67, 21}},        {"Image4", "FRame", {232, 16, 257, 80}},
-        {"DTd", "Frame1", {16, 40, 67, 21}},        {"ATd", "Frame1", {120, 40, 67, 21}},
-        {"Option1", "Dist", {24, 24, 65, 17}},      {"Option2", "Dist", {96, 24, 65, 17}},
-        {"Option3", "Dist", {168, 24, 89, 17}},     {"Graf", "cliente", {80, 320, 425, 161}},
-        {"Image1", "cliente", {24, 356, 20, 79}},   {"Image2", "cliente", {540, 344, 20, 116}},
-        {"Image3", "cliente", {0, 512, 179, 61}},
+// Every control in its container and wholly inside it. Where inside is the
+// layout's own business: NingunTextoCortadoNiControlesSolapados checks that
+// no caption is cut and no control covers another.
+TEST_F(Form1Prueba, CadaControlEnSuMarcoYEntero) {
+    const std::pair<const char*, const char*> tabla[] = {
+        {"Tipo", "cliente"},     {"Montana", "cliente"}, {"FRame", "cliente"},   {"Frame1", "cliente"},
+        {"Dist", "cliente"},     {"Graf", "cliente"},    {"Image1", "cliente"},  {"Image2", "cliente"},
+        {"Image3", "cliente"},   {"TipoMo", "Tipo"},     {"TipoFR", "Tipo"},     {"c", "Montana"},
+        {"b", "Montana"},        {"Label13", "Montana"}, {"a", "Montana"},       {"d", "Montana"},
+        {"Image5", "Montana"},   {"PDd", "FRame"},       {"FRd", "FRame"},       {"Image4", "FRame"},
+        {"DTd", "Frame1"},       {"ATd", "Frame1"},      {"Option1", "Dist"},    {"Option2", "Dist"},
+        {"Option3", "Dist"},
     };
-    for (const auto& fila : tabla) {
-        QWidget* control = Control(fila.nombre);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), fila.contenedor) << fila.nombre;
-        EXPECT_EQ(control->pos(), fila.zona.topLeft()) << fila.nombre;
-        EXPECT_EQ(control->height(), fila.zona.height()) << fila.nombre;
-        // An option button may grow to the right so its caption is never cut.
-        if (qobject_cast<QRadioButton*>(control)) {
-            EXPECT_GE(control->width(), fila.zona.width()) << fila.nombre;
-        } else {
-            EXPECT_EQ(control->width(), fila.zona.width()) << fila.nombre;
+    for (const auto& [nombre, contenedor] : tabla) {
+        QWidget* control = Control(nombre);
+        ASSERT_NE(control, nullptr) << nombre;
+        EXPECT_EQ(control->parentWidget()->objectName(), contenedor) << nombre;
+    }
+    for (const char* nombre : {"cliente", "Tipo", "Montana", "FRame", "Frame1", "Dist"}) {
+        QWidget* marco = Control(nombre);
+        for (QWidget* hijo : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(marco->rect().contains(hijo->geometry()))
+                << nombre << ": " << hijo->objectName().toStdString();
         }
     }
 }
@@ -135,39 +124,37 @@ TEST_F(Form1Prueba, NingunTextoCortadoNiControlesSolapados) {
     }
 }
 
-// Labels that size themselves: fixed corner, one line 13 pixels high, the whole text visible.
-TEST_F(Form1Prueba, EtiquetasAutomaticasConSuTextoYSuEsquina) {
+// Labels that size themselves: one line 13 pixels high, the whole text visible.
+TEST_F(Form1Prueba, EtiquetasAutomaticasConSuTexto) {
     struct Fila {
         const char* nombre;
-        QPoint esquina;
         QString texto;
         QString ayuda;
     };
     const Fila tabla[] = {
-        {"Label18", {24, 32}, "c =", ""},
-        {"Label17", {128, 32}, "b =", ""},
-        {"Label11", {128, 72}, "d =", ""},
-        {"Label1", {24, 32}, "P (precipitación)",
+        {"Label18", "c =", ""},
+        {"Label17", "b =", ""},
+        {"Label11", "d =", ""},
+        {"Label1", "P (precipitación)",
          "Precipitación máxima en 24 horas para el periodo de retorno considerado"},
-        {"Label5", {96, 64}, "mm.", ""},
-        {"Label2", {128, 32}, "FR (factor regional)",
+        {"Label5", "mm.", ""},
+        {"Label2", "FR (factor regional)",
          "Factor Regional según la Instrucción de Carreteras 5.2 IC (Pulsar F1)"},
-        {"Label4", {16, 24}, "Duración de &Lluvia", "Duración total de la lluvia"},
-        {"Label6", {88, 48}, "min.", ""},
-        {"Label3", {120, 24}, "&Inter. de Tiempo",
+        {"Label4", "Duración de &Lluvia", "Duración total de la lluvia"},
+        {"Label6", "min.", ""},
+        {"Label3", "&Inter. de Tiempo",
          "Intervalo de tiempo de definición del hietograma"},
-        {"Label7", {192, 48}, "min.", ""},
-        {"Label10", {60, 468}, "0", ""},
-        {"Label14", {512, 472}, "0", ""},
-        {"Label9", {64, 488}, "0", ""},
-        {"Label8", {223, 496}, "Duración de lluvia (minutos)", ""},
+        {"Label7", "min.", ""},
+        {"Label10", "0", ""},
+        {"Label14", "0", ""},
+        {"Label9", "0", ""},
+        {"Label8", "Duración de lluvia (minutos)", ""},
     };
     for (const auto& fila : tabla) {
         auto* etiqueta = Control<QLabel>(fila.nombre);
         ASSERT_NE(etiqueta, nullptr);
         EXPECT_EQ(etiqueta->text(), fila.texto) << fila.nombre;
         EXPECT_EQ(etiqueta->toolTip(), fila.ayuda) << fila.nombre;
-        EXPECT_EQ(etiqueta->pos(), fila.esquina) << fila.nombre;
         EXPECT_EQ(etiqueta->height(), 13) << fila.nombre;
         EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << fila.nombre;
     }

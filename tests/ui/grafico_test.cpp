@@ -145,14 +145,18 @@ TEST_F(GraficoPrueba, RectanguloPunteadoDeFocoDentroDelBorde) {
     EXPECT_EQ(graf_->grab().toImage().convertToFormat(QImage::Format_RGB32), sin);
 }
 
+// The screenshots kept in the build folder to be looked at show the chart
+// checked above: the saved chart is the grabbed one, and the window's shows
+// it whole at the chart's place, covered by nothing.
 TEST_F(GraficoPrueba, CapturasDeLaVentanaYDelGrafico) {
     const QDir carpeta(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS));
     const QString ventana = carpeta.filePath(QStringLiteral("pluvenco_ventana.png"));
     const QString grafico = carpeta.filePath(QStringLiteral("pluvenco_grafico.png"));
     ASSERT_TRUE(ventana_->grab().save(ventana));
     ASSERT_TRUE(graf_->grab().save(grafico));
-    EXPECT_EQ(QImage(ventana).size(), ventana_->size());
-    EXPECT_EQ(QImage(grafico).size(), graf_->size());
+    EXPECT_EQ(QImage(grafico).convertToFormat(QImage::Format_RGB32), imagen_);
+    const QRect lugar(graf_->mapTo(ventana_.get(), QPoint(0, 0)), graf_->size());
+    EXPECT_EQ(QImage(ventana).convertToFormat(QImage::Format_RGB32).copy(lugar), imagen_);
 }
 
 }  // namespace
