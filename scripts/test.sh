@@ -53,7 +53,7 @@ etapa compilar env LC_ALL=C.UTF-8 cmake --build build -j"$jobs"
 # time, alongside the main tests and the package build (which mostly wait on
 # timers, the disk, lintian and the compressor).
 etapa configurar-fuzz env CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF \
+  -DPLUVENCO_GUI=OFF -DPLUVENCO_CLI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_FUZZ=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF \
   "${enlazador[@]}"
 etapa compilar-fuzz cmake --build build-fuzz -j"$jobs" --target fuzz_lectura fuzz_formato fuzz_calculo fuzz_codificacion
 fuzz() {  # fuzz OBJETIVO...
