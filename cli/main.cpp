@@ -193,6 +193,115 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     return kExito;
 }
 
+// The curve and the order by their names.
+std::optional<std::string> LeerCurvaYOrden(const Argumentos& args, PedidoTormenta& parametros) {
+    if (args.curva) {
+        const auto curva = CurvaDeNombre(*args.curva);
+        if (!curva) return "--curve vale idf o dgc, no '" + *args.curva + "'";
+        parametros.curva = *curva;
+    }
+    if (args.orden) {
+        const auto orden = OrdenDeNombre(*args.orden);
+        if (!orden) {
+            return "--order vale general, centrada, general-media, chicago, scs-i, "
+                   "scs-ia, scs-ii o scs-iii, no '" +
+                   *args.orden + "'";
+        }
+        parametros.orden = *orden;
+    }
+    return std::nullopt;
+}
+
+// The process's regional settings with the separators the command line
+// gives, or why one cannot be used.
+std::variant<ConfiguracionRegional, std::string> LeerRegional(const Argumentos& args) {
+    std::optional<std::string> decimal;
+    if (args.separadorDecimal) {
+        decimal = SeparadorValido(*args.separadorDecimal);
+        if (decimal == ";") {
+            return std::string("--decimal-separator no puede ser ';', que separa los campos de los "
+                               "archivos CSV");
+        }
+        if (!decimal) {
+            return "--decimal-separator necesita un solo carácter que no sea cifra, "
+                   "signo, blanco ni 'e': '" + *args.separadorDecimal + "'";
+        }
+    }
+    if (args.separadorHora && !SeparadorValido(*args.separadorHora)) {
+        return "--time-separator necesita un solo carácter que no sea cifra, "
+               "signo, blanco ni 'e': '" + *args.separadorHora + "'";
+    }
+    return AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
+}
+
+// The peak, the area and the factor, read with the regional settings.
+std::optional<std::string> LeerForma(const Argumentos& args, const ConfiguracionRegional& regional,
+                                     PedidoTormenta& parametros) {
+    if (args.pico) {
+        if (!AdmitePico(parametros.orden)) return std::string("--peak solo vale con --order general o --order chicago");
+        parametros.pico = LeerPico(*args.pico, regional);
+        if (!parametros.pico) {
+            return "--peak necesita un número entre 0 y 1 (la posición del pico como "
+                   "fracción de la duración), no '" + *args.pico + "': " + kPistaPico;
+        }
+    }
+    if (args.area) {
+        parametros.area = LeerPositivo(*args.area, regional);
+        if (!parametros.area) {
+            return "--area necesita la superficie de la cuenca en km², un número mayor "
+                   "que 0, no '" + *args.area + "'";
+        }
+    }
+    if (args.factor) {
+        parametros.factor = LeerPositivo(*args.factor, regional);
+        if (!parametros.factor) {
+            return "--factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
+                   "la lluvia igual), no '" + *args.factor + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+// The warnings of the texts the options give: one not read whole, one
+// that looks grouped in thousands.
+std::vector<std::string> AvisosDeOpciones(const Argumentos& args, const PedidoTormenta& parametros,
+                                          const ConfiguracionRegional& regional) {
+    std::vector<std::string> avisos;
+    for (const auto& [opcion, texto] : {std::pair{"--peak", args.pico}, std::pair{"--area", args.area},
+                                        std::pair{"--factor", args.factor}}) {
+        if (!texto) continue;
+        if (auto aviso = AvisoMiles(opcion, *texto, regional)) avisos.push_back(std::move(*aviso));
+    }
+    for (const auto& [campo, texto] : parametros.campos) {
+        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
+            avisos.push_back(std::move(*aviso));
+        }
+    }
+    return avisos;
+}
+
+// Why one storm's command line cannot be run, found before any file is touched.
+std::optional<std::string> ProblemaDeTormenta(const Argumentos& args, const PedidoTormenta& parametros,
+                                              const ConfiguracionRegional& regional) {
+    // A parameter the curve needs and that was not given at all is not taken
+    // as an empty field: that would compute a storm of zeros without a word.
+    for (const Campo campo : CamposNecesarios(parametros.curva)) {
+        if (!parametros.campos.contains(campo)) {
+            return "falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
+                   std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
+                   "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)";
+        }
+    }
+    // Nor is a text with no number in it: the window reads it as 0, which
+    // here would write a storm the user never asked for.
+    if (auto problema = ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional,
+                                          [](Campo c) { return "--" + std::string(NombreOpcion(c)); })) {
+        return problema;
+    }
+    if (auto problema = ProblemaScs(parametros, regional)) return problema;
+    return MismoArchivo(args.archivos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,97 +326,18 @@ int main(int argc, char** argv) {
 
     PedidoTormenta parametros;
     parametros.campos = args.campos;
-    if (args.curva) {
-        const auto curva = CurvaDeNombre(*args.curva);
-        if (!curva) return ErrorDeUso("--curve vale idf o dgc, no '" + *args.curva + "'");
-        parametros.curva = *curva;
-    }
-    if (args.orden) {
-        const auto orden = OrdenDeNombre(*args.orden);
-        if (!orden) {
-            return ErrorDeUso("--order vale general, centrada, general-media, chicago, scs-i, "
-                              "scs-ia, scs-ii o scs-iii, no '" +
-                              *args.orden + "'");
-        }
-        parametros.orden = *orden;
-    }
-    std::optional<std::string> decimal;
-    if (args.separadorDecimal) {
-        decimal = SeparadorValido(*args.separadorDecimal);
-        if (decimal == ";") {
-            return ErrorDeUso("--decimal-separator no puede ser ';', que separa los campos de los "
-                              "archivos CSV");
-        }
-        if (!decimal) {
-            return ErrorDeUso("--decimal-separator necesita un solo carácter que no sea cifra, "
-                              "signo, blanco ni 'e': '" + *args.separadorDecimal + "'");
-        }
-    }
-    if (args.separadorHora && !SeparadorValido(*args.separadorHora)) {
-        return ErrorDeUso("--time-separator necesita un solo carácter que no sea cifra, "
-                          "signo, blanco ni 'e': '" + *args.separadorHora + "'");
-    }
-    const ConfiguracionRegional regional =
-        AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
-    if (args.pico) {
-        if (!AdmitePico(parametros.orden)) {
-            return ErrorDeUso("--peak solo vale con --order general o --order chicago");
-        }
-        parametros.pico = LeerPico(*args.pico, regional);
-        if (!parametros.pico) {
-            return ErrorDeUso("--peak necesita un número entre 0 y 1 (la posición del pico como "
-                              "fracción de la duración), no '" + *args.pico + "': " + kPistaPico);
-        }
-    }
+    if (const auto problema = LeerCurvaYOrden(args, parametros)) return ErrorDeUso(*problema);
+    const auto leida = LeerRegional(args);
+    if (const auto* problema = std::get_if<std::string>(&leida)) return ErrorDeUso(*problema);
+    const ConfiguracionRegional& regional = std::get<ConfiguracionRegional>(leida);
+    if (const auto problema = LeerForma(args, regional, parametros)) return ErrorDeUso(*problema);
 
-    if (args.area) {
-        parametros.area = LeerPositivo(*args.area, regional);
-        if (!parametros.area) {
-            return ErrorDeUso("--area necesita la superficie de la cuenca en km², un número mayor "
-                              "que 0, no '" + *args.area + "'");
-        }
-    }
-    if (args.factor) {
-        parametros.factor = LeerPositivo(*args.factor, regional);
-        if (!parametros.factor) {
-            return ErrorDeUso("--factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
-                              "la lluvia igual), no '" + *args.factor + "'");
-        }
-    }
-
-    std::vector<std::string> avisos;
-    for (const auto& [opcion, texto] : {std::pair{"--peak", args.pico}, std::pair{"--area", args.area},
-                                        std::pair{"--factor", args.factor}}) {
-        if (!texto) continue;
-        if (auto aviso = AvisoMiles(opcion, *texto, regional)) avisos.push_back(std::move(*aviso));
-    }
-    for (const auto& [campo, texto] : parametros.campos) {
-        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
-            avisos.push_back(std::move(*aviso));
-        }
-    }
+    const std::vector<std::string> avisos = AvisosDeOpciones(args, parametros, regional);
     if (args.lote) {
         EmitirAvisos(avisos, args.callado);
         return Lote(args, parametros, regional);
     }
-
-    // A parameter the curve needs and that was not given at all is not taken
-    // as an empty field: that would compute a storm of zeros without a word.
-    for (const Campo campo : CamposNecesarios(parametros.curva)) {
-        if (!parametros.campos.contains(campo)) {
-            return ErrorDeUso("falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
-                              std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
-                              "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
-        }
-    }
-    // Nor is a text with no number in it: the window reads it as 0, which
-    // here would write a storm the user never asked for.
-    if (const auto problema = ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional,
-                                                [](Campo c) { return "--" + std::string(NombreOpcion(c)); })) {
-        return ErrorDeUso(*problema);
-    }
-    if (const auto problema = ProblemaScs(parametros, regional)) return ErrorDeUso(*problema);
-    if (const auto problema = MismoArchivo(args.archivos)) return ErrorDeUso(*problema);
+    if (const auto problema = ProblemaDeTormenta(args, parametros, regional)) return ErrorDeUso(*problema);
     EmitirAvisos(avisos, args.callado);
     BorrarTemporalesAlInterrumpir();
     return UnaTormenta(args, parametros, regional);
