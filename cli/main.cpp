@@ -16,7 +16,7 @@
 #include "archivo_seguro.h"
 #include "argumentos.h"
 #include "avisos.h"
-#include "ayuda.h"
+#include "texto_ayuda.h"
 #include "entrada_swmm.h"
 #include "exportar_grafico.h"
 #include "informe.h"

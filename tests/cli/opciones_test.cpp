@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ayuda.h"
+#include "texto_ayuda.h"
 #include "opciones.h"
 
 namespace pluvenco::cli {

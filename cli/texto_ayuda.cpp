@@ -1,6 +1,6 @@
 // The help of pluvenco-cli: its prose here, each option's entry from the
 // table of options.
-#include "ayuda.h"
+#include "texto_ayuda.h"
 
 #include <algorithm>
 
