@@ -4,29 +4,11 @@
 #include <cctype>
 #include <string_view>
 
+#include "opciones.h"
 #include "tormenta_cli.h"
 
 namespace pluvenco::cli {
 namespace {
-
-struct OpcionCampo {
-    std::string_view nombre;
-    Campo campo;
-};
-constexpr OpcionCampo kCampos[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
-    {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
-};
-
-struct OpcionSalida {
-    std::string_view nombre;
-    Salida salida;
-};
-constexpr OpcionSalida kSalidas[] = {
-    {"report", Salida::Informe}, {"swmm", Salida::Swmm}, {"swmm-inp", Salida::EntradaSwmm},
-    {"csv", Salida::Csv},        {"json", Salida::Json}, {"chart", Salida::Grafico},
-    {"hecras", Salida::HecRas},
-};
 
 bool TerminaEn(const std::string& texto, std::string_view fin) {
     return texto.size() >= fin.size() &&
@@ -55,6 +37,81 @@ std::string_view ExtensionDe(Salida salida, FormatoGrafico formato) {
     return "";
 }
 
+namespace {
+
+// A switch written whole: "--quiet", "-h".
+const Opcion* Interruptor(const std::string& arg) {
+    for (const Opcion& o : Opciones()) {
+        if (o.tipo != TipoOpcion::Interruptor) continue;
+        if (arg == "--" + std::string(o.largo) || (!o.corto.empty() && arg == "-" + std::string(o.corto))) return &o;
+    }
+    return nullptr;
+}
+
+// An output switch in a batch: a kind of output, or --chart=svg|png and --json=-.
+std::optional<ErrorUso> LeerTipoDeLote(const Opcion& opcion, const std::optional<std::string>& valor,
+                                       Argumentos& r) {
+    if (valor) {
+        if (!AdmiteEnLote(opcion, *valor)) {
+            return ErrorUso{"en un lote --" + std::string(opcion.largo) +
+                            " no lleva archivo (los nombres salen de la columna name);"
+                            " solo se admiten --chart=svg, --chart=png y --json=-"};
+        }
+        if (opcion.salida == Salida::Json) {
+            r.jsonLineas = true;
+            return std::nullopt;
+        }
+        r.formatoLote = *valor == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
+    }
+    r.tipos.push_back(opcion.salida);
+    return std::nullopt;
+}
+
+// The value of an option that takes one, where the table says it goes.
+std::optional<ErrorUso> Guardar(const Opcion& opcion, const std::string& valor, Argumentos& r) {
+    const std::string nombre(opcion.largo);
+    switch (opcion.tipo) {
+        case TipoOpcion::Parametro: r.campos[opcion.campo] = valor; break;
+        case TipoOpcion::Salida:
+            if (valor.empty()) return ErrorUso{"--" + nombre + " necesita un nombre de archivo"};
+            if (opcion.salida == Salida::Grafico && !FormatoDeArchivo(valor)) {
+                return ErrorUso{"--chart necesita un archivo .svg o .png: '" + valor + "'"};
+            }
+            r.archivos[opcion.salida] = valor;
+            break;
+        case TipoOpcion::Texto: r.*opcion.texto = valor; break;
+        case TipoOpcion::Interruptor: break;
+    }
+    return std::nullopt;
+}
+
+// What the whole line asks, once every option is read.
+std::optional<ErrorUso> ProblemaDeConjunto(const Argumentos& r) {
+    if (r.lote) {
+        if (r.lote->empty()) return ErrorUso{"--batch necesita un archivo de tormentas"};
+        if (!r.tipos.empty() && !r.dirSalida) {
+            return ErrorUso{"un lote con salidas a archivo necesita --out-dir DIR"};
+        }
+        if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
+        return std::nullopt;
+    }
+    if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
+    if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
+    int aEstandar = 0;
+    std::map<std::string, int> rutas;
+    for (const auto& [tipo, ruta] : r.archivos) {
+        if (ruta == "-") {
+            ++aEstandar;
+        } else if (++rutas[ruta] > 1) {
+            return ErrorUso{"dos salidas van al mismo archivo: '" + ruta + "'"};
+        }
+    }
+    if (aEstandar > 1) return ErrorUso{"solo una salida puede ir a la salida estándar (-)"};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>& args) {
     Argumentos r;
 
@@ -66,16 +123,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
     std::map<std::string, bool> vistas;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            r.ayuda = true;
-            continue;
-        }
-        if (arg == "--version") {
-            r.version = true;
-            continue;
-        }
-        if (arg == "--quiet") {
-            r.callado = true;
+        if (const Opcion* interruptor = Interruptor(arg)) {
+            r.*interruptor->interruptor = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
@@ -88,36 +137,16 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         std::optional<std::string> valor;
         if (igual != std::string::npos) valor = arg.substr(igual + 1);
 
-        static constexpr std::string_view kOtras[] = {
-            "curve", "order", "peak", "area", "factor", "decimal-separator", "time-separator", "batch",
-            "out-dir", "name-template"};
-        const bool conocida =
-            std::any_of(std::begin(kCampos), std::end(kCampos),
-                        [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
-            std::any_of(std::begin(kSalidas), std::end(kSalidas),
-                        [&](const OpcionSalida& o) { return o.nombre == nombre; }) ||
-            std::find(std::begin(kOtras), std::end(kOtras), nombre) != std::end(kOtras);
-        if (!conocida) return ErrorUso{"opción desconocida: --" + nombre};
+        const Opcion* opcion = BuscarOpcion(nombre);
+        if (opcion == nullptr || opcion->tipo == TipoOpcion::Interruptor) {
+            return ErrorUso{"opción desconocida: --" + nombre};
+        }
         if (vistas[nombre]) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
         vistas[nombre] = true;
 
         // The output switches of a batch name kinds of output and take no separate value.
-        const auto salida = std::find_if(std::begin(kSalidas), std::end(kSalidas),
-                                         [&](const OpcionSalida& o) { return o.nombre == nombre; });
-        if (enLote && salida != std::end(kSalidas)) {
-            if (valor) {
-                if (salida->salida == Salida::Grafico && (*valor == "svg" || *valor == "png")) {
-                    r.formatoLote = *valor == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
-                } else if (salida->salida == Salida::Json && *valor == "-") {
-                    r.jsonLineas = true;
-                    continue;
-                } else {
-                    return ErrorUso{"en un lote --" + nombre +
-                                    " no lleva archivo (los nombres salen de la columna name);"
-                                    " solo se admiten --chart=svg, --chart=png y --json=-"};
-                }
-            }
-            r.tipos.push_back(salida->salida);
+        if (enLote && opcion->tipo == TipoOpcion::Salida) {
+            if (auto error = LeerTipoDeLote(*opcion, valor, r)) return *error;
             continue;
         }
 
@@ -130,64 +159,11 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             }
             valor = args[++i];
         }
-
-        if (const auto campo = std::find_if(std::begin(kCampos), std::end(kCampos),
-                                            [&](const OpcionCampo& o) { return o.nombre == nombre; });
-            campo != std::end(kCampos)) {
-            r.campos[campo->campo] = *valor;
-        } else if (salida != std::end(kSalidas)) {
-            if (valor->empty()) return ErrorUso{"--" + nombre + " necesita un nombre de archivo"};
-            if (salida->salida == Salida::Grafico && !FormatoDeArchivo(*valor)) {
-                return ErrorUso{"--chart necesita un archivo .svg o .png: '" + *valor + "'"};
-            }
-            r.archivos[salida->salida] = *valor;
-        } else if (nombre == "curve") {
-            r.curva = *valor;
-        } else if (nombre == "order") {
-            r.orden = *valor;
-        } else if (nombre == "peak") {
-            r.pico = *valor;
-        } else if (nombre == "area") {
-            r.area = *valor;
-        } else if (nombre == "factor") {
-            r.factor = *valor;
-        } else if (nombre == "decimal-separator") {
-            r.separadorDecimal = *valor;
-        } else if (nombre == "time-separator") {
-            r.separadorHora = *valor;
-        } else if (nombre == "batch") {
-            r.lote = *valor;
-        } else if (nombre == "out-dir") {
-            r.dirSalida = *valor;
-        } else if (nombre == "name-template") {
-            r.plantillaNombre = *valor;
-        } else {
-            return ErrorUso{"opción desconocida: --" + nombre};
-        }
+        if (auto error = Guardar(*opcion, *valor, r)) return *error;
     }
 
     if (r.ayuda || r.version) return r;
-
-    if (r.lote) {
-        if (r.lote->empty()) return ErrorUso{"--batch necesita un archivo de tormentas"};
-        if (!r.tipos.empty() && !r.dirSalida) {
-            return ErrorUso{"un lote con salidas a archivo necesita --out-dir DIR"};
-        }
-        if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
-    } else {
-        if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
-        if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
-        int aEstandar = 0;
-        std::map<std::string, int> rutas;
-        for (const auto& [tipo, ruta] : r.archivos) {
-            if (ruta == "-") {
-                ++aEstandar;
-            } else if (++rutas[ruta] > 1) {
-                return ErrorUso{"dos salidas van al mismo archivo: '" + ruta + "'"};
-            }
-        }
-        if (aEstandar > 1) return ErrorUso{"solo una salida puede ir a la salida estándar (-)"};
-    }
+    if (auto error = ProblemaDeConjunto(r)) return *error;
     return r;
 }
 

@@ -1,79 +1,17 @@
+// The batch writer: the folder and mark it holds, and the thread that writes the temporary files.
 #include "escritura_lote.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <map>
-#include <optional>
-#include <random>
-#include <set>
 
 #include "archivo_seguro.h"
+#include "archivo_temporal.h"
+#include "marca_lote.h"
 
 namespace pluvenco::cli {
-namespace {
-
-constexpr std::string_view kMarca = ".marca";
-constexpr std::size_t kLargoId = 16;
-
-std::string NuevoId() {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::random_device azar;
-    std::string id;
-    for (std::size_t i = 0; i < kLargoId; ++i) id += kHex[azar() & 0xF];
-    return id;
-}
-
-bool EsId(std::string_view texto) {
-    if (texto.size() != kLargoId) return false;
-    for (const char c : texto) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
-
-bool SoloCifras(std::string_view texto) {
-    if (texto.empty()) return false;
-    for (const char c : texto) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
-// The batch a file of the folder belongs to: its id, and whether it is the
-// mark; nothing for any other file.
-struct NombreDeLote {
-    std::string id;
-    bool marca;
-};
-std::optional<NombreDeLote> DeLote(std::string_view nombre) {
-    if (nombre.substr(0, EscritorLote::kPrefijo.size()) != EscritorLote::kPrefijo) return std::nullopt;
-    nombre.remove_prefix(EscritorLote::kPrefijo.size());
-    if (nombre.size() <= kLargoId || !EsId(nombre.substr(0, kLargoId))) return std::nullopt;
-    const std::string id(nombre.substr(0, kLargoId));
-    const std::string_view resto = nombre.substr(kLargoId);
-    if (resto == kMarca) return NombreDeLote{id, true};
-    if (resto[0] == '-' && SoloCifras(resto.substr(1))) return NombreDeLote{id, false};
-    return std::nullopt;
-}
-
-std::string NombreMarca(const std::string& id) {
-    return std::string(EscritorLote::kPrefijo) + id + std::string(kMarca);
-}
-
-// Whether the open file is still the one the folder names.
-bool SigueEnlazado(int carpetaFd, const std::string& nombre, int fd) {
-    struct stat abierto {}, enlazado {};
-    return ::fstat(fd, &abierto) == 0 &&
-           ::fstatat(carpetaFd, nombre.c_str(), &enlazado, AT_SYMLINK_NOFOLLOW) == 0 &&
-           abierto.st_dev == enlazado.st_dev && abierto.st_ino == enlazado.st_ino;
-}
-
-}  // namespace
 
 bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
 
@@ -89,29 +27,14 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     if (auto* motivo = std::get_if<std::string>(&abierta)) return ErrorArchivo{carpeta.string(), std::move(*motivo)};
     const int carpetaFd = std::get<int>(abierta);
 
-    // The mark is locked for as long as the batch runs. A batch cleaning up
-    // may take a fresh mark in the instant before it is locked, so the lock
-    // only counts if the mark is still there afterwards.
-    for (;;) {
-        const std::string id = NuevoId();
-        const std::string nombre = NombreMarca(id);
-        const int fd = ::openat(carpetaFd, nombre.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            const int codigo = errno;
-            ::close(carpetaFd);
-            return fallo(codigo);
-        }
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
-        if (!SigueEnlazado(carpetaFd, nombre, fd)) {
-            ::close(fd);
-            continue;
-        }
-        std::unique_ptr<EscritorLote> escritor(new EscritorLote(carpeta, carpetaFd, fd, id));
-        escritor->RetirarRestos();
-        return escritor;
+    const auto marca = TomarMarca(carpetaFd);
+    if (const int* codigo = std::get_if<int>(&marca)) {
+        ::close(carpetaFd);
+        return fallo(*codigo);
     }
+    const auto& [marcaFd, id] = std::get<MarcaLote>(marca);
+    RetirarRestos(carpetaFd, id);
+    return std::unique_ptr<EscritorLote>(new EscritorLote(carpeta, carpetaFd, marcaFd, id));
 }
 
 EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id)
@@ -132,42 +55,6 @@ EscritorLote::~EscritorLote() {
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
     ::close(carpetaFd_);
-}
-
-void EscritorLote::RetirarRestos() {
-    std::map<std::string, std::vector<std::string>> temporales;   // by batch id
-    {
-        const int copia = ::dup(carpetaFd_);
-        DIR* dir = copia >= 0 ? ::fdopendir(copia) : nullptr;
-        if (dir == nullptr) {
-            if (copia >= 0) ::close(copia);
-            return;
-        }
-        while (const dirent* entrada = ::readdir(dir)) {
-            const auto lote = DeLote(entrada->d_name);
-            if (!lote || lote->id == id_) continue;
-            auto& lista = temporales[lote->id];
-            if (!lote->marca) lista.push_back(entrada->d_name);
-        }
-        ::closedir(dir);
-    }
-    for (const auto& [id, lista] : temporales) {
-        // A batch makes its mark before its first temporary file and removes
-        // it after its last, so temporary files without a mark are a dead
-        // batch's; with a mark, they are only if nobody holds it.
-        const std::string marca = NombreMarca(id);
-        const int fd = ::openat(carpetaFd_, marca.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0 && errno != ENOENT) continue;
-        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !SigueEnlazado(carpetaFd_, marca, fd))) {
-            ::close(fd);
-            continue;
-        }
-        for (const std::string& nombre : lista) ::unlinkat(carpetaFd_, nombre.c_str(), 0);
-        if (fd >= 0) {
-            ::unlinkat(carpetaFd_, marca.c_str(), 0);
-            ::close(fd);
-        }
-    }
 }
 
 bool EscritorLote::EsEnlace(const std::string& nombre) const {
@@ -277,17 +164,11 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
     }
 
-    std::string temporal = std::string(kPrefijo) + id_ + "-" + std::to_string(contador_++);
-    const int fd = ::openat(carpetaFd_, temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::string temporal = NombreTemporalLote(id_, contador_++);
+    const int fd = CrearArchivoTemporal(carpetaFd_, temporal, existe);
     if (fd < 0) return Error(nombre, codigoError = errno);
-    bool bien = true;
-    if (existe) {
-        // The replaced file keeps its permission bits and, where allowed, its owner.
-        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignorado = ::fchown(fd, info.st_uid, info.st_gid);
-        }
-        bien = ::fchmod(fd, info.st_mode & 07777) == 0;
-    }
+    // The replaced file keeps its permission bits and, where allowed, its owner.
+    bool bien = !existe || HeredarDuenoYPermisos(fd, info);
     bien = bien && EscribirTodo(fd, bytes);
     int codigo = bien ? 0 : errno;
     if (::close(fd) != 0 && bien) {
@@ -301,65 +182,6 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
     const std::lock_guard<std::mutex> cerrojo(mutex_);
     pendientes_.push_back({std::move(temporal), nombre, trabajo.fila});
     return std::nullopt;
-}
-
-std::vector<FalloLote> EscritorLote::Confirmar() {
-    EsperarCola();
-    entregados_ = 0;
-    std::vector<FalloLote> fallos = TomarFallos();
-    std::vector<Pendiente> lista;
-    {
-        const std::lock_guard<std::mutex> cerrojo(mutex_);
-        lista.swap(pendientes_);
-    }
-    if (lista.empty()) return fallos;
-
-    if (::syncfs(carpetaFd_) != 0) {
-        // The file system could not make them durable: none goes in place,
-        // and the folder is named once.
-        const int codigo = errno;
-        for (const Pendiente& p : lista) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-        fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}, codigo});
-        if (SinEspacio(codigo)) {
-            const std::lock_guard<std::mutex> cerrojo(mutex_);
-            discoLleno_ = true;
-        }
-        return fallos;
-    }
-    // Each row's files, handed over one after another, go in place together.
-    for (std::size_t inicio = 0; inicio < lista.size();) {
-        std::size_t fin = inicio + 1;
-        while (fin < lista.size() && lista[fin].fila == lista[inicio].fila) ++fin;
-        std::vector<Cambio> cambios;
-        std::optional<FalloLote> fallo;
-        for (std::size_t i = inicio; i < fin; ++i) {
-            const Pendiente& p = lista[i];
-            // A link put at the name since the file was written is not replaced either.
-            if (!fallo && EsEnlace(p.destino)) {
-                fallo = FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}};
-            }
-            cambios.push_back({carpetaFd_, p.temporal, p.destino});
-        }
-        if (fallo) {
-            for (const Cambio& c : cambios) ::unlinkat(carpetaFd_, c.temporal.c_str(), 0);
-        } else if (const auto fallido = CambiarJuntos(cambios)) {
-            const Pendiente& p = lista[inicio + fallido->indice];
-            fallo = FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
-            if (SinEspacio(fallido->error)) {
-                const std::lock_guard<std::mutex> cerrojo(mutex_);
-                discoLleno_ = true;
-            }
-        } else {
-            ++filasEscritas_;
-        }
-        if (fallo) fallos.push_back(std::move(*fallo));
-        inicio = fin;
-    }
-    if (::fsync(carpetaFd_) != 0) {
-        const int codigo = errno;
-        fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}});
-    }
-    return fallos;
 }
 
 }  // namespace pluvenco::cli

@@ -8,18 +8,16 @@
 // ends every file is on disk.
 //
 // The temporary files are named after a mark the batch holds locked in the
-// folder while it runs: ".pluvenco-lote-ID.marca" and ".pluvenco-lote-ID-N".
-// A later batch into the same folder removes the temporary files of a mark
-// nobody holds (a batch that was killed) and never touches any other file.
-//
-// The files are written by a thread of their own, so that the next storms
-// are computed while the disk takes the last ones.
+// folder while it runs (marca_lote.h). The files are written by a thread of
+// their own, so that the next storms are computed while the disk takes the
+// last ones; Confirmar (confirmacion_lote.cpp) puts them in place.
 
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <string>
 #include <string_view>
@@ -27,6 +25,7 @@
 #include <vector>
 
 #include "error_archivo.h"
+#include "marca_lote.h"
 
 namespace pluvenco::cli {
 
@@ -92,7 +91,7 @@ public:
     std::size_t Pendientes() const { return entregados_; }
 
     // The prefix of every file the batch makes in the folder.
-    static constexpr std::string_view kPrefijo = ".pluvenco-lote-";
+    static constexpr std::string_view kPrefijo = kPrefijoLote;
 
 private:
     struct Pendiente {
@@ -107,12 +106,13 @@ private:
     };
 
     EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id);
-    void RetirarRestos();
     ErrorArchivo Error(const std::string& nombre, int codigo) const;
     ResultadoEscritura EscribirTemporal(const Trabajo& trabajo, int& codigo);
     void SoltarFila(int fila);
     void Trabajar();
     void EsperarCola();
+    // Puts the files of one row, lista[inicio, fin), in place together.
+    std::optional<FalloLote> PonerFila(const std::vector<Pendiente>& lista, std::size_t inicio, std::size_t fin);
 
     std::filesystem::path carpeta_;
     int carpetaFd_;

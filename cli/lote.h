@@ -1,6 +1,8 @@
 #pragma once
 // A batch of storms: one storm per row of a CSV file, each row's outputs
 // into one folder, a rejected row reported without stopping the others.
+// The header is read in cabecera_lote, each row in fila_lote, the repeated
+// names found in repetidos_lote, and the files written by escritura_lote.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "argumentos.h"
+#include "cabecera_lote.h"
 #include "configuracion_regional.h"
+#include "fila_lote.h"
 #include "lector_csv.h"
 #include "salida_tormenta.h"
 #include "tormenta_cli.h"
@@ -52,42 +56,6 @@ struct ResumenLote {
     int escritas = 0;        // rows whose outputs were all written
     bool detenido = false;   // stopped early: a full disk, or standard output failed
 };
-
-// The whole batch was refused: the header cannot be used, the storms file
-// could not be read, or the output folder cannot be written.
-struct ErrorLote {
-    std::string mensaje;
-    bool deArchivo = false;   // a file or folder, not the header
-    bool deUso = false;       // a parameter nobody gives: the command line must say it
-};
-
-// A header cell as its column is looked up: trimmed, letter case folded in
-// every alphabet, and the Spanish accented vowels plain, in UTF-8 or in
-// Windows-1252 bytes ("Duración" in either is "duracion").
-std::string NormalizarCabecera(std::string_view celda);
-
-// A header cell without the unit at its end: "Duración (min)" and
-// "Paso [min]" are "Duración" and "Paso".
-std::string SinUnidad(std::string_view celda);
-
-// That unit: "min" of "Duración (min)"; empty without one.
-std::string UnidadDe(std::string_view celda);
-
-// How many of the field's own unit one `unidad` is: 60 for hours in a
-// duration or step column, 1 for its own unit ("min", "mm") or none;
-// nothing for a unit the field cannot take ("Duración (kg)", "P24 (in)").
-std::optional<double> MinutosPorUnidad(Campo campo, std::string_view unidad);
-
-// A piece of a name template: a text as it is, or a column named between braces.
-struct PiezaPlantilla {
-    std::string texto;
-    bool columna = false;
-};
-// The pieces of "{municipio}_T{t}", or why the template cannot make names.
-std::variant<std::vector<PiezaPlantilla>, std::string> LeerPlantillaNombre(std::string_view plantilla);
-
-// Why a row's name cannot name its files; nothing when it can.
-std::optional<std::string> ProblemaDeNombre(std::string_view nombre);
 
 // Reads, computes and writes row by row: the memory it takes does not grow
 // with the number of rows. A source that can start again is read first to

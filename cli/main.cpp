@@ -16,6 +16,7 @@
 #include "archivo_seguro.h"
 #include "argumentos.h"
 #include "avisos.h"
+#include "texto_ayuda.h"
 #include "entrada_swmm.h"
 #include "exportar_grafico.h"
 #include "informe.h"
@@ -41,275 +42,7 @@ constexpr int kErrorArchivo = 1;
 constexpr int kRechazada = 2;
 constexpr int kErrorUso = 64;
 
-constexpr const char* kAyuda =
-    R"AYUDA(Uso:
-  pluvenco-cli [--curve idf|dgc]
-               [--order general|centrada|general-media|chicago|scs-i|scs-ia|scs-ii|scs-iii]
-               [--peak R] [--area KM2] [--factor F] [--duration TEXTO] [--step TEXTO]
-               [--p24 TEXTO] [--fr TEXTO]
-               [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
-               [--decimal-separator CAR] [--quiet]
-               [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
-               [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
-               [--hecras ARCHIVO]
-  pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
-               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
-               [--hecras]
-               [--json=-] [--name-template PLANTILLA]
-  pluvenco-cli --help | --version
 
-Calcula el hietograma de una tormenta de diseño por el método de los bloques
-alternados, igual que la ventana de Pluvenco.
-
-Curva y distribución:
-  --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d, con I en mm/h
-                         y D en minutos (por defecto); dgc: curva IDF de la
-                         Instrucción 5.2-IC (P24 y FR)
-  --order ORDEN          general (por defecto), centrada, general-media, chicago,
-                         scs-i, scs-ia, scs-ii o scs-iii
-  --peak R               posición del pico como fracción de la duración, de 0
-                         a 1, escrita en decimal: 0.3333 para un tercio, 0.375,
-                         0.5 (1/3 no vale); solo con general y chicago. El
-                         separador decimal es "." o el de la configuración
-  --area KM2             superficie de la cuenca en km² (mayor que 0): la lluvia
-                         de la curva se multiplica, en toda duración y con
-                         cualquier orden, por la reducción areal K_A de la
-                         5.2-IC (2016): 1 con menos de 1 km², 1 - log10(A)/15
-                         desde 1 km² (10 km²: 0.933; 100 km²: 0.867; 1000 km²:
-                         0.8). Con la curva dgc es P24 por K_A. Se avisa por
-                         encima de 10000 km², para los que no está pensada
-  --factor F             factor de lluvia (mayor que 0; 1 si no se da): multiplica
-                         la lluvia de la curva, p. ej. 1.15 para un aumento por
-                         cambio climático o un margen de seguridad. Se avisa
-                         fuera de 0.5 a 2
-
-Formas de la tormenta (N bloques; ejemplo: curva dgc, P24 100, FR 10, 60 min
-en pasos de 10, bloques calculados 18.049 7.405 5.314 4.241 3.565 3.093 mm):
-  general sin --peak     el orden General de la ventana, bloques alternados
-                         con el pico en el centro. Toma los bloques en el orden
-                         en que se calculan, sin ordenarlos: si no decrecen con
-                         la duración (curva dgc con FR menor que 1, cuya
-                         intensidad crece con la duración), el centro recibe el
-                         menor y la tormenta sale al revés; --peak 0.5 los
-                         ordena antes de mayor a menor
-  general --peak R       bloques alternados alrededor de un pico en R: el bloque
-                         más profundo va al bloque ceil(R·N) (entre 1 y N) y cada
-                         siguiente, de mayor a menor, al lado cuya parte llena
-                         queda menor; cada lado se llena desde el pico hacia
-                         fuera. Con R = 0.5 es el orden General.
-                           --peak 0.25:  3.565 18.049 7.405 5.314 4.241 3.093
-  chicago [--peak R]     la tormenta de Chicago (Keifer y Chu, 1957), con el
-                         pico en R (0.375 si no se da): toda ventana de tiempo que
-                         contiene el pico en proporción R recibe la lluvia total
-                         de la curva para su duración; el total es el de la
-                         curva para toda la duración.
-                           --peak 0.375: 3.522 6.628 17.852 6.254 4.183 3.228
-  Elija general --peak para colocar los mismos bloques calculados en otra
-  posición (el total y cada bloque se conservan); chicago cuando la norma pide
-  la tormenta de Chicago con su coeficiente de avance r (a menudo 0.375), o
-  cuando cada duración alrededor del pico debe tener la lluvia de la curva.
-  centrada y general-media no admiten --peak.
-  scs-i, scs-ia, scs-ii, scs-iii
-                         las tormentas de 24 horas del NRCS (antes SCS) de tipo
-                         I, IA, II y III: el total es la lluvia de la curva en
-                         24 horas y cada bloque recibe la parte que da la curva
-                         adimensional del tipo (tablas del NRCS cada 0.1 h,
-                         interpoladas). Solo con --duration 1440; el intervalo
-                         es el que se dé (6 min cae en los puntos de la tabla).
-                         Para proyectos que siguen la práctica del NRCS:
-                         tipo II en casi todo EE. UU. y mucha de Latinoamérica,
-                         III en costas con tormentas tropicales, I y IA en
-                         la costa del Pacífico (IA, lluvias largas y suaves).
-  La superficie y el factor valen con todas las formas.
-
-Parámetros (los mismos textos que se escriben en los campos de la ventana;
-se lee el número con que empieza el texto, así que "10 min" vale 10):
-  --duration TEXTO       duración de la lluvia (min)
-  --step TEXTO           intervalo de tiempo (min)
-  --p24 TEXTO            precipitación máxima en 24 horas (mm)
-  --fr TEXTO             factor regional
-  --a, --b, --c, --d     parámetros de la ecuación típica
-Los que la curva necesita (duración e intervalo siempre; P24 y FR con dgc;
-a, b, c y d con idf) hay que darlos, con un número: si faltan, o se dan vacíos
-(--fr=), sin ningún número (--fr=abc, n/d, -) o fuera de rango (1e-400), es un
-error de uso que nombra la opción; en un lote, la celda así rechaza su fila.
-
-Límites (los de la ventana, salvo el número de bloques):
-  duración               hasta 5000 min, redondeada al minuto entero (5000.4
-                         vale; 5001 se rechaza), y mayor que el intervalo
-  intervalo              de 1 a 1440 min, sin redondear
-  P24 y FR               P24 de 0 a 500 mm; FR de 0 a 13
-  bloques                hasta 5000 bloques (la ventana, hasta 150). Con el
-                         intervalo mínimo, 1 min, 5000 min son 5000 bloques:
-                         en pluvenco-cli manda el límite de la duración. Un día
-                         en pasos de 1 min (1440 bloques) vale, también en
-                         chicago
-
-Configuración regional (por defecto, el separador decimal del entorno:
-LC_ALL, LC_NUMERIC o LANG):
-  --decimal-separator CAR   separador decimal, p. ej. "," o "." (no ";")
-El punto es siempre separador decimal, y también el de la configuración. Los
-separadores de millares no se leen: con coma decimal "1.500" es 1,5 (sin
-aviso, porque se lee entero) y con punto decimal "1,500" es 1 (con aviso).
-Escriba 1500.
-
-Avisos (en la salida de errores, con "aviso:", sin cambiar el código de
-salida): un texto que no se lee entero ("--fr '9,5' se lee como 9"; los
-blancos y la unidad del campo, "min" o "mm", no cuentan), un intervalo que se
-acorta para caber en la duración, una tormenta sin lluvia, una superficie de
-más de 10000 km², un factor de lluvia fuera de 0.5 a 2, un --area o --factor
-con punto de millares (como los parámetros), una curva cuya intensidad crece
-con la duración, una tormenta que en algún tramo llueve más que los récords
-mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo separador decimal
-no existe en Windows-1252 (lleva "." o ",") y un archivo SWMM cuyos dos
-decimales cambian el total en más de un 0,5 %.
-  --quiet                no muestra los avisos
-
-Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
-puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
-ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
-o que este usuario no puede escribir no se sustituye ("es de solo lectura").
-Dos salidas a un mismo archivo, se escriba como se escriba (t.json y
-./t.json), son un error de uso. El enlace de otro usuario en una carpeta
-compartida (/tmp) no se sigue, tampoco en mitad de la ruta ni como --out-dir.
-Un límite de tamaño de archivo (ulimit -f) o una salida estándar cerrada dan
-su motivo y el código 1; SIGINT o SIGTERM borran los archivos temporales.
-  --report ARCHIVO       informe de resultados, igual que "Guardar Resultados..."
-  --swmm ARCHIVO         serie temporal para SWMM, igual que "Guardar para SWMM..."
-  --swmm-inp ARCHIVO     las secciones [RAINGAGES] y [TIMESERIES] de un archivo
-                         .inp de SWMM, listas para pegar: un pluviómetro y una
-                         serie con el nombre del archivo; la lluvia con cuatro
-                         decimales, para que muchos bloques pequeños sumen el
-                         total de la tormenta (el .dat lleva dos)
-  --csv ARCHIVO          una fila por bloque: block, start_min, end_min, depth_mm,
-                         intensity_mm_h; punto decimal y comas, o coma decimal y
-                         punto y coma si el separador decimal es la coma
-  --json ARCHIVO         un objeto JSON con los bloques, los topes del gráfico,
-                         la intensidad máxima (peak_intensity_mm_h) y las etiquetas
-  --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
-                         ("-" lo escribe en SVG)
-  --hecras ARCHIVO       el hidrograma de precipitación de un archivo de flujo no
-                         permanente de HEC-RAS (.u01, .u02...), listo para pegar
-                         en la condición de contorno de lluvia de un área 2D:
-                         Interval= y Precipitation Hydrograph= (véase "En
-                         HEC-RAS" más abajo)
-
-Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
-cualquier orden, todas opcionales): curve, order, peak, duration, step, p24,
-fr, a, b, c, d, name, area, factor, o en español curva, orden, pico,
-duracion, paso o intervalo, p24, fr, a, b, c, d, nombre, superficie (sin
-importar mayúsculas ni tildes; una unidad entre paréntesis o corchetes ha de
-ser la de la columna: "Duración (min)", "Duración (h)" (en horas, que se
-pasan a minutos), "P24 (mm)", "Paso [min]"; otra unidad rechaza el archivo).
-Una celda area o factor vacía no da ninguno. Las demás columnas ("Municipio", "T", "Observaciones") se
-dejan aparte con un solo aviso que las nombra todas:
-  aviso: columnas que no se usan: Municipio, T, Observaciones
-El archivo va en UTF-8 (con BOM o sin él), en UTF-16 con BOM o en
-Windows-1252, el de un CSV de LibreOffice o Excel en Europa occidental: un
-archivo sin BOM que no es UTF-8 válido se lee como Windows-1252 ("aviso:
-TORMENTAS.csv se lee como Windows-1252", el primer aviso). Nombres, mensajes y
-salidas salen en UTF-8 igualmente. El separador es ";" si la cabecera lo
-lleva y si no ","; los campos pueden ir entre comillas dobles, que no cambian
-cómo se lee un número: en un archivo con "," la celda "85,5" vale 85,5 solo si
-el separador decimal es la coma (del entorno o --decimal-separator ,); con
-el punto se lee 85, con aviso. Un archivo con ";" (el de una hoja de cálculo
-en español) lee los números con coma decimal, salvo --decimal-separator. Las
-filas vacías (también ";;;;") se saltan y los campos vacíos tras la última
-columna no cuentan. Una comilla que no se cierra se nombra con su línea. Lo
-que falta en el archivo lo dan las opciones de la línea de órdenes; una celda
-vacía o sin número de un parámetro que la fila necesita rechaza la fila, y
-una celda peak vacía es una fila sin pico. Un pico no válido, o un pico en una fila
-centrada o general-media, rechaza la fila.
-En un lote las salidas no llevan archivo: nombran el tipo de salida, y cada
-fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
-(--swmm), NOMBRE.inp (--swmm-inp), NOMBRE.csv (--csv), NOMBRE.json (--json,
-con el nombre de la fila), NOMBRE.svg o NOMBRE.png (--chart, --chart=svg,
---chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin
-ella, el número de la fila (1 es la primera fila tras la cabecera).
-  --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con
-                         --name-template '{municipio}_T{t}' la fila de
-                         Municipio "A Coruña" y T 10 se llama A Coruña_T10.
-                         Entre llaves va una columna de la cabecera, sin
-                         importar mayúsculas, tildes ni unidad; un "/" o "\"
-                         de una celda se escribe "-". Una columna que no está
-                         es un error de uso, antes de escribir nada
-Se rechaza la fila con un nombre vacío, con "/", "\" o "..", o repetido, sin
-distinguir mayúsculas en ningún alfabeto (LOGROÑO tras Logroño, ΑΘΗΝΑ tras
-αθηνα, МОСКВА tras москва). --json=- escribe
-una línea JSON por tormenta aceptada en la salida estándar. Sin ninguna
-salida, el lote solo comprueba las filas. Una fila rechazada se informa con
-su línea del archivo ("línea 5: ...") y no detiene las demás; los archivos
-de una fila se escriben todos o ninguno. Un disco lleno detiene el lote con
-una línea: "lote detenido: no queda espacio en CARPETA; 12 de 40 filas
-escritas". La carpeta solo se crea si el lote acepta la cabecera. En un
-terminal, un lote de más de 100 filas muestra una barra de progreso en la
-salida de errores.
-
-Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
-empieza por un guion (--duration=-5).
-
-En SWMM: el archivo .dat da la lluvia de cada bloque en mm, así que el
-pluviómetro que lo lee debe tener formato VOLUME (con INTENSITY, el formato
-por defecto, el modelo recibe la lluvia dividida entre las horas del bloque)
-e intervalo de lluvia igual al intervalo en minutos enteros (0:10 para 10
-min; si el intervalo se acortó, el que indica el aviso). El .dat es una serie
-temporal en archivo externo: entra por [TIMESERIES] ... FILE, no como archivo
-de lluvia del pluviómetro (Fuente FILE), cuyo formato es otro (SWMM lo
-rechaza con ERROR 319). Las líneas de un modelo en unidades SI (FLOW_UNITS
-CMS, LPS o MLD, para que la lluvia sea en mm):
-  [RAINGAGES]
-  ;;Nombre  Formato  Intervalo  SCF  Fuente
-  P1        VOLUME   0:10       1.0  TIMESERIES T1
-  [TIMESERIES]
-  T1        FILE "tormenta.dat"
-  [SUBCATCHMENTS]
-  ;;Nombre  Pluviómetro  Salida  Área  %Imperm  Ancho  Pendiente
-  C1        P1           N1      5     60       200    1
---swmm-inp escribe el [RAINGAGES] y la [TIMESERIES] con los datos dentro, en
-Windows-1252 con fin de línea CR LF, como el .dat: péguelos en un .inp con
-esa codificación. El .dat da las horas en minutos enteros (hh:mm): con un
-intervalo que no es un número entero de minutos (2.5, o 125 min en pasos de
-10 acortados a 9.615) no puede llevar la tormenta, y se avisa. Entonces
---swmm-inp escribe el intervalo y las horas en horas decimales (0.041667 para
-2.5 min), y SWMM da a cada bloque su lluvia en su intervalo, exacta.
-
-En HEC-RAS: --hecras escribe, sin cabecera ni columna de tiempo, las líneas
-  Interval=10MIN
-  Precipitation Hydrograph= 6
-  3.5650815.31380518.049037.4052464.2407763.092724
-la palabra de HEC-RAS para el intervalo (1MIN 2MIN 3MIN 4MIN 5MIN 6MIN 10MIN
-12MIN 15MIN 20MIN 30MIN 1HOUR 2HOUR 3HOUR 4HOUR 6HOUR 8HOUR 12HOUR 1DAY), el
-número de bloques N y la lluvia de cada bloque en mm, en orden de tiempo, diez
-por línea, cada una en un campo de 8 caracteres con todos los decimales que
-caben (los campos llenos se tocan: HEC-RAS los lee por columnas), con punto
-decimal y fin de línea CR LF. En el archivo .u de HEC-RAS (cerrado el
-proyecto), dentro del "Boundary Location=" del área 2D, sustituyen la línea
-"Interval=", la línea "Precipitation Hydrograph=" y los valores que la siguen.
-El proyecto del área 2D debe estar en unidades SI para que la lluvia sea en mm
-(en unidades de EE. UU. HEC-RAS la leería en pulgadas). Un intervalo sin
-palabra de HEC-RAS (7 min, o uno acortado que no es de minutos enteros) o un
-bloque de 100000 mm o más se rechaza sin escribir nada, con el código 2; si los
-valores escritos no suman el total de la tormenta con 0.001 mm, se avisa. Como
-el bloque no admite comentarios, la salida de errores dice qué se escribió:
-  HEC-RAS: Interval=10MIN, 6 valores
-(en un lote, tras "línea N: "; --quiet lo calla).
-
-Códigos de salida:
-  0   todo bien
-  1   no se pudo leer o escribir un archivo (se indica la ruta y el motivo)
-  2   tormenta rechazada (se muestra el mensaje de Pluvenco), o que HEC-RAS no
-      puede leer (--hecras), o alguna fila del lote rechazada, o una columna
-      repetida en la cabecera del lote, con una unidad que no es la suya o con
-      una comilla sin cerrar
-  64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
-      número decimal, o con --order centrada o general-media; --area o
-      --factor que no son un número mayor que 0; un orden scs con una
-      duración que no es 1440 min; un parámetro vacío, sin número o fuera de
-      rango; dos salidas al mismo archivo)
-  130, 143  lote interrumpido por SIGINT o SIGTERM (sin archivos temporales),
-            tras la línea "lote interrumpido: N de M filas escritas"; una sola
-            tormenta interrumpida termina por la señal, sin temporales
-)AYUDA";
 
 // What a refused --peak adds: a fraction such as 1/3 is written as a decimal.
 // The full stop is read under any regional settings.
@@ -460,6 +193,115 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     return kExito;
 }
 
+// The curve and the order by their names.
+std::optional<std::string> LeerCurvaYOrden(const Argumentos& args, PedidoTormenta& parametros) {
+    if (args.curva) {
+        const auto curva = CurvaDeNombre(*args.curva);
+        if (!curva) return "--curve vale idf o dgc, no '" + *args.curva + "'";
+        parametros.curva = *curva;
+    }
+    if (args.orden) {
+        const auto orden = OrdenDeNombre(*args.orden);
+        if (!orden) {
+            return "--order vale general, centrada, general-media, chicago, scs-i, "
+                   "scs-ia, scs-ii o scs-iii, no '" +
+                   *args.orden + "'";
+        }
+        parametros.orden = *orden;
+    }
+    return std::nullopt;
+}
+
+// The process's regional settings with the separators the command line
+// gives, or why one cannot be used.
+std::variant<ConfiguracionRegional, std::string> LeerRegional(const Argumentos& args) {
+    std::optional<std::string> decimal;
+    if (args.separadorDecimal) {
+        decimal = SeparadorValido(*args.separadorDecimal);
+        if (decimal == ";") {
+            return std::string("--decimal-separator no puede ser ';', que separa los campos de los "
+                               "archivos CSV");
+        }
+        if (!decimal) {
+            return "--decimal-separator necesita un solo carácter que no sea cifra, "
+                   "signo, blanco ni 'e': '" + *args.separadorDecimal + "'";
+        }
+    }
+    if (args.separadorHora && !SeparadorValido(*args.separadorHora)) {
+        return "--time-separator necesita un solo carácter que no sea cifra, "
+               "signo, blanco ni 'e': '" + *args.separadorHora + "'";
+    }
+    return AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
+}
+
+// The peak, the area and the factor, read with the regional settings.
+std::optional<std::string> LeerForma(const Argumentos& args, const ConfiguracionRegional& regional,
+                                     PedidoTormenta& parametros) {
+    if (args.pico) {
+        if (!AdmitePico(parametros.orden)) return std::string("--peak solo vale con --order general o --order chicago");
+        parametros.pico = LeerPico(*args.pico, regional);
+        if (!parametros.pico) {
+            return "--peak necesita un número entre 0 y 1 (la posición del pico como "
+                   "fracción de la duración), no '" + *args.pico + "': " + kPistaPico;
+        }
+    }
+    if (args.area) {
+        parametros.area = LeerPositivo(*args.area, regional);
+        if (!parametros.area) {
+            return "--area necesita la superficie de la cuenca en km², un número mayor "
+                   "que 0, no '" + *args.area + "'";
+        }
+    }
+    if (args.factor) {
+        parametros.factor = LeerPositivo(*args.factor, regional);
+        if (!parametros.factor) {
+            return "--factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
+                   "la lluvia igual), no '" + *args.factor + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+// The warnings of the texts the options give: one not read whole, one
+// that looks grouped in thousands.
+std::vector<std::string> AvisosDeOpciones(const Argumentos& args, const PedidoTormenta& parametros,
+                                          const ConfiguracionRegional& regional) {
+    std::vector<std::string> avisos;
+    for (const auto& [opcion, texto] : {std::pair{"--peak", args.pico}, std::pair{"--area", args.area},
+                                        std::pair{"--factor", args.factor}}) {
+        if (!texto) continue;
+        if (auto aviso = AvisoMiles(opcion, *texto, regional)) avisos.push_back(std::move(*aviso));
+    }
+    for (const auto& [campo, texto] : parametros.campos) {
+        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
+            avisos.push_back(std::move(*aviso));
+        }
+    }
+    return avisos;
+}
+
+// Why one storm's command line cannot be run, found before any file is touched.
+std::optional<std::string> ProblemaDeTormenta(const Argumentos& args, const PedidoTormenta& parametros,
+                                              const ConfiguracionRegional& regional) {
+    // A parameter the curve needs and that was not given at all is not taken
+    // as an empty field: that would compute a storm of zeros without a word.
+    for (const Campo campo : CamposNecesarios(parametros.curva)) {
+        if (!parametros.campos.contains(campo)) {
+            return "falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
+                   std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
+                   "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)";
+        }
+    }
+    // Nor is a text with no number in it: the window reads it as 0, which
+    // here would write a storm the user never asked for.
+    if (auto problema = ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional,
+                                          [](Campo c) { return "--" + std::string(NombreOpcion(c)); })) {
+        return problema;
+    }
+    if (auto problema = ProblemaScs(parametros, regional)) return problema;
+    return MismoArchivo(args.archivos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -470,7 +312,7 @@ int main(int argc, char** argv) {
     const Argumentos& args = std::get<Argumentos>(leidos);
 
     if (args.ayuda) {
-        std::fputs(kAyuda, stdout);
+        std::fputs(TextoAyuda().c_str(), stdout);
         std::printf("\n--version muestra la versión como la da la ventana en \"Acerca de\" (%s) y,\n"
                     "entre paréntesis, la del paquete y del módulo de Python (%s).\n",
                     kVersionTexto, kVersionPaquete);
@@ -484,97 +326,18 @@ int main(int argc, char** argv) {
 
     PedidoTormenta parametros;
     parametros.campos = args.campos;
-    if (args.curva) {
-        const auto curva = CurvaDeNombre(*args.curva);
-        if (!curva) return ErrorDeUso("--curve vale idf o dgc, no '" + *args.curva + "'");
-        parametros.curva = *curva;
-    }
-    if (args.orden) {
-        const auto orden = OrdenDeNombre(*args.orden);
-        if (!orden) {
-            return ErrorDeUso("--order vale general, centrada, general-media, chicago, scs-i, "
-                              "scs-ia, scs-ii o scs-iii, no '" +
-                              *args.orden + "'");
-        }
-        parametros.orden = *orden;
-    }
-    std::optional<std::string> decimal;
-    if (args.separadorDecimal) {
-        decimal = SeparadorValido(*args.separadorDecimal);
-        if (decimal == ";") {
-            return ErrorDeUso("--decimal-separator no puede ser ';', que separa los campos de los "
-                              "archivos CSV");
-        }
-        if (!decimal) {
-            return ErrorDeUso("--decimal-separator necesita un solo carácter que no sea cifra, "
-                              "signo, blanco ni 'e': '" + *args.separadorDecimal + "'");
-        }
-    }
-    if (args.separadorHora && !SeparadorValido(*args.separadorHora)) {
-        return ErrorDeUso("--time-separator necesita un solo carácter que no sea cifra, "
-                          "signo, blanco ni 'e': '" + *args.separadorHora + "'");
-    }
-    const ConfiguracionRegional regional =
-        AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
-    if (args.pico) {
-        if (!AdmitePico(parametros.orden)) {
-            return ErrorDeUso("--peak solo vale con --order general o --order chicago");
-        }
-        parametros.pico = LeerPico(*args.pico, regional);
-        if (!parametros.pico) {
-            return ErrorDeUso("--peak necesita un número entre 0 y 1 (la posición del pico como "
-                              "fracción de la duración), no '" + *args.pico + "': " + kPistaPico);
-        }
-    }
+    if (const auto problema = LeerCurvaYOrden(args, parametros)) return ErrorDeUso(*problema);
+    const auto leida = LeerRegional(args);
+    if (const auto* problema = std::get_if<std::string>(&leida)) return ErrorDeUso(*problema);
+    const ConfiguracionRegional& regional = std::get<ConfiguracionRegional>(leida);
+    if (const auto problema = LeerForma(args, regional, parametros)) return ErrorDeUso(*problema);
 
-    if (args.area) {
-        parametros.area = LeerPositivo(*args.area, regional);
-        if (!parametros.area) {
-            return ErrorDeUso("--area necesita la superficie de la cuenca en km², un número mayor "
-                              "que 0, no '" + *args.area + "'");
-        }
-    }
-    if (args.factor) {
-        parametros.factor = LeerPositivo(*args.factor, regional);
-        if (!parametros.factor) {
-            return ErrorDeUso("--factor necesita el factor de lluvia, un número mayor que 0 (1 deja "
-                              "la lluvia igual), no '" + *args.factor + "'");
-        }
-    }
-
-    std::vector<std::string> avisos;
-    for (const auto& [opcion, texto] : {std::pair{"--peak", args.pico}, std::pair{"--area", args.area},
-                                        std::pair{"--factor", args.factor}}) {
-        if (!texto) continue;
-        if (auto aviso = AvisoMiles(opcion, *texto, regional)) avisos.push_back(std::move(*aviso));
-    }
-    for (const auto& [campo, texto] : parametros.campos) {
-        if (auto aviso = AvisoLectura("--" + std::string(NombreOpcion(campo)), campo, texto, regional)) {
-            avisos.push_back(std::move(*aviso));
-        }
-    }
+    const std::vector<std::string> avisos = AvisosDeOpciones(args, parametros, regional);
     if (args.lote) {
         EmitirAvisos(avisos, args.callado);
         return Lote(args, parametros, regional);
     }
-
-    // A parameter the curve needs and that was not given at all is not taken
-    // as an empty field: that would compute a storm of zeros without a word.
-    for (const Campo campo : CamposNecesarios(parametros.curva)) {
-        if (!parametros.campos.contains(campo)) {
-            return ErrorDeUso("falta --" + std::string(NombreOpcion(campo)) + ": la curva " +
-                              std::string(NombreCurva(parametros.curva)) + " lo necesita (un valor "
-                              "vacío se da con --" + std::string(NombreOpcion(campo)) + "=)");
-        }
-    }
-    // Nor is a text with no number in it: the window reads it as 0, which
-    // here would write a storm the user never asked for.
-    if (const auto problema = ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional,
-                                                [](Campo c) { return "--" + std::string(NombreOpcion(c)); })) {
-        return ErrorDeUso(*problema);
-    }
-    if (const auto problema = ProblemaScs(parametros, regional)) return ErrorDeUso(*problema);
-    if (const auto problema = MismoArchivo(args.archivos)) return ErrorDeUso(*problema);
+    if (const auto problema = ProblemaDeTormenta(args, parametros, regional)) return ErrorDeUso(*problema);
     EmitirAvisos(avisos, args.callado);
     BorrarTemporalesAlInterrumpir();
     return UnaTormenta(args, parametros, regional);

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "archivo_temporal.h"
 #include "temporales.h"
 
 namespace pluvenco {
@@ -256,9 +257,8 @@ private:
 };
 
 // Creates a temporary file with a fresh name ".pluvenco-XXXXXX" in the open
-// folder. Never follows a link, and the kernel applies the process's
-// file-creation mask to `permisos`, which is only read, never changed.
-int CrearTemporal(int carpetaFd, mode_t permisos, std::string& nombre) {
+// folder, as CrearArchivoTemporal makes it.
+int CrearTemporal(int carpetaFd, bool reemplaza, std::string& nombre) {
     static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device azar;
     for (int intento = 0; intento < 100; ++intento) {
@@ -266,8 +266,7 @@ int CrearTemporal(int carpetaFd, mode_t permisos, std::string& nombre) {
         for (int i = 0; i < 6; ++i) nombre += kLetras[azar() % (sizeof(kLetras) - 1)];
         // Made and noted with no signal between: a handler removes every file made.
         const SinInterrupciones bloqueo;
-        const int fd = ::openat(carpetaFd, nombre.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permisos);
+        const int fd = CrearArchivoTemporal(carpetaFd, nombre, reemplaza);
         const int error = errno;
         if (fd >= 0) AnotarTemporal(carpetaFd, nombre);
         errno = error;
@@ -431,11 +430,9 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
     RetirarTemporalesAbandonados(destino.carpetaFd);
 
     // The temporary file lies in the target's folder, so the rename that
-    // replaces the target never crosses a file system. A new file gets the
-    // permission bits of any file the program creates (0666 less the mask);
-    // a replacement starts private and takes the replaced file's bits below.
+    // replaces the target never crosses a file system.
     std::string temporal;
-    const int fd = CrearTemporal(destino.carpetaFd, destino.existe ? 0600 : 0666, temporal);
+    const int fd = CrearTemporal(destino.carpetaFd, destino.existe, temporal);
     if (fd < 0) return fallo(errno == ENOENT ? std::string(kMotivoSinArchivosNuevos) : MotivoDeError(errno));
 
     auto abandonar = [&](int error) {
@@ -444,16 +441,7 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
         return fallo(MotivoDeError(error));
     };
 
-    bool bien = true;
-    if (destino.existe) {
-        // The replaced file keeps its permission bits (and, where allowed,
-        // its owner).
-        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-            // Only possible with privileges; without them the file is the user's own.
-            [[maybe_unused]] const int ignorado = ::fchown(fd, info.st_uid, info.st_gid);
-        }
-        bien = ::fchmod(fd, info.st_mode & 07777) == 0;
-    }
+    const bool bien = !destino.existe || HeredarDuenoYPermisos(fd, info);
     if (!bien || !EscribirTodo(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);

@@ -255,19 +255,8 @@ Storm Rehacer(const py::dict& entradas) {
     return Calcular(LeerParametros(py::args(), py::kwargs(entradas)));
 }
 
-}  // namespace
-}  // namespace pluvenco::python
-
-PYBIND11_MODULE(_nucleo, m) {
-    using namespace pluvenco::python;
-    m.doc() = "Núcleo de Pluvenco: hietogramas de tormentas de diseño por bloques alternados.";
-    m.attr("__version__") = pluvenco::kVersionPaquete;
-
-    RegistrarErrores(m);
-
-    py::class_<Storm> clase(m, "Storm", py::is_final(),
-                            "Una tormenta calculada y aceptada; solo la hacen pluvenco.storm() y "
-                            "pluvenco.storms(). Inmutable: copy, deepcopy, pickle, == y hash.");
+// What a Storm shows: its blocks, its numbers and what made it.
+void DefinirPropiedades(py::class_<Storm>& clase) {
     clase
         .def_property_readonly("blocks", &Storm::Bloques_,
                                "Lluvia de cada bloque en mm, en orden de tiempo (numpy).")
@@ -319,6 +308,10 @@ PYBIND11_MODULE(_nucleo, m) {
                                     (std::string("El argumento ") + nombre +
                                      " tal como se dio, o None si la curva no lo usa.").c_str());
     }
+}
+
+// What a Storm writes and gives, and how it copies, compares and pickles.
+void DefinirMetodos(py::class_<Storm>& clase) {
     clase
         .def("write_report", &Storm::EscribirInforme, py::arg("path"), py::kw_only(),
              py::arg("decimal") = ".",
@@ -377,6 +370,24 @@ PYBIND11_MODULE(_nucleo, m) {
         },
         py::name("__new__"));
     clase.attr("__new__") = py::reinterpret_steal<py::object>(PyStaticMethod_New(clase.attr("__new__").ptr()));
+
+}
+
+}  // namespace
+}  // namespace pluvenco::python
+
+PYBIND11_MODULE(_nucleo, m) {
+    using namespace pluvenco::python;
+    m.doc() = "Núcleo de Pluvenco: hietogramas de tormentas de diseño por bloques alternados.";
+    m.attr("__version__") = pluvenco::kVersionPaquete;
+
+    RegistrarErrores(m);
+
+    py::class_<Storm> clase(m, "Storm", py::is_final(),
+                            "Una tormenta calculada y aceptada; solo la hacen pluvenco.storm() y "
+                            "pluvenco.storms(). Inmutable: copy, deepcopy, pickle, == y hash.");
+    DefinirPropiedades(clase);
+    DefinirMetodos(clase);
 
     m.def("_storms", &CalcularTormentas, py::arg("curve_names"), py::arg("curve_codes"), py::arg("order_names"),
           py::arg("order_codes"), py::arg("columns"),

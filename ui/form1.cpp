@@ -168,7 +168,25 @@ void Form1::CrearControles() {
     cliente->setObjectName("cliente");
     cliente->setFixedSize(kCliente);
     setCentralWidget(cliente);
+    // Made in this order, which is also the order of the focus.
+    CrearDatos(cliente);
+    CrearDistribucion(cliente);
+    CrearGrafico(cliente);
 
+    connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) ElegirCurvaDGC();
+    });
+    connect(tipoMo_, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) ElegirCurvaTipica();
+    });
+
+    // The menu shortcuts must reach the menu even while a field has the
+    // focus: a line edit would otherwise keep Ctrl+E (end of line) for itself.
+    for (QLineEdit* campo : campos_) campo->installEventFilter(this);
+}
+
+// The curve type, the fields of both relations, the duration and the step.
+void Form1::CrearDatos(QWidget* cliente) {
     // Curve type.
     tipo_ = Marco(cliente, "Tipo", QStringLiteral("Tipo de Curva Intensidad Duración Frecuencia"),
                   Tw(1680, 240, 5775, 1215));
@@ -226,7 +244,9 @@ void Form1::CrearControles() {
     EtiquetaAuto(frame1_, "Label7", QStringLiteral("min."), 2880, 720);
     label4->setBuddy(CampoDe(Campo::DTd));
     label3->setBuddy(CampoDe(Campo::ATd));
+}
 
+void Form1::CrearDistribucion(QWidget* cliente) {
     // Distribution order: each button runs the command when it becomes selected.
     dist_ = Marco(cliente, "Dist", QStringLiteral("Tipo de Distribucción"),
                   Tw(4320, 3720, 4095, 855));
@@ -243,7 +263,10 @@ void Form1::CrearControles() {
             if (marcada) Distribuir(opcion);
         });
     }
+}
 
+// The chart with its axes and labels, the logo and the notice line.
+void Form1::CrearGrafico(QWidget* cliente) {
     // The chart and its axes.
     graf_ = new Graf(cliente);
     graf_->setGeometry(Tw(1200, 4800, 6375, 2415));
@@ -284,17 +307,6 @@ void Form1::CrearControles() {
     avisos_ = new LineaAvisos(cliente);
     avisos_->setGeometry(kBandaAvisos);
     avisos_->alCambiarAlto = [this](int alto) { HacerSitioAvisos(alto); };
-
-    connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
-        if (marcado) ElegirCurvaDGC();
-    });
-    connect(tipoMo_, &QRadioButton::toggled, this, [this](bool marcado) {
-        if (marcado) ElegirCurvaTipica();
-    });
-
-    // The menu shortcuts must reach the menu even while a field has the
-    // focus: a line edit would otherwise keep Ctrl+E (end of line) for itself.
-    for (QLineEdit* campo : campos_) campo->installEventFilter(this);
 }
 
 void Form1::CrearMenus() {

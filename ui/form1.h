@@ -104,6 +104,9 @@ protected:
 
 private:
     void CrearControles();
+    void CrearDatos(QWidget* cliente);
+    void CrearDistribucion(QWidget* cliente);
+    void CrearGrafico(QWidget* cliente);
     void CrearMenus();
     void CrearMenuGrafico();
     void GuardarGraficoAceptado();

@@ -649,20 +649,7 @@ private:
                    "a run rewrote DTd, PDd or FRd");
 
         if (!aceptada) {
-            ++rechazadas_;
-            Exigir(MismosBits(t.DeltaT, dt), "a rejected run left DeltaT " + Num(t.DeltaT));
-            Exigir(despues[0] == campos[0], "a rejected run rewrote ATd");
-            Tormenta esperada = antes;
-            esperada.DeltaT = t.DeltaT;
-            esperada.Duracion = t.Duracion;
-            esperada.P24 = t.P24;
-            esperada.FR = t.FR;
-            esperada.HayError = 1;
-            const std::string d = Diferencia(esperada, t);
-            Exigir(d.empty(), "a rejected run changed " + d);
-            Exigir(ventana_->Grafico()->Grafico().Elementos().size() == figurasAntes,
-                   "a rejected run changed the chart");
-            Exigir(TextosEtiquetas() == etiquetasAntes, "a rejected run changed the labels");
+            ComprobarRechazada(antes, t, dt, campos, despues, figurasAntes, etiquetasAntes);
             return;
         }
 
@@ -686,6 +673,40 @@ private:
             Exigir(MismosBits(t.DeltaT, dt) && despues[0] == campos[0], "a whole step was changed");
         }
 
+        const TextosParametros textos{despues[4].toStdString(), despues[5].toStdString(),
+                                      despues[6].toStdString(), despues[7].toStdString()};
+        ComprobarBloques(t, n, opcion, textos);
+        ComprobarGrafico(t, n);
+
+        modelo_.aceptada = t;
+        modelo_.textos = textos;
+        modelo_.forma = Forma{static_cast<Orden>(opcion), {}};
+        modelo_.enPantalla = DatosVisibles();
+    }
+
+    // A refused run changes nothing but the four values it read.
+    void ComprobarRechazada(const Tormenta& antes, const Tormenta& t, double dt, const std::vector<QString>& campos,
+                            const std::vector<QString>& despues, std::size_t figurasAntes,
+                            const std::vector<QString>& etiquetasAntes) {
+        ++rechazadas_;
+        Exigir(MismosBits(t.DeltaT, dt), "a rejected run left DeltaT " + Num(t.DeltaT));
+        Exigir(despues[0] == campos[0], "a rejected run rewrote ATd");
+        Tormenta esperada = antes;
+        esperada.DeltaT = t.DeltaT;
+        esperada.Duracion = t.Duracion;
+        esperada.P24 = t.P24;
+        esperada.FR = t.FR;
+        esperada.HayError = 1;
+        const std::string d = Diferencia(esperada, t);
+        Exigir(d.empty(), "a rejected run changed " + d);
+        Exigir(ventana_->Grafico()->Grafico().Elementos().size() == figurasAntes,
+               "a rejected run changed the chart");
+        Exigir(TextosEtiquetas() == etiquetasAntes, "a rejected run changed the labels");
+    }
+
+    // An accepted storm's blocks: their total, every order a rearrangement,
+    // and the depth top above the deepest.
+    void ComprobarBloques(const Tormenta& t, int n, int opcion, const TextosParametros& textos) {
         // The blocks add up to the depth of the whole storm, in every order.
         double sumaI = 0, sumaH = 0, sumaAbs = 0, mayor = -std::numeric_limits<double>::infinity();
         std::vector<double> inc, hie;
@@ -709,8 +730,6 @@ private:
         const double tol = 1e-9 * sumaAbs + 1e-300;
         Exigir(std::fabs(sumaH - sumaI) <= tol,
                "the order changed the total: " + Num(sumaH) + " vs " + Num(sumaI));
-        const TextosParametros textos{despues[4].toStdString(), despues[5].toStdString(),
-                                      despues[6].toStdString(), despues[7].toStdString()};
         const double total = ProfundidadEsperada(t, textos, regional_, n * t.DeltaT);
         if (std::isfinite(total)) {
             Exigir(std::fabs(total - sumaI) <= 1e-9 * (sumaAbs + std::fabs(total)) + 1e-300,
@@ -730,6 +749,10 @@ private:
             Exigir(t.Maximo >= mayor, "Maximo " + Num(t.Maximo) + " below the deepest block " + Num(mayor));
         }
 
+    }
+
+    // The chart of an accepted storm and its labels.
+    void ComprobarGrafico(const Tormenta& t, int n) {
         // The chart: one bar per block, then the three guide lines.
         const auto& figuras = ventana_->Grafico()->Grafico().Elementos();
         Exigir(figuras.size() == static_cast<std::size_t>(n) + 3,
@@ -747,10 +770,6 @@ private:
                    "a chart label reads " + Mostrable(etiqueta));
         }
 
-        modelo_.aceptada = t;
-        modelo_.textos = textos;
-        modelo_.forma = Forma{static_cast<Orden>(opcion), {}};
-        modelo_.enPantalla = DatosVisibles();
     }
 
     // "Forma de la tormenta...": a shape and a peak typed well, badly or out

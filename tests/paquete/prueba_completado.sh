@@ -4,6 +4,7 @@
 # lines, in a folder with one storms file, one output file and one folder.
 set -uo pipefail
 cli="$(realpath "$1")"
+source "$(dirname "$0")/opciones_de_texto.sh"
 source "$2"
 
 carpeta="$(mktemp -d)"
@@ -48,7 +49,7 @@ comprobar "--step" "" ""
 comprobar "--p24" "tor" ""
 comprobar "--duration 60" "--st" "--step"
 
-# With nothing typed, every option of --help is offered.
+# With nothing typed, every option of --help is offered, and no other.
 todas="$("$cli" --help | _pluvenco_cli_opciones | tr '\n' ' ' | sed 's/ $//')"
 comprobar "" "" "$todas"
 [ "$(wc -w <<< "$todas")" -ge 20 ] || { echo "FALLO: solo se leyeron las opciones '$todas'"; fallos=$((fallos + 1)); }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The manual page of pluvenco-cli names exactly the options that
-# 'pluvenco-cli --help' names: each list is read from its own text, so a new
-# option must go into both.
+# The manual page of pluvenco-cli names exactly the options of the tool's
+# table, as the bash completion the build writes from it offers them, and
+# those 'pluvenco-cli --help' names: each list is read from its own text, so
+# a new option must go into the manual page too.
 set -euo pipefail
 cli="$1"
 manual="$2"
 completado="$3"
+source "$(dirname "$0")/opciones_de_texto.sh"
 source "$completado"
 
 ayuda="$(mktemp)"
@@ -25,6 +27,29 @@ if ! diff -u --label 'pluvenco-cli --help' --label "$(basename "$manual")" "$ayu
   echo "FALLO: la página de manual y --help no nombran las mismas opciones"
   exit 1
 fi
+
+# The table's options, as the completion offers them.
+tabla="$(mktemp)"
+trap 'rm -f "$ayuda" "$pagina" "$ayuda_completa" "$tabla"' EXIT
+printf '%s\n' "${_pluvenco_cli_todas[@]}" | LC_ALL=C sort > "$tabla"
+[ "$(wc -l < "$tabla")" -ge 20 ] || { echo "FALLO: la tabla de opciones tiene $(wc -l < "$tabla")"; exit 1; }
+if ! diff -u --label 'tabla de opciones' --label "$(basename "$manual")" "$tabla" "$pagina"; then
+  echo "FALLO: la página de manual y la tabla de opciones no nombran las mismas opciones"
+  exit 1
+fi
+
+# The names the completion offers after --curve and --order are those the
+# manual page gives.
+for opcion in --curve --order; do
+  COMP_WORDS=("$cli" "$opcion" "")
+  COMP_CWORD=2
+  COMPREPLY=()
+  _pluvenco_cli
+  deTabla="$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ')"
+  dePagina="$(_pluvenco_cli_valores "$opcion" < "$manual" | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')"
+  [ "$deTabla" = "$dePagina" ] ||
+    { echo "FALLO: valores de $opcion: tabla '$deTabla', manual '$dePagina'"; exit 1; }
+done
 
 # The values of every option that --help gives a list of ('--order a|b|c'),
 # --curve and --order at least.
@@ -58,4 +83,4 @@ for valor in $sugeridos; do
     grep -qF -- "$valor" "$texto" || { echo "FALLO: $(basename "$texto") no da el pico $valor"; exit 1; }
   done
 done
-echo "opciones del manual: $(wc -l < "$ayuda"), las mismas que --help; picos sugeridos: $(tr '\n' ' ' <<< "$sugeridos")"
+echo "opciones del manual: $(wc -l < "$ayuda"), las mismas que la tabla y --help; picos sugeridos: $(tr '\n' ' ' <<< "$sugeridos")"
