@@ -435,9 +435,7 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
                 if (const auto orden = OrdenDeNombre(Recortar(celda))) {
                     parametros->orden = *orden;
                 } else {
-                    r.problema = "orden desconocido '" + celda +
-                                 "' (general, centrada, general-media, chicago, scs-i, scs-ia,"
-                                 " scs-ii o scs-iii)";
+                    r.problema = "orden desconocido '" + celda + "' (" + ListaOrdenes() + ")";
                 }
                 break;
             case Columna::Pico:
@@ -466,7 +464,7 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
         }
     }
     if (!r.problema && parametros->pico && !AdmitePico(parametros->orden)) {
-        r.problema = "el pico solo vale con el orden general o chicago";
+        r.problema = "el pico solo vale con el orden " + ListaOrdenes({}, {}, AdmitePico);
     }
     if (!r.problema) r.problema = ProblemaScs(*parametros, config.regional);
     // With a curve column the header cannot tell what each row needs.

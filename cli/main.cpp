@@ -492,9 +492,7 @@ int main(int argc, char** argv) {
     if (args.orden) {
         const auto orden = OrdenDeNombre(*args.orden);
         if (!orden) {
-            return ErrorDeUso("--order vale general, centrada, general-media, chicago, scs-i, "
-                              "scs-ia, scs-ii o scs-iii, no '" +
-                              *args.orden + "'");
+            return ErrorDeUso("--order vale " + ListaOrdenes() + ", no '" + *args.orden + "'");
         }
         parametros.orden = *orden;
     }
@@ -518,7 +516,7 @@ int main(int argc, char** argv) {
         AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
     if (args.pico) {
         if (!AdmitePico(parametros.orden)) {
-            return ErrorDeUso("--peak solo vale con --order general o --order chicago");
+            return ErrorDeUso("--peak solo vale con " + ListaOrdenes("--order ", {}, AdmitePico));
         }
         parametros.pico = LeerPico(*args.pico, regional);
         if (!parametros.pico) {
