@@ -25,6 +25,7 @@ double MultiplicadorLluvia(const Forma& forma) {
 
 std::vector<Campo> CamposNecesarios(Curva curva) {
     std::vector<Campo> campos;
+    campos.reserve(std::size(kCampos));
     for (const Campo campo : kCampos) {
         if (EsNecesario(curva, campo)) campos.push_back(campo);
     }
