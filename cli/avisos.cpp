@@ -9,25 +9,6 @@
 
 namespace pluvenco::cli {
 
-std::vector<Campo> CamposNecesarios(TipoCurva curva) {
-    if (curva == TipoCurva::Dgc) return {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd};
-    return {Campo::DTd, Campo::ATd, Campo::a, Campo::b, Campo::c, Campo::d};
-}
-
-std::string_view NombreOpcion(Campo campo) {
-    switch (campo) {
-        case Campo::DTd: return "duration";
-        case Campo::ATd: return "step";
-        case Campo::PDd: return "p24";
-        case Campo::FRd: return "fr";
-        case Campo::a: return "a";
-        case Campo::b: return "b";
-        case Campo::c: return "c";
-        case Campo::d: return "d";
-    }
-    return "";
-}
-
 std::optional<std::string> AvisoLectura(std::string_view donde, Campo campo, std::string_view texto,
                                         const ConfiguracionRegional& regional) {
     // A text with no number is refused where the storm needs it, and not

@@ -15,12 +15,10 @@
 
 namespace pluvenco::cli {
 
-// The parameters a storm of the curve cannot go without: duration and step
-// always, P24 and FR for dgc, a, b, c and d for idf.
-std::vector<Campo> CamposNecesarios(TipoCurva curva);
-
-// The option that gives a field: "duration", "step", "p24", "fr", "a"...
-std::string_view NombreOpcion(Campo campo);
+// The parameters a storm of the curve cannot go without, and the option that
+// gives each: the core's (parametros.h).
+using pluvenco::CamposNecesarios;
+inline std::string_view NombreOpcion(Campo campo) { return NombreParametro(campo); }
 
 // A field's text that is not read whole, as "<donde> '<texto>' se lee como
 // <valor>", with the reason when the rest starts with the other decimal

@@ -5,6 +5,7 @@
 
 #include "avisos.h"
 #include "conversiones.h"
+#include "formas.h"
 
 namespace pluvenco::cli {
 namespace {
@@ -60,9 +61,7 @@ std::optional<std::string> LeerCelda(const ColumnaArchivo& columna, const std::s
             if (const auto orden = OrdenDeNombre(Recortar(celda))) {
                 parametros.orden = *orden;
             } else {
-                return "orden desconocido '" + celda +
-                       "' (general, centrada, general-media, chicago, scs-i, scs-ia,"
-                       " scs-ii o scs-iii)";
+                return "orden desconocido '" + celda + "' (" + ListaOrdenes() + ")";
             }
             break;
         case Columna::Pico:
@@ -95,7 +94,7 @@ std::optional<std::string> LeerCelda(const ColumnaArchivo& columna, const std::s
 std::optional<std::string> ProblemaDePedido(const PedidoTormenta& parametros, const Columnas& columnas,
                                             const ConfiguracionRegional& regional) {
     if (parametros.pico && !AdmitePico(parametros.orden)) {
-        return "el pico solo vale con el orden general o chicago";
+        return "el pico solo vale con el orden " + ListaOrdenes({}, {}, AdmitePico);
     }
     if (auto problema = ProblemaScs(parametros, regional)) return problema;
     // With a curve column the header cannot tell what each row needs.

@@ -19,6 +19,7 @@
 #include "texto_ayuda.h"
 #include "entrada_swmm.h"
 #include "exportar_grafico.h"
+#include "formas.h"
 #include "informe.h"
 #include "interrupcion.h"
 #include "lector_csv.h"
@@ -203,9 +204,7 @@ std::optional<std::string> LeerCurvaYOrden(const Argumentos& args, PedidoTorment
     if (args.orden) {
         const auto orden = OrdenDeNombre(*args.orden);
         if (!orden) {
-            return "--order vale general, centrada, general-media, chicago, scs-i, "
-                   "scs-ia, scs-ii o scs-iii, no '" +
-                   *args.orden + "'";
+            return "--order vale " + ListaOrdenes() + ", no '" + *args.orden + "'";
         }
         parametros.orden = *orden;
     }
@@ -238,7 +237,7 @@ std::variant<ConfiguracionRegional, std::string> LeerRegional(const Argumentos& 
 std::optional<std::string> LeerForma(const Argumentos& args, const ConfiguracionRegional& regional,
                                      PedidoTormenta& parametros) {
     if (args.pico) {
-        if (!AdmitePico(parametros.orden)) return std::string("--peak solo vale con --order general o --order chicago");
+        if (!AdmitePico(parametros.orden)) return "--peak solo vale con " + ListaOrdenes("--order ", {}, AdmitePico);
         parametros.pico = LeerPico(*args.pico, regional);
         if (!parametros.pico) {
             return "--peak necesita un número entre 0 y 1 (la posición del pico como "

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "conversiones.h"
+#include "rechazos.h"
 #include "tormentas_scs.h"
 
 namespace pluvenco::cli {
@@ -76,12 +77,10 @@ std::string MensajeSinValor(std::string_view donde, std::string_view texto, SinV
 }
 
 std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
-    if (!EsScs(pedido.orden)) return std::nullopt;
     const auto duracion = pedido.campos.find(Campo::DTd);
     if (duracion == pedido.campos.end()) return std::nullopt;
-    if (RedondearAlPar(LeerNumeroInicial(duracion->second, regional)) == kDuracionScs) return std::nullopt;
-    return "las tormentas SCS (" + std::string(NombreOrden(pedido.orden)) +
-           ") son de 24 horas: la duración debe ser 1440 min, no '" + duracion->second + "'";
+    if (DuracionAdmitida(pedido.orden, LeerNumeroInicial(duracion->second, regional))) return std::nullopt;
+    return TextoScsNo24Horas(pedido.orden, "la duración", duracion->second);
 }
 
 std::string_view SinBlancos(std::string_view texto) {

@@ -11,15 +11,16 @@
 #include "aceptada.h"
 #include "calculo.h"
 #include "configuracion_regional.h"
+#include "limites.h"
 #include "parametros.h"
 
 namespace pluvenco::cli {
 
 using TipoCurva = Curva;
 
-// The command-line tool holds storms of up to this many blocks: one-minute
-// steps over the longest duration the checks allow. The window keeps 150.
-inline constexpr int kMaxIntervalosCli = 5000;
+// The command-line tool holds storms of up to the core's limit for scripts;
+// the window keeps its own (kMaxIntervalos).
+inline constexpr int kMaxIntervalosCli = kMaxIntervalosGuiones;
 
 // What the user asked for: the curve, the order, the peak's position (General
 // and Chicago only), the basin's area and the rainfall factor when given, and

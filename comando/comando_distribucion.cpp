@@ -14,8 +14,7 @@ Orden OrdenDeOpcion(Opcion opcion) {
 }
 
 std::vector<Campo> CamposDeCurva(bool curvaDGC) {
-    if (curvaDGC) return {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd};
-    return {Campo::DTd, Campo::ATd, Campo::a, Campo::b, Campo::c, Campo::d};
+    return CamposNecesarios(curvaDGC ? Curva::Dgc : Curva::Idf);
 }
 
 ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,

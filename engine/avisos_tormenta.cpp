@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "conversiones.h"
+#include "topes.h"
 #include "tormentas_scs.h"
 
 namespace pluvenco {
@@ -142,9 +143,7 @@ std::vector<Aviso> AvisosDeTormenta(const Tormenta& t, const Forma& forma) {
         if (auto aviso = AvisoIntensidad(t)) avisos.push_back(std::move(*aviso));
     }
     if (auto aviso = AvisoRecord(t)) avisos.push_back(std::move(*aviso));
-    double total = 0;
-    for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
-    if (total == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});
+    if (LluviaTotal(t) == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});
     return avisos;
 }
 

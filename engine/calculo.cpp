@@ -11,7 +11,8 @@
 #include "chicago.h"
 #include "configuracion_regional.h"
 #include "conversiones.h"
-#include "mensajes.h"
+#include "limites.h"
+#include "rechazos.h"
 #include "topes.h"
 #include "tormentas_scs.h"
 
@@ -21,19 +22,26 @@ namespace {
 // The six checks in their fixed order; the duration is compared at its full
 // value, so one too large for the 16-bit field is refused like any other.
 std::optional<Rechazo> Comprobar(double duracion, double deltaT, double FR, double P24) {
-    const auto fuera = [](std::string_view mensaje, const char* campo, double valor, double minimo,
-                          double maximo) {
-        return Rechazo{std::string(mensaje), campo, valor, minimo, maximo};
+    using enum MotivoRechazo;
+    const auto fuera = [](MotivoRechazo motivo, const char* campo, double valor, double minimo, double maximo) {
+        return Rechazo{std::string(TextoRechazo(motivo)), campo, valor, minimo, maximo, motivo};
     };
-    if (duracion == 0) return fuera(mensajes::kFaltanValores, "duration", 0, 1, 5000);
-    if (deltaT == 0) return fuera(mensajes::kFaltanValores, "step", 0, 1, 1440);
+    if (duracion == 0) return fuera(FaltanValores, "duration", 0, kDuracionMinima, kDuracionMaxima);
+    if (deltaT == 0) return fuera(FaltanValores, "step", 0, kPasoMinimo, kPasoMaximo);
     if (duracion <= deltaT) {
-        return Rechazo{std::string(mensajes::kDuracionMenorQueDelta), "duration", duracion, deltaT, {}};
+        return Rechazo{std::string(TextoRechazo(DuracionMenorQueDelta)), "duration", duracion, deltaT, {},
+                       DuracionMenorQueDelta};
     }
-    if (deltaT < 1 || deltaT > 1440) return fuera(mensajes::kDeltaIncorrecto, "step", deltaT, 1, 1440);
-    if (FR < 0 || FR > 13) return fuera(mensajes::kFactorRegionalIncorrecto, "fr", FR, 0, 13);
-    if (duracion < 1 || duracion > 5000) return fuera(mensajes::kDuracionIncorrecta, "duration", duracion, 1, 5000);
-    if (P24 < 0 || P24 > 500) return fuera(mensajes::kLluviaIncorrecta, "p24", P24, 0, 500);
+    if (deltaT < kPasoMinimo || deltaT > kPasoMaximo) {
+        return fuera(DeltaIncorrecto, "step", deltaT, kPasoMinimo, kPasoMaximo);
+    }
+    if (FR < kFactorRegionalMinimo || FR > kFactorRegionalMaximo) {
+        return fuera(FactorRegionalIncorrecto, "fr", FR, kFactorRegionalMinimo, kFactorRegionalMaximo);
+    }
+    if (duracion < kDuracionMinima || duracion > kDuracionMaxima) {
+        return fuera(DuracionIncorrecta, "duration", duracion, kDuracionMinima, kDuracionMaxima);
+    }
+    if (P24 < kP24Minima || P24 > kP24Maxima) return fuera(LluviaIncorrecta, "p24", P24, kP24Minima, kP24Maxima);
     return std::nullopt;
 }
 
@@ -67,19 +75,21 @@ double Finito(double v) {
     return v;
 }
 
-Rechazo Rechazar(std::string_view mensaje) { return Rechazo{std::string(mensaje)}; }
+Rechazo Rechazar(MotivoRechazo motivo, const char* campo = "", double valor = 0) {
+    return Rechazo{std::string(TextoRechazo(motivo)), campo, valor, std::nullopt, std::nullopt, motivo};
+}
 
 // The area and the rainfall factor, when given: positive numbers, and an area
 // whose reduction K_A stays above 0.
 std::optional<Rechazo> ComprobarEscala(const Forma& forma) {
     if (forma.area) {
-        if (!(*forma.area > 0)) return Rechazo{std::string(mensajes::kSuperficieIncorrecta), "area", *forma.area};
+        if (!(*forma.area > 0)) return Rechazar(MotivoRechazo::SuperficieIncorrecta, "area", *forma.area);
         if (!(ReduccionAreal(*forma.area) > 0)) {
-            return Rechazo{std::string(mensajes::kSuperficieExcesiva), "area", *forma.area};
+            return Rechazar(MotivoRechazo::SuperficieExcesiva, "area", *forma.area);
         }
     }
     if (forma.factor && !(*forma.factor > 0 && std::isfinite(*forma.factor))) {
-        return Rechazo{std::string(mensajes::kFactorLluviaIncorrecto), "factor", *forma.factor};
+        return Rechazar(MotivoRechazo::FactorLluviaIncorrecto, "factor", *forma.factor);
     }
     return std::nullopt;
 }
@@ -101,14 +111,10 @@ double ComoCampo(double valor) {
     return LeerNumeroRegional(FormatoGeneral(v, punto), punto).value_or(0.0);
 }
 
-double TormentaCalculada::Total() const {
-    double total = 0;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Hietograma[k];
-    return total;
-}
+double TormentaCalculada::Total() const { return LluviaTotal(tormenta); }
 
 ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
-    if (AlgunoNoEsNumero(p)) return Rechazar(mensajes::kFaltanValores);
+    if (AlgunoNoEsNumero(p)) return Rechazar(MotivoRechazo::FaltanValores);
     TormentaCalculada r;
     Tormenta& t = r.tormenta;
     t.CurvaDGC = p.curva == Curva::Dgc;
@@ -133,8 +139,9 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     }
 
     if (auto rechazo = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return std::move(*rechazo);
-    if (EsScs(p.forma.orden) && duracion != kDuracionScs) {
-        return Rechazo{std::string(mensajes::kScsSolo24Horas), "duration", duracion, kDuracionScs, kDuracionScs};
+    if (!DuracionAdmitida(p.forma.orden, duracion)) {
+        return Rechazo{std::string(TextoRechazo(MotivoRechazo::ScsSolo24Horas)), "duration", duracion,
+                       kDuracionScs, kDuracionScs, MotivoRechazo::ScsSolo24Horas};
     }
     if (auto rechazo = ComprobarEscala(p.forma)) return std::move(*rechazo);
     r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
@@ -145,7 +152,8 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     double bloques = std::trunc(cociente);
     if (cociente > bloques) bloques += 1;
     if (bloques > p.maxIntervalos) {
-        return Rechazo{mensajes::DemasiadosIntervalos(p.maxIntervalos), "step", t.DeltaT, duracion / p.maxIntervalos, {}};
+        return Rechazo{TextoRechazo(MotivoRechazo::DemasiadosIntervalos, p.maxIntervalos), "step", t.DeltaT,
+                       duracion / p.maxIntervalos, {}, MotivoRechazo::DemasiadosIntervalos};
     }
     const int n = static_cast<int>(bloques);
     const double deltaT = cociente > std::trunc(cociente) ? duracion / bloques : t.DeltaT;
@@ -163,11 +171,11 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
         const double actual = acumulada(k);
         t.Incremento[k] = actual - anterior;
         if (!std::isfinite(actual) || !(std::fabs(t.Incremento[k]) <= kProfundidadMaximaBloque)) {
-            return Rechazar(mensajes::kCurvaNoEvaluable);
+            return Rechazar(MotivoRechazo::CurvaNoEvaluable);
         }
         anterior = actual;
     }
-    if (HayBloqueNegativo(t.Incremento, n)) return Rechazar(mensajes::kLluviaNegativa);
+    if (HayBloqueNegativo(t.Incremento, n)) return Rechazar(MotivoRechazo::LluviaNegativa);
 
     t.Cociente = cociente;
     t.NumIntervalos = static_cast<std::int16_t>(n);
@@ -189,7 +197,7 @@ ResultadoCalculo Distribuir(const ParametrosTormenta& p) {
         const Relacion& relacion = r->relacion;
         const auto P = [&relacion](double x) { return relacion.Profundidad(x); };
         if (!TormentaChicago(n, t.DeltaT, t.Duracion, *PicoUsado(p.forma), P, t.Hietograma)) {
-            return Rechazar(mensajes::kCurvaNoEvaluable);
+            return Rechazar(MotivoRechazo::CurvaNoEvaluable);
         }
     } else if (EsScs(p.forma.orden)) {
         // The SCS blocks are already in time order.

@@ -12,6 +12,8 @@
 #include "configuracion_regional.h"
 #include "curvas.h"
 #include "parametros.h"
+#include "rechazos.h"
+#include "topes.h"
 #include "tormenta.h"
 
 namespace pluvenco {
@@ -34,7 +36,7 @@ struct TormentaCalculada {
     double Total() const;
     // The chart's tops: Maximo after the command, and the intensity it stands for.
     double TopeProfundidad() const { return tormenta.Maximo; }
-    double TopeIntensidad() const { return (tormenta.Maximo * 60) / tormenta.DeltaT; }
+    double TopeIntensidad() const { return pluvenco::TopeIntensidad(tormenta); }
 };
 
 // A refused storm: the window's exact message, blanks included, and for the
@@ -47,6 +49,9 @@ struct Rechazo {
     std::string campo = {};
     double valor = 0;
     std::optional<double> minimo = std::nullopt, maximo = std::nullopt;
+    // The core's refusal in the table of refusals; none for a refusal a
+    // writer gives (HEC-RAS) that front ends pass on the same way.
+    std::optional<MotivoRechazo> motivo = std::nullopt;
 };
 
 // The refusal in words that name the parameter and its range ("el intervalo

@@ -23,6 +23,43 @@ double MultiplicadorLluvia(const Forma& forma) {
     return m;
 }
 
+std::vector<Campo> CamposNecesarios(Curva curva) {
+    std::vector<Campo> campos;
+    campos.reserve(std::size(kCampos));
+    for (const Campo campo : kCampos) {
+        if (EsNecesario(curva, campo)) campos.push_back(campo);
+    }
+    return campos;
+}
+
+bool EsNecesario(Curva curva, Campo campo) {
+    switch (campo) {
+        case Campo::DTd:
+        case Campo::ATd: return true;
+        case Campo::PDd:
+        case Campo::FRd: return curva == Curva::Dgc;
+        case Campo::a:
+        case Campo::b:
+        case Campo::c:
+        case Campo::d: return curva == Curva::Idf;
+    }
+    return false;
+}
+
+std::string_view NombreParametro(Campo campo) {
+    switch (campo) {
+        case Campo::DTd: return "duration";
+        case Campo::ATd: return "step";
+        case Campo::PDd: return "p24";
+        case Campo::FRd: return "fr";
+        case Campo::a: return "a";
+        case Campo::b: return "b";
+        case Campo::c: return "c";
+        case Campo::d: return "d";
+    }
+    return "";
+}
+
 bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden::Chicago; }
 
 double& ParametrosTormenta::operator[](Campo campo) {
@@ -45,37 +82,10 @@ double ParametrosTormenta::operator[](Campo campo) const {
 
 std::string_view NombreCurva(Curva curva) { return curva == Curva::Dgc ? "dgc" : "idf"; }
 
-std::string_view NombreOrden(Orden orden) {
-    switch (orden) {
-        case Orden::General: return "general";
-        case Orden::Centrada: return "centrada";
-        case Orden::GeneralMedia: return "general-media";
-        case Orden::Chicago: return "chicago";
-        case Orden::ScsI: return "scs-i";
-        case Orden::ScsIA: return "scs-ia";
-        case Orden::ScsII: return "scs-ii";
-        case Orden::ScsIII: return "scs-iii";
-    }
-    return "general";
-}
-
 std::optional<Curva> CurvaDeNombre(std::string_view nombre) {
     const std::string n = Minusculas(nombre);
     if (n == "idf") return Curva::Idf;
     if (n == "dgc") return Curva::Dgc;
-    return std::nullopt;
-}
-
-std::optional<Orden> OrdenDeNombre(std::string_view nombre) {
-    const std::string n = Minusculas(nombre);
-    if (n == "general") return Orden::General;
-    if (n == "centrada") return Orden::Centrada;
-    if (n == "general-media") return Orden::GeneralMedia;
-    if (n == "chicago") return Orden::Chicago;
-    if (n == "scs-i") return Orden::ScsI;
-    if (n == "scs-ia") return Orden::ScsIA;
-    if (n == "scs-ii") return Orden::ScsII;
-    if (n == "scs-iii") return Orden::ScsIII;
     return std::nullopt;
 }
 

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arreglos.h"
 #include "configuracion_regional.h"
+#include "formas.h"
 #include "tormenta.h"
 
 namespace pluvenco {
@@ -18,6 +20,21 @@ enum class Campo { ATd, DTd, PDd, FRd, a, b, c, d };
 
 // The two depth-duration relations.
 enum class Curva { Idf, Dgc };
+
+// The eight parameters in the order the front ends list them and name the
+// first one missing.
+inline constexpr Campo kCampos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
+                                    Campo::a,   Campo::b,   Campo::c,   Campo::d};
+
+// The parameters a storm of the relation cannot go without, in that order:
+// duration and step always, P24 and FR for the 5.2-IC relation (dgc), a, b,
+// c and d for the typical equation (idf).
+std::vector<Campo> CamposNecesarios(Curva curva);
+bool EsNecesario(Curva curva, Campo campo);
+
+// The name pluvenco-cli's options, Python's arguments and the JSON give a
+// parameter: "duration", "step", "p24", "fr", "a", "b", "c", "d".
+std::string_view NombreParametro(Campo campo);
 
 // The storm's shape in time: an order and, for General and Chicago, the
 // peak's position as a fraction 0..1 of the duration. General without a peak
@@ -73,11 +90,10 @@ struct ParametrosTormenta {
     double operator[](Campo campo) const;
 };
 
-// The names the command line, the batch columns, the JSON and Python use.
+// The names the command line, the batch columns, the JSON and Python use
+// (the orders' names are in formas.h).
 std::string_view NombreCurva(Curva curva);
-std::string_view NombreOrden(Orden orden);
 std::optional<Curva> CurvaDeNombre(std::string_view nombre);
-std::optional<Orden> OrdenDeNombre(std::string_view nombre);
 
 // The text with its ASCII capitals in lower case, whatever the locale: for
 // option values, column names and batch names compared without case.

@@ -23,4 +23,16 @@ double ProfundidadMasHonda(const Tormenta& tormenta) {
     return maximo;
 }
 
+double LluviaTotal(const Tormenta& tormenta) {
+    double total = 0;
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Hietograma[k];
+    return total;
+}
+
+double LluviaCalculada(const Tormenta& tormenta) {
+    double total = 0;
+    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Incremento[k];
+    return total;
+}
+
 }  // namespace pluvenco

@@ -1,5 +1,6 @@
 #pragma once
-// The chart's depth top of a storm, which the saves also write.
+// The chart's tops of a storm and its totals, which the saves also write:
+// every front end and writer takes them from here.
 
 #include "tormenta.h"
 
@@ -14,5 +15,20 @@ double TopeProfundidad(double maximo);
 // computed (Maximo as the computation leaves it) and the deepest arranged
 // block, so no bar is cut off whatever the shape of the storm.
 double ProfundidadMasHonda(const Tormenta& tormenta);
+
+// A block's depth (mm) over a step of `paso` minutes as an intensity (mm/h).
+inline double Intensidad(double profundidad, double paso) { return (profundidad * 60) / paso; }
+
+// The intensity the chart's depth top stands for, once CalcularTormenta has
+// set Maximo to that top.
+inline double TopeIntensidad(const Tormenta& tormenta) { return Intensidad(tormenta.Maximo, tormenta.DeltaT); }
+
+// The storm's rain: its arranged blocks added up in time order, as the report
+// and the warnings state it.
+double LluviaTotal(const Tormenta& tormenta);
+
+// The computed blocks added up in the order they were computed, as the JSON
+// and Python state the total.
+double LluviaCalculada(const Tormenta& tormenta);
 
 }  // namespace pluvenco

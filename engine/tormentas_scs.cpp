@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "conversiones.h"
+
 namespace pluvenco {
 namespace {
 
@@ -137,6 +139,10 @@ const std::array<double, kPuntosScs>& Tabla(Orden orden) {
 bool EsScs(Orden orden) {
     return orden == Orden::ScsI || orden == Orden::ScsIA || orden == Orden::ScsII ||
            orden == Orden::ScsIII;
+}
+
+bool DuracionAdmitida(Orden orden, double minutos) {
+    return !EsScs(orden) || RedondearAlPar(minutos) == kDuracionScs;
 }
 
 double FraccionScs(Orden orden, double minutos) {

@@ -13,6 +13,11 @@ inline constexpr double kDuracionScs = 1440;            // minutes
 // The four SCS orders.
 bool EsScs(Orden orden);
 
+// Whether a storm of that order may last `minutos`, rounded to the minute as
+// the window rounds the duration: an SCS storm lasts kDuracionScs, any other
+// shape any duration the checks allow.
+bool DuracionAdmitida(Orden orden, double minutos);
+
 // The share of the 24-hour depth fallen after `minutos` of an SCS storm of
 // that type: the tabulated curve, linear between its points; 0 at or before
 // the start, 1 at or after 24 hours.

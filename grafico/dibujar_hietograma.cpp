@@ -6,6 +6,7 @@
 #include <string>
 
 #include "conversiones.h"
+#include "topes.h"
 
 namespace pluvenco {
 namespace {
@@ -40,7 +41,7 @@ EtiquetasGrafico DibujarHietograma(const Tormenta& tormenta, SuperficieDibujo& g
 
     grafico.Limpiar();
     const double maximo = tormenta.Maximo;
-    const double topeIntensidad = (maximo * 60) / tormenta.DeltaT;
+    const double topeIntensidad = TopeIntensidad(tormenta);
     etiquetas[Etiqueta::xx] = TextoEntero(tormenta.Duracion);
     etiquetas[Etiqueta::yy] = texto(maximo);
     etiquetas[Etiqueta::yint] = texto(topeIntensidad);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dibujar_hietograma.h"
+#include "topes.h"
 #include "entrada_swmm.h"
 #include "informe.h"
 #include "precipitacion_hecras.h"
@@ -136,14 +137,13 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
                       const std::string* nombre) {
     const Tormenta& t = aceptada.tormenta;
     const int n = t.NumIntervalos;
-    double total = 0;
-    for (int k = 1; k <= n; ++k) total += t.Incremento[k];
+    const double total = LluviaCalculada(t);
     // The chart's axis top, and apart from it the storm's own peak: the
     // deepest block as it rains, over its interval.
-    const double topeIntensidad = (t.Maximo * 60) / t.DeltaT;
+    const double topeIntensidad = TopeIntensidad(t);
     double mayor = 0;
     for (int k = 1; k <= n; ++k) mayor = std::max(mayor, t.Hietograma[k]);
-    const double intensidadPico = (mayor * 60) / t.DeltaT;
+    const double intensidadPico = Intensidad(mayor, t.DeltaT);
     const std::optional<double> pico = PicoUsado(aceptada.forma);
 
     std::string s;
@@ -237,7 +237,7 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
         s += separador;
         s += NumeroCsv(profundidad, decimal);
         s += separador;
-        s += NumeroCsv(profundidad * 60 / t.DeltaT, decimal);
+        s += NumeroCsv(Intensidad(profundidad, t.DeltaT), decimal);
         s += '\n';
     }
     return s;

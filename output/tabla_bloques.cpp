@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conversiones.h"
+#include "topes.h"
 #include "formato_numero.h"
 
 namespace pluvenco {
@@ -20,7 +21,7 @@ std::vector<FilaBloque> FilasBloques(const Tormenta& tormenta) {
     for (int k = 1; k <= n; ++k) {
         const double lluvia = tormenta.Hietograma[static_cast<std::size_t>(k)];
         filas.push_back({k, (k - 1) * tormenta.DeltaT, k * tormenta.DeltaT, lluvia,
-                         lluvia * 60 / tormenta.DeltaT});
+                         Intensidad(lluvia, tormenta.DeltaT)});
     }
     return filas;
 }

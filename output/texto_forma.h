@@ -1,6 +1,7 @@
 #pragma once
 // The storm's shape as the documents name it in Spanish: the report, the
-// printed sheet and the block table's window.
+// printed sheet and the block table's window, in the words of the table of
+// shapes (formas.h).
 
 #include <optional>
 #include <string>
@@ -25,8 +26,5 @@ std::string DescripcionForma(const Forma& forma, const ConfiguracionRegional& re
 // The shapes the window's three order buttons do not make (Chicago, the SCS
 // storms and alternating blocks around a chosen peak): the report states these.
 bool FormaPropia(const Forma& forma);
-
-// "I", "IA", "II" or "III" for an SCS order; empty for the others.
-std::string_view TipoScs(Orden orden);
 
 }  // namespace pluvenco

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "conversiones.h"
+#include "topes.h"
 #include "entrada_swmm.h"
 #include "formato_numero.h"
 #include "informe.h"
@@ -15,11 +16,7 @@
 namespace pluvenco {
 namespace {
 
-double Total(const Tormenta& t) {
-    double total = 0;
-    for (int k = 1; k <= t.NumIntervalos; ++k) total += t.Hietograma[k];
-    return total;
-}
+double Total(const Tormenta& t) { return LluviaTotal(t); }
 
 // A figure of a warning: to a tenth, or, where that cannot be written in
 // figures, to four significant digits ("1,517E+298").
@@ -64,7 +61,7 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
                    FormatoGeneral(kFactorLluviaMaximo, regional) +
                    ": compruebe que multiplica la lluvia como quiere";
         case TipoAviso::IntensidadCreciente: {
-            const double primera = t.NumIntervalos > 0 ? t.Incremento[1] * 60 / t.DeltaT : 0;
+            const double primera = t.NumIntervalos > 0 ? Intensidad(t.Incremento[1], t.DeltaT) : 0;
             return "la intensidad de la curva crece con la duración: en los primeros " +
                    Cifra(aviso.minutos, regional) + " min llueve a " + Cifra(aviso.valor, regional) +
                    " mm/h de media, más que los " + Cifra(primera, regional) +

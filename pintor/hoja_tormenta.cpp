@@ -21,6 +21,7 @@
 #include "imagen_grafico.h"
 #include "lamina_grafico.h"
 #include "texto_forma.h"
+#include "topes.h"
 #include "version.h"
 
 namespace pluvenco {
@@ -75,7 +76,7 @@ Cifras CifrasDe(const Tormenta& t) {
         c.total += lluvia;
         maximo = std::max(maximo, lluvia);
     }
-    c.intensidadMaxima = (maximo * 60) / t.DeltaT;
+    c.intensidadMaxima = Intensidad(maximo, t.DeltaT);
     return c;
 }
 

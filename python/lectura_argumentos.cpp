@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversiones.h"
+#include "rechazos.h"
 #include "tormentas_scs.h"
 
 namespace pluvenco::python {
@@ -13,26 +14,6 @@ namespace {
 
 std::string NombreDeTipo(py::handle valor) {
     return std::string(py::str(py::type::of(valor).attr("__name__")));
-}
-
-// The parameters each argument gives, in the order a missing one is named.
-struct Argumento {
-    const char* nombre;
-    Campo campo;
-};
-constexpr Argumento kArgumentos[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
-    {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
-};
-
-bool Necesario(Curva curva, Campo campo) {
-    switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return true;
-        case Campo::PDd:
-        case Campo::FRd: return curva == Curva::Dgc;
-        default: return curva == Curva::Idf;
-    }
 }
 
 }  // namespace
@@ -103,7 +84,7 @@ ConfiguracionRegional ConDecimal(const std::string& decimal) {
 
 std::optional<std::string> ProblemaDeForma(const ParametrosTormenta& p, bool hayPico) {
     if (hayPico) {
-        if (!AdmitePico(p.forma.orden)) return "peak solo vale con order=\"general\" u order=\"chicago\"";
+        if (!AdmitePico(p.forma.orden)) return "peak solo vale con " + ListaOrdenes("order=\"", "\"", AdmitePico);
         if (!(*p.forma.pico >= 0 && *p.forma.pico <= 1)) {
             return "peak necesita un número entre 0 y 1 (la posición del pico como fracción de la duración: "
                    "0.3333 para 1/3, 0.375, 0.5)";
@@ -115,10 +96,7 @@ std::optional<std::string> ProblemaDeForma(const ParametrosTormenta& p, bool hay
     if (p.forma.factor && !(std::isfinite(*p.forma.factor) && *p.forma.factor > 0)) {
         return "factor necesita el factor de lluvia, un número mayor que 0 (1 deja la lluvia igual)";
     }
-    if (EsScs(p.forma.orden) && RedondearAlPar(p.duracion) != kDuracionScs) {
-        return "las tormentas SCS (" + std::string(NombreOrden(p.forma.orden)) +
-               ") son de 24 horas: duration debe ser 1440 min";
-    }
+    if (!DuracionAdmitida(p.forma.orden, p.duracion)) return TextoScsNo24Horas(p.forma.orden, "duration");
     return std::nullopt;
 }
 
@@ -144,9 +122,7 @@ ParametrosTormenta LeerParametros(const py::args& posicionales, const py::kwargs
             const std::string orden = Texto(valor, nombre);
             const auto o = OrdenDeNombre(orden);
             if (!o) {
-                throw py::value_error("order vale \"general\", \"centrada\", \"general-media\", "
-                                      "\"chicago\", \"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\", no '" +
-                                      orden + "'");
+                throw py::value_error("order vale " + ListaOrdenes("\"", "\"") + ", no '" + orden + "'");
             }
             p.forma.orden = *o;
             continue;
@@ -163,18 +139,18 @@ ParametrosTormenta LeerParametros(const py::args& posicionales, const py::kwargs
             continue;
         }
         bool conocido = false;
-        for (const Argumento& a : kArgumentos) {
-            if (nombre != a.nombre) continue;
+        for (const Campo campo : kCampos) {
+            if (nombre != NombreParametro(campo)) continue;
             conocido = true;
             if (valor.is_none()) break;   // as not given; named below if the curve needs it
-            p[a.campo] = Numero(valor, nombre);
-            dados.push_back(a.campo);
+            p[campo] = Numero(valor, nombre);
+            dados.push_back(campo);
         }
         if (!conocido) throw py::type_error("storm() no tiene el argumento '" + nombre + "'");
     }
-    for (const Argumento& a : kArgumentos) {
-        if (Necesario(p.curva, a.campo) && std::find(dados.begin(), dados.end(), a.campo) == dados.end()) {
-            throw py::type_error("falta el argumento '" + std::string(a.nombre) + "': la curva " +
+    for (const Campo campo : CamposNecesarios(p.curva)) {
+        if (std::find(dados.begin(), dados.end(), campo) == dados.end()) {
+            throw py::type_error("falta el argumento '" + std::string(NombreParametro(campo)) + "': la curva " +
                                  std::string(NombreCurva(p.curva)) + " lo necesita");
         }
     }

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "configuracion_regional.h"
+#include "limites.h"
 #include "parametros.h"
 
 namespace pluvenco::python {
 
 namespace py = pybind11;
 
-// The longest storm, as in pluvenco-cli: one-minute steps over the longest
-// duration the checks allow.
-inline constexpr int kMaxIntervalos = 5000;
+// The longest storm, as in pluvenco-cli: the core's limit for scripts.
+inline constexpr int kMaxIntervalos = kMaxIntervalosGuiones;
 
 // A number given to an argument: int, float or a real numpy number; not a
 // bool, a complex number, a text or None, which are a TypeError naming the

@@ -63,7 +63,7 @@ public:
     py::array_t<double> Inicios() const { return Arreglo([&](int k) { return (k - 1) * T().DeltaT; }); }
     py::array_t<double> Finales() const { return Arreglo([&](int k) { return k * T().DeltaT; }); }
     py::array_t<double> Intensidades() const {
-        return Arreglo([&](int k) { return T().Hietograma[k] * 60 / T().DeltaT; });
+        return Arreglo([&](int k) { return Intensidad(T().Hietograma[k], T().DeltaT); });
     }
     // The depth fallen by the end of each block, added up in time order.
     py::array_t<double> Acumulada() const {
@@ -71,11 +71,7 @@ public:
         return Arreglo([&](int k) { return suma += T().Hietograma[k]; });
     }
     // The total as the JSON states it: the computed blocks added up.
-    double Total() const {
-        double total = 0;
-        for (int k = 1; k <= N(); ++k) total += T().Incremento[k];
-        return total;
-    }
+    double Total() const { return LluviaCalculada(T()); }
     std::vector<std::string> Avisos() const {
         std::vector<std::string> textos;
         for (const Aviso& a : calculada_.avisos) {
@@ -96,10 +92,8 @@ public:
 
     // A parameter as given, or None when the storm's curve does not take it.
     py::object Parametro(Campo campo) const {
-        const bool dgc = Entrada().curva == Curva::Dgc;
-        const bool deLaCurva = campo == Campo::DTd || campo == Campo::ATd ||
-                               ((campo == Campo::PDd || campo == Campo::FRd) == dgc);
-        return deLaCurva ? py::object(py::float_(Entrada()[campo])) : py::object(py::none());
+        if (!EsNecesario(Entrada().curva, campo)) return py::none();
+        return py::float_(Entrada()[campo]);
     }
     // The arguments of storm() that make this storm again: the JSON's "inputs".
     py::dict Entradas() const {
@@ -255,6 +249,26 @@ Storm Rehacer(const py::dict& entradas) {
     return Calcular(LeerParametros(py::args(), py::kwargs(entradas)));
 }
 
+// The help of the order property and of storm() names the orders from the
+// core's table of shapes; Python keeps the texts for the life of the process.
+const char* DocumentoOrden() {
+    static const std::string texto = "La forma: " + ListaOrdenes("\"", "\"") + ".";
+    return texto.c_str();
+}
+
+const char* DocumentoStorm() {
+    static const std::string texto =
+        "Calcula una tormenta de diseño. Solo argumentos por nombre. curve=\"dgc\" necesita p24 y fr;\n"
+        "curve=\"idf\" (I = c / (D^a + b)^d, I en mm/h, D en minutos) necesita a, b, c y d.\n"
+        "order=" + ListaOrdenes("\"", "\"", EsScs) + ": tormentas de 24 horas del NRCS (duration=" +
+        std::to_string(static_cast<int>(kDuracionScs)) + ").\n"
+        "area (km²) multiplica la lluvia por la reducción areal K_A de la 5.2-IC (2016), 1 - log10(A)/15\n"
+        "desde 1 km²; factor la multiplica por un factor de lluvia. Ambos mayores que 0.\n"
+        "Cada aviso de la tormenta se emite también con warnings.warn (pluvenco.StormWarning).\n"
+        "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected, que nombra el argumento y su rango.";
+    return texto.c_str();
+}
+
 // What a Storm shows: its blocks, its numbers and what made it.
 void DefinirPropiedades(py::class_<Storm>& clase) {
     clase
@@ -276,15 +290,14 @@ void DefinirPropiedades(py::class_<Storm>& clase) {
         .def_property_readonly("depth_top_mm", [](const Storm& s) { return s.T().Maximo; },
                                "Tope del eje de lluvia del gráfico (mm).")
         .def_property_readonly("intensity_top_mm_h",
-                               [](const Storm& s) { return s.T().Maximo * 60 / s.T().DeltaT; },
+                               [](const Storm& s) { return pluvenco::TopeIntensidad(s.T()); },
                                "Tope del eje de intensidad del gráfico (mm/h).")
         .def_property_readonly("curve", [](const Storm& s) {
             return std::string(pluvenco::NombreCurva(s.T().CurvaDGC ? pluvenco::Curva::Dgc : pluvenco::Curva::Idf));
         }, "\"idf\" o \"dgc\".")
         .def_property_readonly("order", [](const Storm& s) {
             return std::string(pluvenco::NombreOrden(s.Aceptada().forma.orden));
-        }, "La forma: \"general\", \"centrada\", \"general-media\", \"chicago\", \"scs-i\", "
-           "\"scs-ia\", \"scs-ii\" o \"scs-iii\".")
+        }, DocumentoOrden())
         .def_property_readonly("area", [](const Storm& s) { return s.Aceptada().forma.area; },
                                "Superficie de la cuenca en km², o None si no se dio.")
         .def_property_readonly("k_a", [](const Storm& s) -> std::optional<double> {
@@ -393,19 +406,11 @@ PYBIND11_MODULE(_nucleo, m) {
           py::arg("order_codes"), py::arg("columns"),
           "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
     m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
-    const char* documentoStorm =
-          "Calcula una tormenta de diseño. Solo argumentos por nombre. curve=\"dgc\" necesita p24 y fr;\n"
-          "curve=\"idf\" (I = c / (D^a + b)^d, I en mm/h, D en minutos) necesita a, b, c y d.\n"
-          "order=\"scs-i\", \"scs-ia\", \"scs-ii\" o \"scs-iii\": tormentas de 24 horas del NRCS (duration=1440).\n"
-          "area (km²) multiplica la lluvia por la reducción areal K_A de la 5.2-IC (2016), 1 - log10(A)/15\n"
-          "desde 1 km²; factor la multiplica por un factor de lluvia. Ambos mayores que 0.\n"
-          "Cada aviso de la tormenta se emite también con warnings.warn (pluvenco.StormWarning).\n"
-          "Una tormenta que Pluvenco rechaza lanza pluvenco.Rejected, que nombra el argumento y su rango.";
     m.def("storm", &CalcularDeclarada, py::kw_only(), py::arg("curve") = "idf", py::arg("order") = "general",
           py::arg("peak") = py::none(), py::arg("area") = py::none(), py::arg("factor") = py::none(),
           py::arg("duration"), py::arg("step"), py::arg("p24") = py::none(), py::arg("fr") = py::none(),
           py::arg("a") = py::none(), py::arg("b") = py::none(), py::arg("c") = py::none(),
-          py::arg("d") = py::none(), documentoStorm);
+          py::arg("d") = py::none(), DocumentoStorm());
     // A call that does not fit the declaration (by position, a name storm()
     // does not have, a missing argument) gets the reader's Spanish words.
     m.def("storm", &CalcularStorm);

@@ -74,7 +74,7 @@ struct TablaBloques {
             fin.push_back(k * t.DeltaT);
             lluvia.push_back(h);
             acumulada.push_back(suma);
-            intensidad.push_back(h * 60 / t.DeltaT);
+            intensidad.push_back(Intensidad(h, t.DeltaT));
         }
     }
     py::dict Columnas() && {

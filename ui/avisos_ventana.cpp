@@ -64,8 +64,8 @@ QStringList AvisosGuardarInforme(const ConfiguracionRegional& regional) {
 }
 
 QString AvisoDatosCambiados() {
-    return QStringLiteral("Los datos han cambiado: pulse General, Centrada o General Media para guardar, "
-                          "imprimir o copiar la tormenta");
+    return QStringLiteral("Los datos han cambiado: pulse ") + QString::fromStdString(ListaOrdenesVentana()) +
+           QStringLiteral(" para guardar, imprimir o copiar la tormenta");
 }
 
 }  // namespace pluvenco

@@ -32,6 +32,8 @@ QString TextoNumero(double valor, const ConfiguracionRegional& regional) {
     return QString::fromStdString(FormatoGeneral(valor, regional));
 }
 
+QString Rotulo(std::string_view rotulo) { return QString::fromStdString(std::string(rotulo)); }
+
 constexpr Orden kTiposScs[] = {Orden::ScsI, Orden::ScsIA, Orden::ScsII, Orden::ScsIII};
 
 // An optional field: empty is none; otherwise the whole text a finite number
@@ -72,16 +74,16 @@ DialogoForma::DialogoForma(const Forma& forma, ConfiguracionRegional regional, Q
     setWindowTitle(QStringLiteral("Forma de la tormenta"));
 
     auto* formas = new QGroupBox(QStringLiteral("Forma"), this);
-    alternados_ = new QRadioButton(QStringLiteral("&Alternados (bloques alternos alrededor del pico)"), formas);
+    alternados_ = new QRadioButton(Rotulo(FichaDe(Forma{Orden::General, kPicoAlternados}).rotulo), formas);
     alternados_->setObjectName(QStringLiteral("Alternados"));
-    chicago_ = new QRadioButton(QStringLiteral("&Chicago (tormenta de Chicago)"), formas);
+    chicago_ = new QRadioButton(Rotulo(FichaDe(Orden::Chicago).rotulo), formas);
     chicago_->setObjectName(QStringLiteral("Chicago"));
-    scs_ = new QRadioButton(QStringLiteral("&SCS (tormenta de 24 horas del NRCS)"), formas);
+    scs_ = new QRadioButton(Rotulo(kRotuloScs), formas);
     scs_->setObjectName(QStringLiteral("Scs"));
     tipoScs_ = new QComboBox(formas);
     tipoScs_->setObjectName(QStringLiteral("TipoScs"));
     for (const Orden tipo : kTiposScs) {
-        tipoScs_->addItem(QStringLiteral("Tipo ") + QString::fromStdString(std::string(pluvenco::TipoScs(tipo))));
+        tipoScs_->addItem(Rotulo(FichaDe(tipo).rotulo));
     }
     tipoScs_->setCurrentIndex(2);   // type II, the most used
     auto* etiquetaTipo = new QLabel(QStringLiteral("&Tipo:"), formas);

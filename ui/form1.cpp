@@ -250,10 +250,10 @@ void Form1::CrearDistribucion(QWidget* cliente) {
     // Distribution order: each button runs the command when it becomes selected.
     dist_ = Marco(cliente, "Dist", QStringLiteral("Tipo de Distribucción"),
                   Tw(4320, 3720, 4095, 855));
-    opciones_[0] = BotonOpcion(dist_, "Option1", QStringLiteral("&General"), Tw(360, 360, 975, 255));
-    opciones_[1] = BotonOpcion(dist_, "Option2", QStringLiteral("&Centrada"), Tw(1440, 360, 975, 255));
-    opciones_[2] =
-        BotonOpcion(dist_, "Option3", QStringLiteral("General &Media"), Tw(2520, 360, 1335, 255));
+    const auto rotulo = [](Orden orden) { return QString::fromStdString(std::string(FichaDe(orden).rotulo)); };
+    opciones_[0] = BotonOpcion(dist_, "Option1", rotulo(Orden::General), Tw(360, 360, 975, 255));
+    opciones_[1] = BotonOpcion(dist_, "Option2", rotulo(Orden::Centrada), Tw(1440, 360, 975, 255));
+    opciones_[2] = BotonOpcion(dist_, "Option3", rotulo(Orden::GeneralMedia), Tw(2520, 360, 1335, 255));
     grupoDist_ = new QButtonGroup(dist_);
     for (int i = 0; i < 3; ++i) {
         grupoDist_->addButton(opciones_[i]);
