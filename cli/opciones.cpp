@@ -15,14 +15,14 @@ constexpr Opcion kOpciones[] = {
                                 "Instrucción 5.2-IC (P24 y FR)",
      .tipo = Texto, .completado = Completado::Curvas, .texto = &Argumentos::curva},
     {.largo = "order", .valor = "ORDEN",
-     .ayuda = "general (por defecto), centrada, general-media, chicago,\n"
-              "scs-i, scs-ia, scs-ii o scs-iii",
+     .ayuda = R"(general (por defecto), centrada, general-media, chicago,
+scs-i, scs-ia, scs-ii o scs-iii)",
      .tipo = Texto, .completado = Completado::Ordenes, .texto = &Argumentos::orden},
     {.largo = "peak", .valor = "R",
-     .ayuda = "posición del pico como fracción de la duración, de 0\n"
-              "a 1, escrita en decimal: 0.3333 para un tercio, 0.375,\n"
-              "0.5 (1/3 no vale); solo con general y chicago. El\n"
-              "separador decimal es \".\" o el de la configuración",
+     .ayuda = R"(posición del pico como fracción de la duración, de 0
+a 1, escrita en decimal: 0.3333 para un tercio, 0.375,
+0.5 (1/3 no vale); solo con general y chicago. El
+separador decimal es "." o el de la configuración)",
      .tipo = Texto, .texto = &Argumentos::pico},
     {.largo = "area", .valor = "KM2",
      .ayuda = "superficie de la cuenca en km² (mayor que 0): la lluvia\n"

@@ -406,7 +406,8 @@ PYBIND11_MODULE(_nucleo, m) {
           py::arg("order_codes"), py::arg("columns"),
           "El núcleo de pluvenco.storms(): una fila por tormenta, con nombres y arreglos ya difundidos.");
     m.def("_rehacer", &Rehacer, "Rehace una tormenta de sus argumentos (para pickle), sin avisar.");
-    m.def("storm", &CalcularDeclarada, py::kw_only(), py::arg("curve") = "idf", py::arg("order") = "general",
+    m.def("storm", &CalcularDeclarada, py::kw_only(), py::arg("curve") = std::string(pluvenco::NombreCurva(pluvenco::Curva::Idf)),
+          py::arg("order") = std::string(pluvenco::NombreOrden(pluvenco::Orden::General)),
           py::arg("peak") = py::none(), py::arg("area") = py::none(), py::arg("factor") = py::none(),
           py::arg("duration"), py::arg("step"), py::arg("p24") = py::none(), py::arg("fr") = py::none(),
           py::arg("a") = py::none(), py::arg("b") = py::none(), py::arg("c") = py::none(),
