@@ -251,7 +251,7 @@ void Form1::CrearControles() {
                                      TextoVertical::Sentido::HaciaArriba, cliente);
     image1->setObjectName("Image1");
     image1->setGeometry(Tw(360, 5340, 300, 1185));
-    auto* image2 = new TextoVertical(QStringLiteral("Intensidad (mm/hr)"),
+    auto* image2 = new TextoVertical(QStringLiteral("Intensidad (mm/h)"),
                                      TextoVertical::Sentido::HaciaAbajo, cliente);
     image2->setObjectName("Image2");
     image2->setGeometry(Tw(8100, 5160, 300, 1740));
@@ -300,29 +300,35 @@ void Form1::CrearControles() {
 void Form1::CrearMenus() {
     auto* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName("Archivo");
-    auto* nuevo = archivo->addAction(QStringLiteral("Nuevo"));
+    // Every entry has an access key; the program's own shortcuts come first
+    // (shown in the menu), the desktop's standard ones work as well.
+    auto* nuevo = archivo->addAction(QStringLiteral("&Nuevo"));
     nuevo->setObjectName("New");
-    nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    nuevo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(QKeySequence::New)});
     // The saves and the printed sheet are greyed until a storm is on screen.
-    auto* swmm = guardarSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
+    auto* swmm = guardarSWMM_ = archivo->addAction(QStringLiteral("Guardar para SW&MM..."));
     swmm->setObjectName("SWMM");
+    swmm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     // The exact sections for a model, whatever the step.
-    guardarEntradaSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM (.inp)..."));
+    guardarEntradaSWMM_ = archivo->addAction(QStringLiteral("Guardar para S&WMM (.inp)..."));
     guardarEntradaSWMM_->setObjectName("EntradaSWMM");
-    guardarHecRas_ = archivo->addAction(QStringLiteral("Guardar para HEC-RAS..."));
+    guardarEntradaSWMM_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    guardarHecRas_ = archivo->addAction(QStringLiteral("Guardar para &HEC-RAS..."));
     guardarHecRas_->setObjectName("HecRas");
-    auto* guardar = guardarInforme_ = archivo->addAction(QStringLiteral("Guardar Resultados..."));
+    guardarHecRas_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    auto* guardar = guardarInforme_ = archivo->addAction(QStringLiteral("Guardar &Resultados..."));
     guardar->setObjectName("Guardar");
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     exportarPdf_ = archivo->addAction(QStringLiteral("Exportar &PDF..."));
     exportarPdf_->setObjectName("ExportarPdf");
+    exportarPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     imprimir_ = archivo->addAction(QStringLiteral("&Imprimir..."));
     imprimir_->setObjectName("Imprimir");
     imprimir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     archivo->addSeparator()->setObjectName("Ceparador");
-    auto* salir = archivo->addAction(QStringLiteral("Salir"));
+    auto* salir = archivo->addAction(QStringLiteral("&Salir"));
     salir->setObjectName("Exit");
-    salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    salir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // The storm's own commands, between the file and help menus.
     auto* menuTormenta = menuBar()->addMenu(QStringLiteral("&Tormenta"));
@@ -335,13 +341,14 @@ void Form1::CrearMenus() {
 
     auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     menuAyuda->setObjectName("MenuAyuda");
-    auto* ayuda = menuAyuda->addAction(QStringLiteral("Ayuda del FR"));
+    auto* ayuda = menuAyuda->addAction(QStringLiteral("&Ayuda del FR"));
     ayuda->setObjectName("Help");
     ayuda->setShortcut(QKeySequence(Qt::Key_F1));
-    auto* acerca = menuAyuda->addAction(QStringLiteral("Acerca del Programa"));
+    auto* acerca = menuAyuda->addAction(QStringLiteral("A&cerca del Programa"));
     acerca->setObjectName("Acer");
 
-    accionesConAtajo_ = {nuevo, guardar, salir, ayuda, tabla, imprimir_};
+    accionesConAtajo_ = {nuevo, swmm, guardarEntradaSWMM_, guardarHecRas_, guardar, exportarPdf_,
+                         imprimir_, salir, ayuda, tabla};
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
@@ -366,6 +373,10 @@ void Form1::CrearMenuGrafico() {
     copiarGrafico_->setObjectName("CopiarGrafico");
     guardarGrafico_ = menuGrafico_->addAction(QStringLiteral("&Guardar gráfico..."));
     guardarGrafico_->setObjectName("GuardarGrafico");
+    // The chart's save has its shortcut in the whole window, as the others.
+    guardarGrafico_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    addAction(guardarGrafico_);
+    accionesConAtajo_.push_back(guardarGrafico_);
     connect(copiarGrafico_, &QAction::triggered, this, &Form1::CopiarGrafico);
     connect(guardarGrafico_, &QAction::triggered, this, &Form1::GuardarGrafico);
 }
@@ -495,9 +506,24 @@ void Form1::AbrirTabla() {
     tabla_->activateWindow();
 }
 
-void Form1::ColocarTabla() {
-    tabla_->move(LugarAlLado(frameGeometry(), ConMarco(tabla_->size(), frameGeometry(), geometry()),
-                             ZonaPantalla()));
+void Form1::ColocarTabla() { ColocarCompanera(tabla_); }
+
+void Form1::ColocarCompanera(QWidget* companera) {
+    // Beside this window, covering neither its inputs nor the other
+    // companion where the screen has room; else what covers least, the
+    // chart before the inputs.
+    const QRect marco = frameGeometry();
+    const int arribaGrafico = graf_->mapToGlobal(QPoint(0, 0)).y();
+    QRect entradas = marco;
+    entradas.setBottom(std::min(marco.bottom(), arribaGrafico - 1));
+    QRect resto = marco;
+    resto.setTop(entradas.bottom() + 1);
+    std::vector<Obstaculo> obstaculos{{entradas, 4}, {resto, 1}};
+    for (QWidget* otra : {static_cast<QWidget*>(ayuda_.data()), static_cast<QWidget*>(tabla_.data())}) {
+        if (otra && otra != companera && otra->isVisible()) obstaculos.push_back({otra->frameGeometry(), 2});
+    }
+    companera->move(LugarMenosTapado(marco, ConMarco(companera->size(), marco, geometry()), obstaculos,
+                                     ZonaPantalla()));
 }
 
 void Form1::ElegirFormaTormenta() {
@@ -718,8 +744,7 @@ void Form1::AbrirAyuda() {
         // Beside this window, wherever the window manager put it; it keeps
         // its place when shown again.
         ayuda_ = new Ayuda(this);
-        ayuda_->move(LugarAlLado(frameGeometry(), ConMarco(ayuda_->size(), frameGeometry(), geometry()),
-                                 ZonaPantalla()));
+        ColocarCompanera(ayuda_);
     }
     ayuda_->show();
     ayuda_->raise();
@@ -736,7 +761,7 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QKeySequence pulsada(tecla->keyCombination());
         for (const QAction* accion : accionesConAtajo_) {
-            if (accion->shortcut() == pulsada) {
+            if (accion->shortcuts().contains(pulsada)) {
                 // Not taken by the field, so the window's shortcut runs.
                 evento->ignore();
                 return true;

@@ -122,6 +122,7 @@ private:
     // Lengthens the window when the notices need `alto` pixels.
     void HacerSitioAvisos(int alto);
     void ColocarTabla();
+    void ColocarCompanera(QWidget* companera);
     // The free area of the screen this window is on.
     QRect ZonaPantalla() const;
     // Saves a drawn page or image all-or-nothing; nothing drawn (`bytes`

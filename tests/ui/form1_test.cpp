@@ -198,15 +198,15 @@ TEST_F(Form1Prueba, TitulosDeMarcosYBotones) {
 
 TEST_F(Form1Prueba, MenusConSusAtajos) {
     const std::tuple<const char*, QString, QKeySequence> tabla[] = {
-        {"New", "Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"SWMM", "Guardar para SWMM...", QKeySequence()},
-        {"EntradaSWMM", "Guardar para SWMM (.inp)...", QKeySequence()},
-        {"HecRas", "Guardar para HEC-RAS...", QKeySequence()},
-        {"Guardar", "Guardar Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Exit", "Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"Help", "Ayuda del FR", QKeySequence(Qt::Key_F1)},
-        {"Acer", "Acerca del Programa", QKeySequence()},
-        {"ExportarPdf", "Exportar &PDF...", QKeySequence()},
+        {"New", "&Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"SWMM", "Guardar para SW&MM...", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"EntradaSWMM", "Guardar para S&WMM (.inp)...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"HecRas", "Guardar para &HEC-RAS...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+        {"Guardar", "Guardar &Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit", "&Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Help", "&Ayuda del FR", QKeySequence(Qt::Key_F1)},
+        {"Acer", "A&cerca del Programa", QKeySequence()},
+        {"ExportarPdf", "Exportar &PDF...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"Imprimir", "&Imprimir...", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
     for (const auto& [nombre, texto, atajo] : tabla) {
