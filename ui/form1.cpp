@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +108,25 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, QRec
     return marco;
 }
 
+constexpr Campo kCampos[8] = {Campo::ATd, Campo::DTd, Campo::PDd, Campo::FRd,
+                              Campo::a,   Campo::b,   Campo::c,   Campo::d};
+constexpr Etiqueta kEtiquetas[9] = {Etiqueta::xx,   Etiqueta::yy,  Etiqueta::y1,
+                                    Etiqueta::y2,   Etiqueta::y3,  Etiqueta::yint,
+                                    Etiqueta::y1i,  Etiqueta::y2i, Etiqueta::y3i};
+
+// The question before ending with a storm never saved: "Salir sin guardar"
+// or "Cancelar", which is the default.
+bool PreguntarSalida(QWidget* padre, const QString& pregunta) {
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("Salir"), pregunta, QMessageBox::NoButton,
+                     padre);
+    auto* salir = caja.addButton(QStringLiteral("&Salir sin guardar"), QMessageBox::DestructiveRole);
+    auto* quedarse = caja.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(quedarse);
+    caja.setEscapeButton(quedarse);
+    caja.exec();
+    return caja.clickedButton() == salir;
+}
+
 std::string ATexto(const QString& texto) { return texto.toStdString(); }
 QString DeTexto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -140,6 +161,7 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
                              : std::make_unique<DialogoGuardarQt>(this, QStringLiteral("DialogoPdf"));
     dialogoPdf_->PonerFiltro(QStringLiteral("Documento PDF (*.pdf)"));
     dialogoPdf_->PonerExtension(QStringLiteral("pdf"));
+    confirmarSalida = [this](const QString& pregunta) { return PreguntarSalida(this, pregunta); };
     elegirImpresora = [this](QPrinter& impresora) {
         QPrintDialog dialogo(&impresora, this);
         return dialogo.exec() == QDialog::Accepted;
@@ -338,6 +360,11 @@ void Form1::CrearMenus() {
     tabla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     auto* forma = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
     forma->setObjectName("FormaTormenta");
+    // Until the next storm, what "Nuevo" cleared can be put back.
+    deshacerNuevo_ = menuTormenta->addAction(QStringLiteral("&Deshacer Nuevo"));
+    deshacerNuevo_->setObjectName("DeshacerNuevo");
+    deshacerNuevo_->setShortcut(QKeySequence(QKeySequence::Undo));
+    deshacerNuevo_->setEnabled(false);
 
     auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     menuAyuda->setObjectName("MenuAyuda");
@@ -348,7 +375,7 @@ void Form1::CrearMenus() {
     acerca->setObjectName("Acer");
 
     accionesConAtajo_ = {nuevo, swmm, guardarEntradaSWMM_, guardarHecRas_, guardar, exportarPdf_,
-                         imprimir_, salir, ayuda, tabla};
+                         imprimir_, salir, ayuda, tabla, deshacerNuevo_};
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
@@ -362,6 +389,7 @@ void Form1::CrearMenus() {
     connect(imprimir_, &QAction::triggered, this, &Form1::Imprimir);
     connect(tabla, &QAction::triggered, this, &Form1::AbrirTabla);
     connect(forma, &QAction::triggered, this, &Form1::ElegirFormaTormenta);
+    connect(deshacerNuevo_, &QAction::triggered, this, &Form1::DeshacerNuevo);
 }
 
 void Form1::CrearMenuGrafico() {
@@ -472,6 +500,10 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
     avisos_->Poner(lecturasForma + TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
     if (aceptada) {
         datosEnPantalla_ = DatosDeVentana(*this, tormenta_.CurvaDGC);
+        ordenElegida_ = forma.orden;
+        sinGuardar_ = true;
+        antesDeNuevo_.reset();
+        deshacerNuevo_->setEnabled(false);
         GuardarGraficoAceptado();
         if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
     }
@@ -531,6 +563,7 @@ void Form1::ElegirFormaTormenta() {
     DialogoForma dialogo(formaElegida_, regional_, this);
     if (dialogo.exec() != QDialog::Accepted) return;
     formaElegida_ = dialogo.FormaElegida();
+    formaUsada_ = true;
     // As an order button runs its order; no button stands for this shape.
     DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura());
 }
@@ -563,7 +596,9 @@ void Form1::Imprimir() {
         const QString destino = impresora.outputFileName().isEmpty() ? impresora.printerName()
                                                                      : impresora.outputFileName();
         caja_->Mostrar(QStringLiteral("No se pudo imprimir la hoja en %1.").arg(destino));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* evento) {
@@ -626,25 +661,52 @@ void Form1::GuardarDibujo(const QString& ruta, const std::optional<std::string>&
     }
     if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::Nuevo() {
+    // What is cleared can be put back until the next storm; clearing an
+    // empty window keeps what the previous "Nuevo" cleared.
+    Vaciado antes;
+    bool algo = !graf_->Grafico().Vacio();
+    for (int i = 0; i < 8; ++i) {
+        antes.campos[i] = CampoDe(kCampos[i])->text();
+        algo = algo || !antes.campos[i].isEmpty();
+    }
+    if (algo) {
+        for (int i = 0; i < 9; ++i) antes.etiquetas[i] = EtiquetaDe(kEtiquetas[i])->text();
+        antes.grafico = graf_->Grafico();
+        antes.datos = datosEnPantalla_;
+        antes.avisos = avisos_->Avisos();
+        antes.sinGuardar = sinGuardar_;
+        antesDeNuevo_ = std::move(antes);
+    }
+    deshacerNuevo_->setEnabled(antesDeNuevo_.has_value());
+
     // The chart is emptied: no storm on screen to save until the next one.
     datosEnPantalla_.reset();
     avisos_->Limpiar();
     graf_->Grafico().Limpiar();
     graf_->update();
-    PonerEtiqueta(Etiqueta::xx, "");
-    PonerEtiqueta(Etiqueta::yy, "");
-    for (Campo campo : {Campo::PDd, Campo::ATd, Campo::DTd, Campo::FRd, Campo::a, Campo::b,
-                        Campo::c, Campo::d}) {
-        ReemplazarCampo(campo, "");
-    }
-    for (Etiqueta etiqueta : {Etiqueta::y1, Etiqueta::y3, Etiqueta::y2, Etiqueta::yint,
-                              Etiqueta::y1i, Etiqueta::y3i, Etiqueta::y2i}) {
-        PonerEtiqueta(etiqueta, "");
-    }
+    for (Campo campo : kCampos) ReemplazarCampo(campo, "");
+    for (Etiqueta etiqueta : kEtiquetas) PonerEtiqueta(etiqueta, "");
+}
+
+void Form1::DeshacerNuevo() {
+    if (!antesDeNuevo_) return;
+    const Vaciado antes = std::move(*antesDeNuevo_);
+    antesDeNuevo_.reset();
+    deshacerNuevo_->setEnabled(false);
+    for (int i = 0; i < 8; ++i) ReemplazarCampo(kCampos[i], ATexto(antes.campos[i]));
+    for (int i = 0; i < 9; ++i) PonerEtiqueta(kEtiquetas[i], ATexto(antes.etiquetas[i]));
+    graf_->Grafico() = antes.grafico;
+    graf_->update();
+    datosEnPantalla_ = antes.datos;
+    sinGuardar_ = antes.sinGuardar;
+    avisos_->Poner(antes.avisos);
+    ActualizarOrdenesTormenta();
 }
 
 void Form1::GuardarSWMM() {
@@ -660,6 +722,7 @@ void Form1::GuardarSWMM() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     // Written as always; the notice says what the file cannot carry.
     avisos_->Agregar(AvisosGuardarSWMM(aceptada_, regional_));
 }
@@ -677,7 +740,9 @@ void Form1::GuardarEntradaSWMM() {
     if (const auto error = EscribirEntradaSWMM(QFile::encodeName(*ruta).toStdString(), aceptada_.tormenta,
                                                nombre)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::GuardarHecRas() {
@@ -699,6 +764,7 @@ void Form1::GuardarHecRas() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     // The block has no room for a comment: the notice says what it holds.
     avisos_->Agregar(AvisosGuardarHecRas(escrito, regional_));
 }
@@ -718,24 +784,66 @@ void Form1::GuardarResultados() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     avisos_->Agregar(AvisosGuardarInforme(regional_));
 }
 
 void Form1::Salir() { Terminar(); }
 
-void Form1::Terminar() {
-    // Ends the program at once with all its windows; nothing is asked.
-    if (terminando_) return;
+bool Form1::Terminar() {
+    // Ends the program with all its windows; asks first only when the storm
+    // on screen has never been written anywhere.
+    if (terminando_) return true;
     terminando_ = true;
+    if (datosEnPantalla_ && sinGuardar_ && confirmarSalida &&
+        !confirmarSalida(QStringLiteral("La tormenta en pantalla no se ha guardado. "
+                                         "¿Salir sin guardarla?"))) {
+        terminando_ = false;
+        return false;
+    }
+    if (!archivoPreferencias_.isEmpty()) EscribirPreferencias(archivoPreferencias_, PreferenciasActuales());
     if (ayuda_) ayuda_->close();
     hide();
     QCoreApplication::exit(0);
     terminando_ = false;
+    return true;
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {
-    evento->accept();
-    Terminar();
+    if (Terminar()) {
+        evento->accept();
+    } else {
+        evento->ignore();
+    }
+}
+
+void Form1::Recordar(const QString& archivo) {
+    archivoPreferencias_ = archivo;
+    AplicarPreferencias(LeerPreferencias(archivo));
+}
+
+Preferencias Form1::PreferenciasActuales() const {
+    Preferencias actuales;
+    actuales.curva = tormenta_.CurvaDGC ? Curva::Dgc : Curva::Idf;
+    for (int i = 0; i < 8; ++i) actuales.campos[i] = CampoDe(kCampos[i])->text();
+    actuales.orden = ordenElegida_;
+    if (formaUsada_) actuales.forma = formaElegida_;
+    actuales.geometria = saveGeometry();
+    return actuales;
+}
+
+void Form1::AplicarPreferencias(const Preferencias& preferencias) {
+    // Only fills the window: the storm is computed when the user asks.
+    if (preferencias.curva) (*preferencias.curva == Curva::Dgc ? tipoFR_ : tipoMo_)->setChecked(true);
+    for (int i = 0; i < 8; ++i) {
+        if (preferencias.campos[i]) ReemplazarCampo(kCampos[i], ATexto(*preferencias.campos[i]));
+    }
+    if (preferencias.orden) ordenElegida_ = preferencias.orden;
+    if (preferencias.forma) {
+        formaElegida_ = *preferencias.forma;
+        formaUsada_ = true;
+    }
+    if (preferencias.geometria) restoreGeometry(*preferencias.geometria);
 }
 
 void Form1::AbrirAyuda() {
@@ -760,7 +868,12 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::ShortcutOverride) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QKeySequence pulsada(tecla->keyCombination());
+        const auto* campo = qobject_cast<const QLineEdit*>(objeto);
         for (const QAction* accion : accionesConAtajo_) {
+            // A field keeps Ctrl+Z while it has typing of its own to undo.
+            if (accion == deshacerNuevo_ && (!accion->isEnabled() || (campo && campo->isUndoAvailable()))) {
+                continue;
+            }
             if (accion->shortcuts().contains(pulsada)) {
                 // Not taken by the field, so the window's shortcut runs.
                 evento->ignore();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -21,12 +22,31 @@
 #include "arranque.h"
 #include "form1.h"
 #include "grafico_widget.h"
+#include "preferencias.h"
 
 extern char** environ;
 
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// A settings file as a day's work leaves it, which the main window restores
+// at every start: its fields, relation, order, shape and place.
+const std::string& ArchivoAjustes() {
+    static QTemporaryDir carpeta;
+    static const std::string archivo = [] {
+        const QString ruta = carpeta.filePath(QStringLiteral("pluvenco.conf"));
+        pluvenco::Preferencias ajustes;
+        ajustes.curva = pluvenco::Curva::Dgc;
+        const char* textos[8] = {"10", "60", "100", "10", "0.5", "10", "900", "0.8"};
+        for (int i = 0; i < 8; ++i) ajustes.campos[i] = QString::fromLatin1(textos[i]);
+        ajustes.orden = pluvenco::Orden::Chicago;
+        ajustes.forma = pluvenco::Forma{pluvenco::Orden::Chicago, 0.375, 12.5, 1.1};
+        pluvenco::EscribirPreferencias(ruta, ajustes);
+        return ruta.toStdString();
+    }();
+    return archivo;
+}
 
 // Seconds from starting the program until it reports its first paint.
 double SegundosHastaPrimerPintado(const char* ventana) {
@@ -38,7 +58,8 @@ double SegundosHastaPrimerPintado(const char* ventana) {
     posix_spawn_file_actions_addclose(&acciones, tubo[0]);
     char programa[] = PLUVENCO_VENTANA_MEDIDA;
     std::string argumento = ventana;
-    char* argv[] = {programa, argumento.data(), nullptr};
+    std::string ajustes = ArchivoAjustes();
+    char* argv[] = {programa, argumento.data(), ajustes.data(), nullptr};
 
     const auto inicio = Reloj::now();
     pid_t hijo = 0;

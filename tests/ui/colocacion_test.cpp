@@ -94,7 +94,9 @@ TEST(Colocacion, LaAyudaSeAbreJuntoALaVentanaPrincipal) {
                          QPoint(principal.right(), ventana->Grafico()->mapToGlobal(QPoint(0, 0)).y() - 1));
     const auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
     EXPECT_LE(area(ayuda->frameGeometry() & entradas), area(alLado & entradas));
-    if (!alLado.intersects(principal)) EXPECT_EQ(ayuda->frameGeometry(), alLado);
+    if (!alLado.intersects(principal)) {
+        EXPECT_EQ(ayuda->frameGeometry(), alLado);
+    }
     if (principal.width() + kSeparacionVentanas + ayuda->width() <= zona.width()) {
         EXPECT_FALSE(ayuda->frameGeometry().intersects(principal));
     }
