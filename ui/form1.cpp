@@ -40,6 +40,7 @@
 #include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
 #include "informe.h"
+#include "nombre_tormenta.h"
 #include "precipitacion_hecras.h"
 #include "serie_swmm.h"
 #include "tabla_bloques_ventana.h"
@@ -358,8 +359,10 @@ void Form1::CrearMenus() {
     auto* tabla = menuTormenta->addAction(QStringLiteral("&Tabla de bloques"));
     tabla->setObjectName("TablaBloques");
     tabla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    auto* forma = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
+    auto* forma = formaTormenta_ = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
     forma->setObjectName("FormaTormenta");
+    // Checked while the last storm is the dialog's shape.
+    forma->setCheckable(true);
     // Until the next storm, what "Nuevo" cleared can be put back.
     deshacerNuevo_ = menuTormenta->addAction(QStringLiteral("&Deshacer Nuevo"));
     deshacerNuevo_->setObjectName("DeshacerNuevo");
@@ -483,7 +486,8 @@ void Form1::ElegirCurvaTipica() {
 
 void Form1::Distribuir(Opcion opcion) { DistribuirForma(Forma{OrdenDeOpcion(opcion), {}}, opcion); }
 
-void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma) {
+void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma,
+                            bool deForma) {
     // A click that arrives while the message box of a rejected run is open
     // (an access key's delayed click) must not start a second run inside
     // the first: it is released and ignored.
@@ -500,15 +504,41 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
     avisos_->Poner(lecturasForma + TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
     if (aceptada) {
         datosEnPantalla_ = DatosDeVentana(*this, tormenta_.CurvaDGC);
-        ordenElegida_ = forma.orden;
+        ultimaDeForma_ = deForma;
+        ordenElegida_ = deForma ? std::nullopt : std::optional<Orden>(forma.orden);
+        MostrarEleccion();
         sinGuardar_ = true;
         antesDeNuevo_.reset();
         deshacerNuevo_->setEnabled(false);
         GuardarGraficoAceptado();
-        if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
+        if (tabla_) tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
     }
     ActualizarOrdenesTormenta();
     graf_->update();
+}
+
+QString Form1::NombreAceptada() const {
+    // None before the first storm.
+    if (aceptada_.tormenta.NumIntervalos <= 0) return {};
+    return DeTexto(NombreTormenta(aceptada_, regional_));
+}
+
+void Form1::MostrarEleccion() {
+    // A button stays released after its command (a click runs it again), so
+    // the chosen one is marked by a shaded background, which takes no room
+    // from the captions, and says so to a screen reader.
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* boton = opciones_[i];
+        const bool elegida = ordenElegida_ == OrdenDeOpcion(static_cast<Opcion>(i));
+        QPalette paleta = boton->palette();
+        QColor sombra = paleta.color(QPalette::Highlight);
+        sombra.setAlpha(70);
+        paleta.setColor(QPalette::Window, sombra);
+        boton->setPalette(paleta);
+        boton->setAutoFillBackground(elegida);
+        boton->setAccessibleDescription(elegida ? QStringLiteral("elegida") : QString());
+    }
+    formaTormenta_->setChecked(ultimaDeForma_);
 }
 
 void Form1::HacerSitioAvisos(int alto) {
@@ -530,7 +560,7 @@ void Form1::AbrirTabla() {
     // Created once, beside this window; it keeps its place when reopened.
     if (!tabla_) {
         tabla_ = new TablaBloquesVentana(regional_, this);
-        tabla_->Mostrar(aceptada_.tormenta);
+        tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
         ColocarTabla();
     }
     tabla_->show();
@@ -559,13 +589,15 @@ void Form1::ColocarCompanera(QWidget* companera) {
 }
 
 void Form1::ElegirFormaTormenta() {
+    // The entry's check says what the last storm is, not that it was clicked.
+    MostrarEleccion();
     if (distribuyendo_) return;
     DialogoForma dialogo(formaElegida_, regional_, this);
     if (dialogo.exec() != QDialog::Accepted) return;
     formaElegida_ = dialogo.FormaElegida();
     formaUsada_ = true;
     // As an order button runs its order; no button stands for this shape.
-    DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura());
+    DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura(), true);
 }
 
 void Form1::GuardarGraficoAceptado() {
@@ -827,6 +859,7 @@ Preferencias Form1::PreferenciasActuales() const {
     actuales.curva = tormenta_.CurvaDGC ? Curva::Dgc : Curva::Idf;
     for (int i = 0; i < 8; ++i) actuales.campos[i] = CampoDe(kCampos[i])->text();
     actuales.orden = ordenElegida_;
+    actuales.ultimaDeForma = ultimaDeForma_;
     if (formaUsada_) actuales.forma = formaElegida_;
     actuales.geometria = saveGeometry();
     return actuales;
@@ -838,7 +871,11 @@ void Form1::AplicarPreferencias(const Preferencias& preferencias) {
     for (int i = 0; i < 8; ++i) {
         if (preferencias.campos[i]) ReemplazarCampo(kCampos[i], ATexto(*preferencias.campos[i]));
     }
-    if (preferencias.orden) ordenElegida_ = preferencias.orden;
+    if (preferencias.orden || preferencias.ultimaDeForma) {
+        ordenElegida_ = preferencias.orden;
+        ultimaDeForma_ = preferencias.ultimaDeForma;
+        MostrarEleccion();
+    }
     if (preferencias.forma) {
         formaElegida_ = *preferencias.forma;
         formaUsada_ = true;

@@ -83,8 +83,10 @@ public:
     LineaAvisos* Avisos() const { return avisos_; }
     // The shape chosen last in "Forma de la tormenta...".
     const Forma& FormaElegida() const { return formaElegida_; }
-    // The order of the storm last run, also as restored at start; none before.
+    // The order button of the storm last run, also as restored at start;
+    // none before one or when the last came from the shape dialog.
     const std::optional<Orden>& OrdenElegida() const { return ordenElegida_; }
+    bool UltimaDeForma() const { return ultimaDeForma_; }
 
     // Keeps the curve, the fields, the order, the shape and the window's
     // place in `archivo` from one start to the next: restores them now
@@ -130,7 +132,11 @@ private:
     void ElegirCurvaTipica();
     void Distribuir(Opcion opcion);
     // `lecturasForma`: the warnings of reading the shape dialog's fields.
-    void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {});
+    // `deForma`: the shape comes from the shape dialog, not an order button.
+    void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {},
+                         bool deForma = false);
+    // Shows the chosen order button in bold, or the shape's menu entry checked.
+    void MostrarEleccion();
     // Offers the storm's saves, sheet and image while the fields hold the
     // data of the storm on screen; otherwise the notice line says so.
     void ActualizarOrdenesTormenta();
@@ -138,6 +144,8 @@ private:
     // Lengthens the window when the notices need `alto` pixels.
     void HacerSitioAvisos(int alto);
     void ColocarTabla();
+    // The accepted storm's name for the table's title; empty before one.
+    QString NombreAceptada() const;
     void ColocarCompanera(QWidget* companera);
     // The free area of the screen this window is on.
     QRect ZonaPantalla() const;
@@ -213,6 +221,8 @@ private:
     QAction* deshacerNuevo_ = nullptr;
     QString archivoPreferencias_;
     std::optional<Orden> ordenElegida_;
+    bool ultimaDeForma_ = false;
+    QAction* formaTormenta_ = nullptr;
     bool formaUsada_ = false;   // a shape was chosen in the dialog or restored
     // The storm on screen has been written by no save, sheet or image.
     bool sinGuardar_ = false;

@@ -45,6 +45,10 @@ std::optional<Orden> OrdenDe(const QSettings& ajustes, const QString& clave) {
     return OrdenDeNombre(texto->toStdString());
 }
 
+bool EsBoton(Orden orden) {
+    return orden == Orden::General || orden == Orden::Centrada || orden == Orden::GeneralMedia;
+}
+
 std::optional<Forma> FormaDe(const QSettings& ajustes) {
     const auto orden = OrdenDe(ajustes, QStringLiteral("forma/orden"));
     // The dialog's shapes: alternating blocks around a peak, Chicago, SCS.
@@ -84,7 +88,11 @@ Preferencias LeerPreferencias(const QString& archivo) {
         const auto texto = Texto(ajustes, QStringLiteral("campos/") + QLatin1String(kNombresCampos[i]));
         if (texto && TextoDeCampo(*texto)) leidas.campos[i] = texto;
     }
-    leidas.orden = OrdenDe(ajustes, QStringLiteral("orden"));
+    if (Texto(ajustes, QStringLiteral("orden")) == QStringLiteral("forma")) {
+        leidas.ultimaDeForma = true;
+    } else if (const auto orden = OrdenDe(ajustes, QStringLiteral("orden")); orden && EsBoton(*orden)) {
+        leidas.orden = orden;
+    }
     leidas.forma = FormaDe(ajustes);
     const QVariant geometria = ajustes.value(QStringLiteral("ventana/geometria"));
     if (geometria.typeId() == QMetaType::QByteArray) leidas.geometria = geometria.toByteArray();
@@ -103,7 +111,11 @@ bool EscribirPreferencias(const QString& archivo, const Preferencias& preferenci
             ajustes.setValue(QStringLiteral("campos/") + QLatin1String(kNombresCampos[i]), *preferencias.campos[i]);
         }
     }
-    if (preferencias.orden) ajustes.setValue(QStringLiteral("orden"), Nombre(NombreOrden(*preferencias.orden)));
+    if (preferencias.ultimaDeForma) {
+        ajustes.setValue(QStringLiteral("orden"), QStringLiteral("forma"));
+    } else if (preferencias.orden) {
+        ajustes.setValue(QStringLiteral("orden"), Nombre(NombreOrden(*preferencias.orden)));
+    }
     if (const auto& forma = preferencias.forma) {
         ajustes.remove(QStringLiteral("forma"));
         ajustes.setValue(QStringLiteral("forma/orden"), Nombre(NombreOrden(forma->orden)));

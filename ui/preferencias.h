@@ -24,7 +24,9 @@ inline constexpr int kVersionPreferencias = 1;
 struct Preferencias {
     std::optional<Curva> curva;
     std::array<std::optional<QString>, 8> campos;   // by Campo
-    std::optional<Orden> orden;                     // of the last storm run
+    // The last storm came from an order button (which) or from the shape dialog.
+    std::optional<Orden> orden;                     // General, Centrada or General Media
+    bool ultimaDeForma = false;
     std::optional<Forma> forma;                     // a shape of "Forma de la tormenta..."
     std::optional<QByteArray> geometria;            // QWidget::saveGeometry
 };

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 
 #include "apoyo_ventana.h"
 #include "grafico_widget.h"
@@ -25,7 +26,7 @@ TEST(Preferencias, SeLeeLoQueSeEscribio) {
     escritas.curva = Curva::Dgc;
     const char* textos[8] = {"10", "1440", "83,5", "1.000", "", "b?", "900", "0.8"};
     for (int i = 0; i < 8; ++i) escritas.campos[i] = QString::fromUtf8(textos[i]);
-    escritas.orden = Orden::Chicago;
+    escritas.orden = Orden::GeneralMedia;
     escritas.forma = Forma{Orden::Chicago, 0.1 + 0.2, 12.5, 1.15};
     escritas.geometria = QByteArray("\x01\x02\x00\xff", 4);
     ASSERT_TRUE(EscribirPreferencias(ruta, escritas));
@@ -34,6 +35,11 @@ TEST(Preferencias, SeLeeLoQueSeEscribio) {
     EXPECT_EQ(leidas.curva, escritas.curva);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(leidas.campos[i], escritas.campos[i]) << i;
     EXPECT_EQ(leidas.orden, escritas.orden);
+    EXPECT_FALSE(leidas.ultimaDeForma);
+    // The last storm from the shape dialog.
+    escritas.ultimaDeForma = true;
+    ASSERT_TRUE(EscribirPreferencias(ruta, escritas));
+    EXPECT_TRUE(LeerPreferencias(ruta).ultimaDeForma);
     ASSERT_TRUE(leidas.forma);
     EXPECT_EQ(leidas.forma->orden, Orden::Chicago);
     EXPECT_EQ(leidas.forma->pico, escritas.forma->pico);   // every bit of 0.30000000000000004
@@ -91,11 +97,12 @@ TEST(Preferencias, CadaEntradaMalaSeDejaSinPerderLasDemas) {
              EXPECT_FALSE(p.forma->pico);
              EXPECT_FALSE(p.forma->factor);
          }},
-        {"nombres desconocidos y una geometría de texto",
-         "[General]\ncurva=otra\norden=7\nventana/geometria=ancha\n[campos]\nd=0.8\n",
+        {"nombres desconocidos, una orden que no es de botón y una geometría de texto",
+         "[General]\ncurva=otra\norden=chicago\nventana/geometria=ancha\n[campos]\nd=0.8\n",
          [](const Preferencias& p) {
              EXPECT_FALSE(p.curva);
              EXPECT_FALSE(p.orden);
+             EXPECT_FALSE(p.ultimaDeForma);
              EXPECT_FALSE(p.geometria);
              EXPECT_EQ(p.campos[static_cast<int>(Campo::d)], QStringLiteral("0.8"));
          }},
@@ -130,6 +137,18 @@ TEST(Preferencias, ElArchivoDeUnaVersionPosteriorNoSeSobrescribe) {
     EXPECT_EQ(Leer(ruta), posterior);
 }
 
+// Runs `orden` inside the application's event loop, as the program runs its
+// commands: 0 when it ended the program, 7 when the program goes on. The
+// timers go with the call, so none can end a later test's loop.
+int EnElBucle(const std::function<void()>& orden) {
+    QObject contexto;
+    QTimer::singleShot(0, &contexto, [&] {
+        orden();
+        QTimer::singleShot(0, &contexto, [] { QCoreApplication::exit(7); });
+    });
+    return QApplication::exec();
+}
+
 class Recuerdos : public VentanaPrueba {
 protected:
     void SetUp() override {
@@ -160,7 +179,7 @@ TEST_F(Recuerdos, ElSiguienteArranqueTieneLosDatosPeroNingunaTormenta) {
     Pulsar("Option2");
     Escribir("DTd", "90");   // the field as the user left it, not the storm's
     respuesta_ = true;
-    ventana_->Salir();
+    ASSERT_EQ(EnElBucle([this] { ventana_->Salir(); }), 0);
 
     Reabrir();
     EXPECT_TRUE(Control<QRadioButton>("TipoFR")->isChecked());
@@ -275,9 +294,10 @@ TEST_F(Recuerdos, SalirPreguntaSoloPorUnaTormentaSinGuardar) {
             Mostrar();
             caso.antes();
             respuesta_ = sale;
-            ventana_->close();
+            const bool sigue = caso.pregunta && !sale;
+            EXPECT_EQ(EnElBucle([this] { ventana_->close(); }), sigue ? 7 : 0);
             EXPECT_EQ(preguntas_.size(), caso.pregunta ? 1 : 0);
-            EXPECT_EQ(ventana_->isVisible(), caso.pregunta && !sale);
+            EXPECT_EQ(ventana_->isVisible(), sigue);
         }
     }
 }
