@@ -530,10 +530,17 @@ void Form1::MostrarEleccion() {
     for (int i = 0; i < 3; ++i) {
         QRadioButton* boton = opciones_[i];
         const bool elegida = ordenElegida_ == OrdenDeOpcion(static_cast<Opcion>(i));
+        // Four parts of the window's background to three of the selection
+        // colour: plain to see, and the caption still reads on it.
         QPalette paleta = boton->palette();
-        QColor sombra = paleta.color(QPalette::Highlight);
-        sombra.setAlpha(70);
+        const QColor fondo = dist_->palette().color(QPalette::Window);
+        const QColor seleccion = paleta.color(QPalette::Highlight);
+        const auto mezcla = [](int a, int b) { return (4 * a + 3 * b) / 7; };
+        const QColor sombra(mezcla(fondo.red(), seleccion.red()), mezcla(fondo.green(), seleccion.green()),
+                            mezcla(fondo.blue(), seleccion.blue()));
+        // A button fills its background with the Button role.
         paleta.setColor(QPalette::Window, sombra);
+        paleta.setColor(QPalette::Button, sombra);
         boton->setPalette(paleta);
         boton->setAutoFillBackground(elegida);
         boton->setAccessibleDescription(elegida ? QStringLiteral("elegida") : QString());

@@ -51,6 +51,15 @@ TEST_F(Eleccion, ElBotonDeLaUltimaTormentaSeVeElegidoYLaFormaMarcadaEnSuMenu) {
     EXPECT_FALSE(Accion("FormaTormenta")->isChecked());
     Pulsar("Option3");
     EXPECT_EQ(Sombreados(), QStringList{"Option3"});
+    // Shaded as drawn, not only as set: a corner of its background differs
+    // from that of a button not chosen.
+    const QImage marco = Control("Dist")->grab().toImage();
+    const auto esquina = [this, &marco](const char* opcion) {
+        auto* boton = Control<QRadioButton>(opcion);
+        return marco.pixelColor(boton->geometry().topRight() + QPoint(-1, 1));
+    };
+    EXPECT_NE(esquina("Option3"), esquina("Option2"));
+    EXPECT_EQ(esquina("Option1"), esquina("Option2"));
     EXPECT_FALSE(Control<QRadioButton>("Option3")->isChecked());   // released, a click runs it again
     // A refused storm keeps the last one's mark.
     Escribir("DTd", "5");
