@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "acerca.h"
 #include "arranque.h"
@@ -36,6 +38,7 @@
 #include "dialogo_forma.h"
 #include "entrada_swmm.h"
 #include "linea_avisos.h"
+#include "marcas_tiempo.h"
 #include "grafico_widget.h"
 #include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
@@ -57,6 +60,8 @@ QRect Tw(int izquierda, int arriba, int ancho, int alto) {
 }
 
 const QSize kCliente{Px(8865), Px(8610)};
+// The chart's width at the window's smallest.
+const int kAnchoGrafico = Px(6375);
 // The notice line's band right of the logo, down to the window's edge.
 const QRect kBandaAvisos = Tw(2760, 7740, 6000, 720);
 
@@ -144,10 +149,11 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     setWindowTitle(QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
     setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
     setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
-    // A fixed frame: title, system menu, minimize and close, no maximize.
+    // Title, system menu, minimize, maximize and close: the window grows,
+    // and the chart takes the room it gains.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     dialogo_ = dialogo ? std::move(dialogo) : std::make_unique<DialogoGuardarQt>(this);
     caja_ = caja ? std::move(caja) : std::make_unique<CajaMensajesQt>(this);
@@ -175,7 +181,10 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     VigilarDatos();
 
     // The client area below the menu bar is 8865 x 8610 twips.
-    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height());
+    // It opens at that size, its smallest.
+    setMinimumSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height());
+    resize(minimumSize());
+    Reubicar();
     CentrarEnPantalla();
 
     Cargar();
@@ -189,7 +198,8 @@ Form1::~Form1() {
 void Form1::CrearControles() {
     auto* cliente = new QWidget(this);
     cliente->setObjectName("cliente");
-    cliente->setFixedSize(kCliente);
+    cliente->setMinimumSize(kCliente);
+    cliente->installEventFilter(this);
     setCentralWidget(cliente);
 
     // Curve type.
@@ -307,6 +317,21 @@ void Form1::CrearControles() {
     avisos_ = new LineaAvisos(cliente);
     avisos_->setGeometry(kBandaAvisos);
     avisos_->alCambiarAlto = [this](int alto) { HacerSitioAvisos(alto); };
+
+    // What follows the chart when the window grows, from where it stands at
+    // the window's smallest.
+    const struct {
+        const char* nombre;
+        double porX, porY;
+    } seguidores[] = {{"yy", 0, 0},       {"y3", 0, 0.25},     {"y2", 0, 0.5},    {"y1", 0, 0.75},
+                      {"Label10", 0, 1},  {"yint", 1, 0},      {"y3i", 1, 0.25},  {"y2i", 1, 0.5},
+                      {"y1i", 1, 0.75},   {"Label14", 1, 1},   {"Image1", 0, 0.5}, {"Image2", 1, 0.5},
+                      {"Label9", 0, 1},   {"xx", 1, 1},        {"Label8", 0.5, 1}, {"Image3", 0, 1}};
+    seguidores_.push_back({graf_, graf_->geometry(), 0, 0, true});
+    for (const auto& s : seguidores) {
+        auto* control = cliente->findChild<QWidget*>(QLatin1String(s.nombre));
+        seguidores_.push_back({control, control->geometry(), s.porX, s.porY, false});
+    }
 
     connect(tipoFR_, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) ElegirCurvaDGC();
@@ -515,6 +540,7 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
     }
     ActualizarOrdenesTormenta();
     graf_->update();
+    PonerMarcasTiempo();
 }
 
 QString Form1::NombreAceptada() const {
@@ -553,14 +579,68 @@ void Form1::HacerSitioAvisos(int alto) {
     // the window below it; the window keeps its size otherwise.
     const int extra = std::max(0, alto - kBandaAvisos.height());
     if (extra == extraAvisos_) return;
+    // The chart keeps the room it had: the window grows or shrinks by what
+    // the notices need (a maximised one keeps its size; the chart gives way).
+    const int altoVentana = height() + extra - extraAvisos_;
     extraAvisos_ = extra;
-    centralWidget()->setFixedSize(kCliente.width(), kCliente.height() + extra);
-    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height() + extra);
-    avisos_->resize(kBandaAvisos.width(), kBandaAvisos.height() + extra);
+    centralWidget()->setMinimumSize(kCliente.width(), kCliente.height() + extra);
+    setMinimumSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height() + extra);
+    if (!isMaximized() && !isFullScreen()) resize(width(), std::max(altoVentana, minimumHeight()));
+    if (layout()) layout()->activate();
+    Reubicar();
     // A window lengthened past the screen's lower edge moves up.
     const QRect zona = ZonaPantalla();
     const int sobra = frameGeometry().top() + frameGeometry().height() - 1 - zona.bottom();
     if (isVisible() && !zona.isEmpty() && sobra > 0) move(x(), std::max(zona.top(), y() - sobra));
+}
+
+void Form1::Reubicar() {
+    // The window at its smallest is laid out as it always was; what it has
+    // more goes to the chart, and what stands right of or below the chart
+    // moves with it: the intensity axis right, the time axis, the logo and
+    // the notices down, the depth and intensity values along the taller axes.
+    if (!graf_) return;
+    const QSize cliente = centralWidget()->size();
+    const int dx = std::max(0, cliente.width() - kCliente.width());
+    const int dy = std::max(0, cliente.height() - kCliente.height() - extraAvisos_);
+    for (const Seguidor& s : seguidores_) {
+        const QPoint lugar = s.base.topLeft() + QPoint(static_cast<int>(s.porX * dx), static_cast<int>(s.porY * dy));
+        if (s.crece) {
+            s.control->setGeometry(QRect(lugar, s.base.size() + QSize(dx, dy)));
+        } else {
+            s.control->move(lugar);
+        }
+    }
+    avisos_->setGeometry(kBandaAvisos.x(), kBandaAvisos.y() + dy, kBandaAvisos.width() + dx,
+                         kBandaAvisos.height() + extraAvisos_);
+    PonerMarcasTiempo();
+}
+
+void Form1::PonerMarcasTiempo() {
+    // Marks between 0 and the duration only where the chart has grown: at
+    // its smallest the axis shows its two ends, as it always has.
+    for (QLabel* marca : marcas_) delete marca;
+    marcas_.clear();
+    const QRect area = graf_->AreaDibujo();
+    if (graf_->Grafico().Vacio() || graf_->width() <= kAnchoGrafico) return;
+    const double duracion = aceptada_.tormenta.Duracion;
+    auto* fin = EtiquetaDe(Etiqueta::xx);
+    const auto* titulo = centralWidget()->findChild<QLabel*>(QStringLiteral("Label8"));
+    const int separacion = fin->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+    for (double minuto : MarcasTiempo(duracion, area.width(), separacion)) {
+        auto* marca = new QLabel(QString::number(static_cast<long long>(std::lround(minuto))), centralWidget());
+        marca->setObjectName(QStringLiteral("MarcaTiempo"));
+        marca->resize(marca->sizeHint().width(), kAltoEtiquetaAuto);
+        const int x = graf_->x() + area.left() + static_cast<int>(std::lround(minuto / duracion * area.width()));
+        marca->move(x - marca->width() / 2, fin->y());
+        // None over the axis's title under the middle of the axis.
+        if (marca->geometry().intersects(titulo->geometry())) {
+            delete marca;
+            continue;
+        }
+        marca->show();
+        marcas_.push_back(marca);
+    }
 }
 
 void Form1::AbrirTabla() {
@@ -731,6 +811,7 @@ void Form1::Nuevo() {
     graf_->update();
     for (Campo campo : kCampos) ReemplazarCampo(campo, "");
     for (Etiqueta etiqueta : kEtiquetas) PonerEtiqueta(etiqueta, "");
+    PonerMarcasTiempo();
 }
 
 void Form1::DeshacerNuevo() {
@@ -746,6 +827,7 @@ void Form1::DeshacerNuevo() {
     sinGuardar_ = antes.sinGuardar;
     avisos_->Poner(antes.avisos);
     ActualizarOrdenesTormenta();
+    PonerMarcasTiempo();
 }
 
 void Form1::GuardarSWMM() {
@@ -909,6 +991,7 @@ void Form1::AbrirAcerca() {
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Resize && objeto == centralWidget()) Reubicar();
     if (evento->type() == QEvent::ShortcutOverride) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QKeySequence pulsada(tecla->keyCombination());

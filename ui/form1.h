@@ -144,6 +144,10 @@ private:
     // Lengthens the window when the notices need `alto` pixels.
     void HacerSitioAvisos(int alto);
     void ColocarTabla();
+    // Lays out what follows the chart for the window's size.
+    void Reubicar();
+    // The time axis's marks between its ends, for the chart's width.
+    void PonerMarcasTiempo();
     // The accepted storm's name for the table's title; empty before one.
     QString NombreAceptada() const;
     void ColocarCompanera(QWidget* companera);
@@ -227,6 +231,16 @@ private:
     // The storm on screen has been written by no save, sheet or image.
     bool sinGuardar_ = false;
     bool terminando_ = false;
+    // A control that follows the chart when the window grows: moved by the
+    // given parts of the room gained across and down, or grown by all of it.
+    struct Seguidor {
+        QWidget* control;
+        QRect base;
+        double porX, porY;
+        bool crece;
+    };
+    std::vector<Seguidor> seguidores_;
+    std::vector<QLabel*> marcas_;
     bool distribuyendo_ = false;
     int extraAvisos_ = 0;   // pixels the notices added to the window's height
 };

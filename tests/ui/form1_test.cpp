@@ -47,12 +47,12 @@ TEST_F(Form1Prueba, ElDirectorioDeTrabajoEsLaCarpetaDelPrograma) {
               QDir(QCoreApplication::applicationDirPath()).canonicalPath());
 }
 
-TEST_F(Form1Prueba, VentanaDeTamanoFijoSinMaximizarYCentrada) {
+TEST_F(Form1Prueba, VentanaASuTamanoMinimoYCentrada) {
     const int altoMenu = ventana_->menuBar()->sizeHint().height();
-    EXPECT_EQ(ventana_->minimumSize(), ventana_->maximumSize());
+    EXPECT_EQ(ventana_->minimumSize(), ventana_->size());
     EXPECT_EQ(ventana_->size(), QSize(591, 574 + altoMenu));
     EXPECT_EQ(ventana_->centralWidget()->size(), QSize(591, 574));
-    EXPECT_FALSE(ventana_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     Mostrar();
