@@ -11,6 +11,7 @@
 #include "aceptada.h"
 #include "calculo.h"
 #include "configuracion_regional.h"
+#include "limite_bloques.h"
 #include "parametros.h"
 
 namespace pluvenco::cli {
@@ -19,7 +20,7 @@ using TipoCurva = Curva;
 
 // The command-line tool holds storms of up to this many blocks: one-minute
 // steps over the longest duration the checks allow. The window keeps 150.
-inline constexpr int kMaxIntervalosCli = 5000;
+inline constexpr int kMaxIntervalosCli = kMaxIntervalosLargos;
 
 // What the user asked for: the curve, the order, the peak's position (General
 // and Chicago only), the basin's area and the rainfall factor when given, and

@@ -37,6 +37,7 @@
 #include "colocacion.h"
 #include "dialogo_forma.h"
 #include "entrada_swmm.h"
+#include "limite_bloques.h"
 #include "linea_avisos.h"
 #include "marcas_tiempo.h"
 #include "grafico_widget.h"
@@ -522,8 +523,9 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
     }
     distribuyendo_ = true;
     avisos_->Limpiar();
-    const ResultadoComando resultado = ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this,
-                                                           graf_->Grafico(), regional_);
+    const ResultadoComando resultado =
+        ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this, graf_->Grafico(), regional_,
+                            deForma ? kMaxIntervalosLargos : kMaxIntervalos);
     const bool aceptada = resultado.aceptada;
     distribuyendo_ = false;
     avisos_->Poner(lecturasForma + TextosAvisosVentana(resultado.avisos, aceptada_, regional_));

@@ -133,6 +133,8 @@ private:
     void Distribuir(Opcion opcion);
     // `lecturasForma`: the warnings of reading the shape dialog's fields.
     // `deForma`: the shape comes from the shape dialog, not an order button.
+    // The shape dialog's storms take up to kMaxIntervalosLargos blocks, the
+    // order buttons kMaxIntervalos.
     void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {},
                          bool deForma = false);
     // Shows the chosen order button in bold, or the shape's menu entry checked.

@@ -22,7 +22,10 @@
 #include "arranque.h"
 #include "form1.h"
 #include "grafico_widget.h"
+#include "comando_distribucion.h"
+#include "limite_bloques.h"
 #include "preferencias.h"
+#include "tabla_bloques_ventana.h"
 
 extern char** environ;
 
@@ -132,6 +135,48 @@ void BM_ComandoDistribucion(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_ComandoDistribucion)->Unit(benchmark::kMicrosecond);
+
+// A storm of 5000 one-minute blocks, as the shape dialog takes it: computed,
+// drawn with its labels, repainted on the chart, and put in the table of
+// blocks with its columns sized.
+void BM_TormentaLargaDibujadaYTabulada(benchmark::State& estado) {
+    pluvenco::Form1 ventana(pluvenco::ConfiguracionPorDefecto());
+    ventana.show();
+    pluvenco::TablaBloquesVentana tabla(pluvenco::ConfiguracionPorDefecto(), &ventana);
+    tabla.show();
+    if (!QTest::qWaitForWindowExposed(&ventana) || !QTest::qWaitForWindowExposed(&tabla)) {
+        estado.SkipWithError("windows not shown");
+        return;
+    }
+    auto campo = [&](const char* nombre, const char* texto) {
+        ventana.findChild<QLineEdit*>(QString::fromLatin1(nombre))->setText(QString::fromLatin1(texto));
+    };
+    ventana.findChild<QRadioButton*>("TipoFR")->setChecked(true);
+    campo("PDd", "100");
+    campo("FRd", "10");
+    campo("DTd", "5000");
+    campo("ATd", "1");
+    pluvenco::Graf* graf = ventana.Grafico();
+    pluvenco::Tormenta tormenta;
+    tormenta.CurvaDGC = true;
+    pluvenco::TormentaAceptada aceptada;
+    const pluvenco::Forma chicago{pluvenco::Orden::Chicago, pluvenco::kPicoChicago};
+    for (auto _ : estado) {
+        const auto resultado =
+            pluvenco::ComandoDistribucion(tormenta, aceptada, chicago, pluvenco::Opcion::Option1, ventana,
+                                          graf->Grafico(), pluvenco::ConfiguracionPorDefecto(),
+                                          pluvenco::kMaxIntervalosLargos);
+        graf->repaint();
+        tabla.Mostrar(aceptada.tormenta, QStringLiteral("Chicago"));
+        tabla.repaint();
+        if (!resultado.aceptada) {
+            estado.SkipWithError("the storm was refused");
+            return;
+        }
+    }
+    if (aceptada.tormenta.NumIntervalos != 5000) estado.SkipWithError("not 5000 blocks");
+}
+BENCHMARK(BM_TormentaLargaDibujadaYTabulada)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
