@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
 
     // The regional settings are read before anything else could change them.
     pluvenco::Form1 ventana(pluvenco::ConfiguracionDelSistema());
+    // The last session's fields, shape and place; nothing is computed.
+    ventana.Recordar(pluvenco::ArchivoPreferencias());
     ventana.show();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include "formato_numero.h"
 #include "imagen_grafico.h"
 #include "lamina_grafico.h"
+#include "nombre_tormenta.h"
 #include "texto_forma.h"
 #include "topes.h"
 #include "version.h"
@@ -189,17 +190,31 @@ void Raya(QPainter& pintor, const Disposicion& d, double x1, double x2, double y
     pintor.drawLine(QPointF(x1, y), QPointF(x2, y));
 }
 
-// The title (with "(continuación)" after the first page) and the program and
-// version on the right, over a rule.
-void PintarCabecera(QPainter& pintor, const Disposicion& d, int pagina) {
+// The title, the storm's name and the program and version on the right,
+// over a rule: on the first page the name goes under the title, on the
+// following ones after "(continuación)". A name too long for the room left
+// is cut with an ellipsis.
+void PintarCabecera(QPainter& pintor, const Disposicion& d, int pagina, const QString& nombre) {
     const QRectF caja(0, 0, d.ancho, d.Mm(kCabeceraMm - 2));
     pintor.setPen(Qt::black);
-    pintor.setFont(Fuente(pagina == 0 ? 15 : 11, true));
-    pintor.drawText(caja, Qt::AlignLeft | Qt::AlignBottom,
-                    pagina == 0 ? kTitulo : kTitulo + QStringLiteral(" (continuación)"));
-    pintor.setFont(Fuente(9));
-    pintor.drawText(caja, Qt::AlignRight | Qt::AlignBottom,
-                    QStringLiteral("Pluvenco ") + QString::fromLatin1(kVersionTexto));
+    const QFont fuenteTitulo = Fuente(pagina == 0 ? 15 : 11, true);
+    const QString titulo = pagina == 0 ? kTitulo : kTitulo + QStringLiteral(" (continuación)");
+    pintor.setFont(fuenteTitulo);
+    pintor.drawText(caja, Qt::AlignLeft | (pagina == 0 ? Qt::AlignTop : Qt::AlignBottom), titulo);
+    const QString version = QStringLiteral("Pluvenco ") + QString::fromLatin1(kVersionTexto);
+    const QFont fuenteVersion = Fuente(9);
+    pintor.setFont(fuenteVersion);
+    pintor.drawText(caja, Qt::AlignRight | Qt::AlignBottom, version);
+    const double desde =
+        pagina == 0 ? 0 : QFontMetricsF(fuenteTitulo, pintor.device()).horizontalAdvance(titulo) + d.Mm(3);
+    const double hasta = d.ancho - QFontMetricsF(fuenteVersion, pintor.device()).horizontalAdvance(version) - d.Mm(3);
+    if (!nombre.isEmpty() && hasta > desde) {
+        pintor.setFont(fuenteVersion);
+        const QString cabe = QFontMetricsF(fuenteVersion, pintor.device())
+                                 .elidedText(nombre, Qt::ElideRight, hasta - desde);
+        pintor.drawText(QRectF(desde, caja.top(), hasta - desde, caja.height()), Qt::AlignLeft | Qt::AlignBottom,
+                        cabe);
+    }
     Raya(pintor, d, 0, d.ancho, d.Mm(kCabeceraMm), 0.4);
 }
 
@@ -325,13 +340,14 @@ bool PintarHoja(QPagedPaintDevice& dispositivo, const TormentaAceptada& aceptada
     const Tormenta& t = aceptada.tormenta;
     const Cifras cifras = CifrasDe(t);
     const std::vector<Dato> datos = DatosDe(aceptada, cifras, regional, separador);
+    const QString nombre = Texto(NombreTormenta(aceptada, regional));
 
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) return false;
     const Disposicion d = Disponer(dispositivo, static_cast<int>(datos.size()), cifras.bloques);
     for (int pagina = 0; pagina < d.paginas; ++pagina) {
         if (pagina > 0 && !dispositivo.newPage()) return false;
-        PintarCabecera(pintor, d, pagina);
+        PintarCabecera(pintor, d, pagina, nombre);
         if (pagina == 0) {
             PintarDatos(pintor, d, datos);
             PintarElGrafico(pintor, d, grafico, etiquetas);

@@ -83,7 +83,7 @@ void PintarLamina(QPainter& pintor, const GraficoGrabado& grafico,
     Texto(pintor, {223, 496}, QStringLiteral("Duración de lluvia (minutos)"));
 
     TituloVertical(pintor, QRect(24, 356, 20, 79), -90, QStringLiteral("Lluvia (mm)"));
-    TituloVertical(pintor, QRect(540, 344, 20, 116), 90, QStringLiteral("Intensidad (mm/hr)"));
+    TituloVertical(pintor, QRect(540, 344, 20, 116), 90, QStringLiteral("Intensidad (mm/h)"));
 }
 
 std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 namespace pluvenco {
 
 // Pixels between the main window and a window beside it.
@@ -22,6 +24,22 @@ QPoint LugarCentrado(const QSize& ventana, const QRect& zona);
 // screen has room, else to its left, else over it as far right as fits;
 // level with its top, kept inside the free area with the title bar showing.
 QPoint LugarAlLado(const QRect& principal, const QSize& ventana, const QRect& zona);
+
+// A window already on the screen that a new one should not cover, and what
+// covering one of its pixels costs: the main window's inputs cost more than
+// its chart, so that a companion that cannot miss it covers the chart.
+struct Obstaculo {
+    QRect zona;
+    int peso = 1;
+};
+
+// Top-left corner of a companion window: where LugarAlLado puts it when
+// that covers nothing; otherwise, of the places beside the main window and
+// against the screen's edges, the one that covers the least (by the costs
+// of the obstacles), the first tried on a tie. Always inside the free area
+// with the title bar showing.
+QPoint LugarMenosTapado(const QRect& principal, const QSize& ventana,
+                        const std::vector<Obstaculo>& obstaculos, const QRect& zona);
 
 // The size of a window with the frame the main window has: before a window
 // is shown the window manager has not framed it yet.

@@ -12,7 +12,10 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +26,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "acerca.h"
 #include "arranque.h"
@@ -33,11 +37,14 @@
 #include "colocacion.h"
 #include "dialogo_forma.h"
 #include "entrada_swmm.h"
+#include "limites.h"
 #include "linea_avisos.h"
+#include "marcas_tiempo.h"
 #include "grafico_widget.h"
 #include "hoja_tormenta.h"
 #include "imagenes_ventana.h"
 #include "informe.h"
+#include "nombre_tormenta.h"
 #include "precipitacion_hecras.h"
 #include "serie_swmm.h"
 #include "tabla_bloques_ventana.h"
@@ -54,6 +61,8 @@ QRect Tw(int izquierda, int arriba, int ancho, int alto) {
 }
 
 const QSize kCliente{Px(8865), Px(8610)};
+// The chart's width at the window's smallest.
+const int kAnchoGrafico = Px(6375);
 // The notice line's band right of the logo, down to the window's edge.
 const QRect kBandaAvisos = Tw(2760, 7740, 6000, 720);
 
@@ -106,6 +115,25 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, QRec
     return marco;
 }
 
+constexpr Campo kCamposGuardados[8] = {Campo::ATd, Campo::DTd, Campo::PDd, Campo::FRd,
+                              Campo::a,   Campo::b,   Campo::c,   Campo::d};
+constexpr Etiqueta kEtiquetas[9] = {Etiqueta::xx,   Etiqueta::yy,  Etiqueta::y1,
+                                    Etiqueta::y2,   Etiqueta::y3,  Etiqueta::yint,
+                                    Etiqueta::y1i,  Etiqueta::y2i, Etiqueta::y3i};
+
+// The question before ending with a storm never saved: "Salir sin guardar"
+// or "Cancelar", which is the default.
+bool PreguntarSalida(QWidget* padre, const QString& pregunta) {
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("Salir"), pregunta, QMessageBox::NoButton,
+                     padre);
+    auto* salir = caja.addButton(QStringLiteral("&Salir sin guardar"), QMessageBox::DestructiveRole);
+    auto* quedarse = caja.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(quedarse);
+    caja.setEscapeButton(quedarse);
+    caja.exec();
+    return caja.clickedButton() == salir;
+}
+
 std::string ATexto(const QString& texto) { return texto.toStdString(); }
 QString DeTexto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -122,10 +150,11 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     setWindowTitle(QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
     setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
     setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
-    // A fixed frame: title, system menu, minimize and close, no maximize.
+    // Title, system menu, minimize, maximize and close: the window grows,
+    // and the chart takes the room it gains.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     dialogo_ = dialogo ? std::move(dialogo) : std::make_unique<DialogoGuardarQt>(this);
     caja_ = caja ? std::move(caja) : std::make_unique<CajaMensajesQt>(this);
@@ -140,6 +169,7 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
                              : std::make_unique<DialogoGuardarQt>(this, QStringLiteral("DialogoPdf"));
     dialogoPdf_->PonerFiltro(QStringLiteral("Documento PDF (*.pdf)"));
     dialogoPdf_->PonerExtension(QStringLiteral("pdf"));
+    confirmarSalida = [this](const QString& pregunta) { return PreguntarSalida(this, pregunta); };
     elegirImpresora = [this](QPrinter& impresora) {
         QPrintDialog dialogo(&impresora, this);
         return dialogo.exec() == QDialog::Accepted;
@@ -152,7 +182,10 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     VigilarDatos();
 
     // The client area below the menu bar is 8865 x 8610 twips.
-    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height());
+    // It opens at that size, its smallest.
+    setMinimumSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height());
+    resize(minimumSize());
+    Reubicar();
     CentrarEnPantalla();
 
     Cargar();
@@ -166,7 +199,8 @@ Form1::~Form1() {
 void Form1::CrearControles() {
     auto* cliente = new QWidget(this);
     cliente->setObjectName("cliente");
-    cliente->setFixedSize(kCliente);
+    cliente->setMinimumSize(kCliente);
+    cliente->installEventFilter(this);
     setCentralWidget(cliente);
     // Made in this order, which is also the order of the focus.
     CrearDatos(cliente);
@@ -274,7 +308,7 @@ void Form1::CrearGrafico(QWidget* cliente) {
                                      TextoVertical::Sentido::HaciaArriba, cliente);
     image1->setObjectName("Image1");
     image1->setGeometry(Tw(360, 5340, 300, 1185));
-    auto* image2 = new TextoVertical(QStringLiteral("Intensidad (mm/hr)"),
+    auto* image2 = new TextoVertical(QStringLiteral("Intensidad (mm/h)"),
                                      TextoVertical::Sentido::HaciaAbajo, cliente);
     image2->setObjectName("Image2");
     image2->setGeometry(Tw(8100, 5160, 300, 1740));
@@ -307,34 +341,55 @@ void Form1::CrearGrafico(QWidget* cliente) {
     avisos_ = new LineaAvisos(cliente);
     avisos_->setGeometry(kBandaAvisos);
     avisos_->alCambiarAlto = [this](int alto) { HacerSitioAvisos(alto); };
+
+    // What follows the chart when the window grows, from where it stands at
+    // the window's smallest.
+    const struct {
+        const char* nombre;
+        double porX, porY;
+    } seguidores[] = {{"yy", 0, 0},       {"y3", 0, 0.25},     {"y2", 0, 0.5},    {"y1", 0, 0.75},
+                      {"Label10", 0, 1},  {"yint", 1, 0},      {"y3i", 1, 0.25},  {"y2i", 1, 0.5},
+                      {"y1i", 1, 0.75},   {"Label14", 1, 1},   {"Image1", 0, 0.5}, {"Image2", 1, 0.5},
+                      {"Label9", 0, 1},   {"xx", 1, 1},        {"Label8", 0.5, 1}, {"Image3", 0, 1}};
+    seguidores_.push_back({graf_, graf_->geometry(), 0, 0, true});
+    for (const auto& s : seguidores) {
+        auto* control = cliente->findChild<QWidget*>(QLatin1String(s.nombre));
+        seguidores_.push_back({control, control->geometry(), s.porX, s.porY, false});
+    }
 }
 
 void Form1::CrearMenus() {
     auto* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName("Archivo");
-    auto* nuevo = archivo->addAction(QStringLiteral("Nuevo"));
+    // Every entry has an access key; the program's own shortcuts come first
+    // (shown in the menu), the desktop's standard ones work as well.
+    auto* nuevo = archivo->addAction(QStringLiteral("&Nuevo"));
     nuevo->setObjectName("New");
-    nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    nuevo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(QKeySequence::New)});
     // The saves and the printed sheet are greyed until a storm is on screen.
-    auto* swmm = guardarSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM..."));
+    auto* swmm = guardarSWMM_ = archivo->addAction(QStringLiteral("Guardar para SW&MM..."));
     swmm->setObjectName("SWMM");
+    swmm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     // The exact sections for a model, whatever the step.
-    guardarEntradaSWMM_ = archivo->addAction(QStringLiteral("Guardar para SWMM (.inp)..."));
+    guardarEntradaSWMM_ = archivo->addAction(QStringLiteral("Guardar para S&WMM (.inp)..."));
     guardarEntradaSWMM_->setObjectName("EntradaSWMM");
-    guardarHecRas_ = archivo->addAction(QStringLiteral("Guardar para HEC-RAS..."));
+    guardarEntradaSWMM_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    guardarHecRas_ = archivo->addAction(QStringLiteral("Guardar para &HEC-RAS..."));
     guardarHecRas_->setObjectName("HecRas");
-    auto* guardar = guardarInforme_ = archivo->addAction(QStringLiteral("Guardar Resultados..."));
+    guardarHecRas_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    auto* guardar = guardarInforme_ = archivo->addAction(QStringLiteral("Guardar &Resultados..."));
     guardar->setObjectName("Guardar");
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     exportarPdf_ = archivo->addAction(QStringLiteral("Exportar &PDF..."));
     exportarPdf_->setObjectName("ExportarPdf");
+    exportarPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     imprimir_ = archivo->addAction(QStringLiteral("&Imprimir..."));
     imprimir_->setObjectName("Imprimir");
     imprimir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     archivo->addSeparator()->setObjectName("Ceparador");
-    auto* salir = archivo->addAction(QStringLiteral("Salir"));
+    auto* salir = archivo->addAction(QStringLiteral("&Salir"));
     salir->setObjectName("Exit");
-    salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    salir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // The storm's own commands, between the file and help menus.
     auto* menuTormenta = menuBar()->addMenu(QStringLiteral("&Tormenta"));
@@ -342,18 +397,26 @@ void Form1::CrearMenus() {
     auto* tabla = menuTormenta->addAction(QStringLiteral("&Tabla de bloques"));
     tabla->setObjectName("TablaBloques");
     tabla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    auto* forma = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
+    auto* forma = formaTormenta_ = menuTormenta->addAction(QStringLiteral("&Forma de la tormenta..."));
     forma->setObjectName("FormaTormenta");
+    // Checked while the last storm is the dialog's shape.
+    forma->setCheckable(true);
+    // Until the next storm, what "Nuevo" cleared can be put back.
+    deshacerNuevo_ = menuTormenta->addAction(QStringLiteral("&Deshacer Nuevo"));
+    deshacerNuevo_->setObjectName("DeshacerNuevo");
+    deshacerNuevo_->setShortcut(QKeySequence(QKeySequence::Undo));
+    deshacerNuevo_->setEnabled(false);
 
     auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     menuAyuda->setObjectName("MenuAyuda");
-    auto* ayuda = menuAyuda->addAction(QStringLiteral("Ayuda del FR"));
+    auto* ayuda = menuAyuda->addAction(QStringLiteral("&Ayuda del FR"));
     ayuda->setObjectName("Help");
     ayuda->setShortcut(QKeySequence(Qt::Key_F1));
-    auto* acerca = menuAyuda->addAction(QStringLiteral("Acerca del Programa"));
+    auto* acerca = menuAyuda->addAction(QStringLiteral("A&cerca del Programa"));
     acerca->setObjectName("Acer");
 
-    accionesConAtajo_ = {nuevo, guardar, salir, ayuda, tabla, imprimir_};
+    accionesConAtajo_ = {nuevo, swmm, guardarEntradaSWMM_, guardarHecRas_, guardar, exportarPdf_,
+                         imprimir_, salir, ayuda, tabla, deshacerNuevo_};
 
     connect(nuevo, &QAction::triggered, this, &Form1::Nuevo);
     connect(swmm, &QAction::triggered, this, &Form1::GuardarSWMM);
@@ -367,6 +430,7 @@ void Form1::CrearMenus() {
     connect(imprimir_, &QAction::triggered, this, &Form1::Imprimir);
     connect(tabla, &QAction::triggered, this, &Form1::AbrirTabla);
     connect(forma, &QAction::triggered, this, &Form1::ElegirFormaTormenta);
+    connect(deshacerNuevo_, &QAction::triggered, this, &Form1::DeshacerNuevo);
 }
 
 void Form1::CrearMenuGrafico() {
@@ -378,6 +442,10 @@ void Form1::CrearMenuGrafico() {
     copiarGrafico_->setObjectName("CopiarGrafico");
     guardarGrafico_ = menuGrafico_->addAction(QStringLiteral("&Guardar gráfico..."));
     guardarGrafico_->setObjectName("GuardarGrafico");
+    // The chart's save has its shortcut in the whole window, as the others.
+    guardarGrafico_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    addAction(guardarGrafico_);
+    accionesConAtajo_.push_back(guardarGrafico_);
     connect(copiarGrafico_, &QAction::triggered, this, &Form1::CopiarGrafico);
     connect(guardarGrafico_, &QAction::triggered, this, &Form1::GuardarGrafico);
 }
@@ -456,7 +524,8 @@ void Form1::ElegirCurvaTipica() {
 
 void Form1::Distribuir(Opcion opcion) { DistribuirForma(Forma{OrdenDeOpcion(opcion), {}}, opcion); }
 
-void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma) {
+void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma,
+                            bool deForma) {
     // A click that arrives while the message box of a rejected run is open
     // (an access key's delayed click) must not start a second run inside
     // the first: it is released and ignored.
@@ -466,18 +535,57 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
     }
     distribuyendo_ = true;
     avisos_->Limpiar();
-    const ResultadoComando resultado = ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this,
-                                                           graf_->Grafico(), regional_);
+    const ResultadoComando resultado =
+        ComandoDistribucion(tormenta_, aceptada_, forma, opcion, *this, graf_->Grafico(), regional_,
+                            deForma ? kMaxIntervalosGuiones : kMaxIntervalos);
     const bool aceptada = resultado.aceptada;
     distribuyendo_ = false;
     avisos_->Poner(lecturasForma + TextosAvisosVentana(resultado.avisos, aceptada_, regional_));
     if (aceptada) {
         datosEnPantalla_ = DatosDeVentana(*this, tormenta_.CurvaDGC);
+        ultimaDeForma_ = deForma;
+        ordenElegida_ = deForma ? std::nullopt : std::optional<Orden>(forma.orden);
+        MostrarEleccion();
+        sinGuardar_ = true;
+        antesDeNuevo_.reset();
+        deshacerNuevo_->setEnabled(false);
         GuardarGraficoAceptado();
-        if (tabla_) tabla_->Mostrar(aceptada_.tormenta);
+        if (tabla_) tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
     }
     ActualizarOrdenesTormenta();
     graf_->update();
+    PonerMarcasTiempo();
+}
+
+QString Form1::NombreAceptada() const {
+    // None before the first storm.
+    if (aceptada_.tormenta.NumIntervalos <= 0) return {};
+    return DeTexto(NombreTormenta(aceptada_, regional_));
+}
+
+void Form1::MostrarEleccion() {
+    // A button stays released after its command (a click runs it again), so
+    // the chosen one is marked by a shaded background, which takes no room
+    // from the captions, and says so to a screen reader.
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* boton = opciones_[i];
+        const bool elegida = ordenElegida_ == OrdenDeOpcion(static_cast<Opcion>(i));
+        // Four parts of the window's background to three of the selection
+        // colour: plain to see, and the caption still reads on it.
+        QPalette paleta = boton->palette();
+        const QColor fondo = dist_->palette().color(QPalette::Window);
+        const QColor seleccion = paleta.color(QPalette::Highlight);
+        const auto mezcla = [](int a, int b) { return (4 * a + 3 * b) / 7; };
+        const QColor sombra(mezcla(fondo.red(), seleccion.red()), mezcla(fondo.green(), seleccion.green()),
+                            mezcla(fondo.blue(), seleccion.blue()));
+        // A button fills its background with the Button role.
+        paleta.setColor(QPalette::Window, sombra);
+        paleta.setColor(QPalette::Button, sombra);
+        boton->setPalette(paleta);
+        boton->setAutoFillBackground(elegida);
+        boton->setAccessibleDescription(elegida ? QStringLiteral("elegida") : QString());
+    }
+    formaTormenta_->setChecked(ultimaDeForma_);
 }
 
 void Form1::HacerSitioAvisos(int alto) {
@@ -485,21 +593,75 @@ void Form1::HacerSitioAvisos(int alto) {
     // the window below it; the window keeps its size otherwise.
     const int extra = std::max(0, alto - kBandaAvisos.height());
     if (extra == extraAvisos_) return;
+    // The chart keeps the room it had: the window grows or shrinks by what
+    // the notices need (a maximised one keeps its size; the chart gives way).
+    const int altoVentana = height() + extra - extraAvisos_;
     extraAvisos_ = extra;
-    centralWidget()->setFixedSize(kCliente.width(), kCliente.height() + extra);
-    setFixedSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height() + extra);
-    avisos_->resize(kBandaAvisos.width(), kBandaAvisos.height() + extra);
+    centralWidget()->setMinimumSize(kCliente.width(), kCliente.height() + extra);
+    setMinimumSize(kCliente.width(), kCliente.height() + menuBar()->sizeHint().height() + extra);
+    if (!isMaximized() && !isFullScreen()) resize(width(), std::max(altoVentana, minimumHeight()));
+    if (layout()) layout()->activate();
+    Reubicar();
     // A window lengthened past the screen's lower edge moves up.
     const QRect zona = ZonaPantalla();
     const int sobra = frameGeometry().top() + frameGeometry().height() - 1 - zona.bottom();
     if (isVisible() && !zona.isEmpty() && sobra > 0) move(x(), std::max(zona.top(), y() - sobra));
 }
 
+void Form1::Reubicar() {
+    // The window at its smallest is laid out as it always was; what it has
+    // more goes to the chart, and what stands right of or below the chart
+    // moves with it: the intensity axis right, the time axis, the logo and
+    // the notices down, the depth and intensity values along the taller axes.
+    if (!graf_) return;
+    const QSize cliente = centralWidget()->size();
+    const int dx = std::max(0, cliente.width() - kCliente.width());
+    const int dy = std::max(0, cliente.height() - kCliente.height() - extraAvisos_);
+    for (const Seguidor& s : seguidores_) {
+        const QPoint lugar = s.base.topLeft() + QPoint(static_cast<int>(s.porX * dx), static_cast<int>(s.porY * dy));
+        if (s.crece) {
+            s.control->setGeometry(QRect(lugar, s.base.size() + QSize(dx, dy)));
+        } else {
+            s.control->move(lugar);
+        }
+    }
+    avisos_->setGeometry(kBandaAvisos.x(), kBandaAvisos.y() + dy, kBandaAvisos.width() + dx,
+                         kBandaAvisos.height() + extraAvisos_);
+    PonerMarcasTiempo();
+}
+
+void Form1::PonerMarcasTiempo() {
+    // Marks between 0 and the duration only where the chart has grown: at
+    // its smallest the axis shows its two ends, as it always has.
+    for (QLabel* marca : marcas_) delete marca;
+    marcas_.clear();
+    const QRect area = graf_->AreaDibujo();
+    if (graf_->Grafico().Vacio() || graf_->width() <= kAnchoGrafico) return;
+    const double duracion = aceptada_.tormenta.Duracion;
+    auto* fin = EtiquetaDe(Etiqueta::xx);
+    const auto* titulo = centralWidget()->findChild<QLabel*>(QStringLiteral("Label8"));
+    const int separacion = fin->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+    for (double minuto : MarcasTiempo(duracion, area.width(), separacion)) {
+        auto* marca = new QLabel(QString::number(static_cast<long long>(std::lround(minuto))), centralWidget());
+        marca->setObjectName(QStringLiteral("MarcaTiempo"));
+        marca->resize(marca->sizeHint().width(), kAltoEtiquetaAuto);
+        const int x = graf_->x() + area.left() + static_cast<int>(std::lround(minuto / duracion * area.width()));
+        marca->move(x - marca->width() / 2, fin->y());
+        // None over the axis's title under the middle of the axis.
+        if (marca->geometry().intersects(titulo->geometry())) {
+            delete marca;
+            continue;
+        }
+        marca->show();
+        marcas_.push_back(marca);
+    }
+}
+
 void Form1::AbrirTabla() {
     // Created once, beside this window; it keeps its place when reopened.
     if (!tabla_) {
         tabla_ = new TablaBloquesVentana(regional_, this);
-        tabla_->Mostrar(aceptada_.tormenta);
+        tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
         ColocarTabla();
     }
     tabla_->show();
@@ -507,18 +669,36 @@ void Form1::AbrirTabla() {
     tabla_->activateWindow();
 }
 
-void Form1::ColocarTabla() {
-    tabla_->move(LugarAlLado(frameGeometry(), ConMarco(tabla_->size(), frameGeometry(), geometry()),
-                             ZonaPantalla()));
+void Form1::ColocarTabla() { ColocarCompanera(tabla_); }
+
+void Form1::ColocarCompanera(QWidget* companera) {
+    // Beside this window, covering neither its inputs nor the other
+    // companion where the screen has room; else what covers least, the
+    // chart before the inputs.
+    const QRect marco = frameGeometry();
+    const int arribaGrafico = graf_->mapToGlobal(QPoint(0, 0)).y();
+    QRect entradas = marco;
+    entradas.setBottom(std::min(marco.bottom(), arribaGrafico - 1));
+    QRect resto = marco;
+    resto.setTop(entradas.bottom() + 1);
+    std::vector<Obstaculo> obstaculos{{entradas, 4}, {resto, 1}};
+    for (QWidget* otra : {static_cast<QWidget*>(ayuda_.data()), static_cast<QWidget*>(tabla_.data())}) {
+        if (otra && otra != companera && otra->isVisible()) obstaculos.push_back({otra->frameGeometry(), 2});
+    }
+    companera->move(LugarMenosTapado(marco, ConMarco(companera->size(), marco, geometry()), obstaculos,
+                                     ZonaPantalla()));
 }
 
 void Form1::ElegirFormaTormenta() {
+    // The entry's check says what the last storm is, not that it was clicked.
+    MostrarEleccion();
     if (distribuyendo_) return;
     DialogoForma dialogo(formaElegida_, regional_, this);
     if (dialogo.exec() != QDialog::Accepted) return;
     formaElegida_ = dialogo.FormaElegida();
+    formaUsada_ = true;
     // As an order button runs its order; no button stands for this shape.
-    DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura());
+    DistribuirForma(formaElegida_, Opcion::Option1, dialogo.AvisosLectura(), true);
 }
 
 void Form1::GuardarGraficoAceptado() {
@@ -549,7 +729,9 @@ void Form1::Imprimir() {
         const QString destino = impresora.outputFileName().isEmpty() ? impresora.printerName()
                                                                      : impresora.outputFileName();
         caja_->Mostrar(QStringLiteral("No se pudo imprimir la hoja en %1.").arg(destino));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* evento) {
@@ -612,25 +794,54 @@ void Form1::GuardarDibujo(const QString& ruta, const std::optional<std::string>&
     }
     if (const auto error = EscribirArchivoCompleto(destino, *bytes)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::Nuevo() {
+    // What is cleared can be put back until the next storm; clearing an
+    // empty window keeps what the previous "Nuevo" cleared.
+    Vaciado antes;
+    bool algo = !graf_->Grafico().Vacio();
+    for (int i = 0; i < 8; ++i) {
+        antes.campos[i] = CampoDe(kCamposGuardados[i])->text();
+        algo = algo || !antes.campos[i].isEmpty();
+    }
+    if (algo) {
+        for (int i = 0; i < 9; ++i) antes.etiquetas[i] = EtiquetaDe(kEtiquetas[i])->text();
+        antes.grafico = graf_->Grafico();
+        antes.datos = datosEnPantalla_;
+        antes.avisos = avisos_->Avisos();
+        antes.sinGuardar = sinGuardar_;
+        antesDeNuevo_ = std::move(antes);
+    }
+    deshacerNuevo_->setEnabled(antesDeNuevo_.has_value());
+
     // The chart is emptied: no storm on screen to save until the next one.
     datosEnPantalla_.reset();
     avisos_->Limpiar();
     graf_->Grafico().Limpiar();
     graf_->update();
-    PonerEtiqueta(Etiqueta::xx, "");
-    PonerEtiqueta(Etiqueta::yy, "");
-    for (Campo campo : {Campo::PDd, Campo::ATd, Campo::DTd, Campo::FRd, Campo::a, Campo::b,
-                        Campo::c, Campo::d}) {
-        ReemplazarCampo(campo, "");
-    }
-    for (Etiqueta etiqueta : {Etiqueta::y1, Etiqueta::y3, Etiqueta::y2, Etiqueta::yint,
-                              Etiqueta::y1i, Etiqueta::y3i, Etiqueta::y2i}) {
-        PonerEtiqueta(etiqueta, "");
-    }
+    for (Campo campo : kCamposGuardados) ReemplazarCampo(campo, "");
+    for (Etiqueta etiqueta : kEtiquetas) PonerEtiqueta(etiqueta, "");
+    PonerMarcasTiempo();
+}
+
+void Form1::DeshacerNuevo() {
+    if (!antesDeNuevo_) return;
+    const Vaciado antes = std::move(*antesDeNuevo_);
+    antesDeNuevo_.reset();
+    deshacerNuevo_->setEnabled(false);
+    for (int i = 0; i < 8; ++i) ReemplazarCampo(kCamposGuardados[i], ATexto(antes.campos[i]));
+    for (int i = 0; i < 9; ++i) PonerEtiqueta(kEtiquetas[i], ATexto(antes.etiquetas[i]));
+    graf_->Grafico() = antes.grafico;
+    graf_->update();
+    datosEnPantalla_ = antes.datos;
+    sinGuardar_ = antes.sinGuardar;
+    avisos_->Poner(antes.avisos);
+    ActualizarOrdenesTormenta();
+    PonerMarcasTiempo();
 }
 
 void Form1::GuardarSWMM() {
@@ -646,6 +857,7 @@ void Form1::GuardarSWMM() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     // Written as always; the notice says what the file cannot carry.
     avisos_->Agregar(AvisosGuardarSWMM(aceptada_, regional_));
 }
@@ -663,7 +875,9 @@ void Form1::GuardarEntradaSWMM() {
     if (const auto error = EscribirEntradaSWMM(QFile::encodeName(*ruta).toStdString(), aceptada_.tormenta,
                                                nombre)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
+        return;
     }
+    sinGuardar_ = false;
 }
 
 void Form1::GuardarHecRas() {
@@ -685,6 +899,7 @@ void Form1::GuardarHecRas() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     // The block has no room for a comment: the notice says what it holds.
     avisos_->Agregar(AvisosGuardarHecRas(escrito, regional_));
 }
@@ -704,24 +919,71 @@ void Form1::GuardarResultados() {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }
+    sinGuardar_ = false;
     avisos_->Agregar(AvisosGuardarInforme(regional_));
 }
 
 void Form1::Salir() { Terminar(); }
 
-void Form1::Terminar() {
-    // Ends the program at once with all its windows; nothing is asked.
-    if (terminando_) return;
+bool Form1::Terminar() {
+    // Ends the program with all its windows; asks first only when the storm
+    // on screen has never been written anywhere.
+    if (terminando_) return true;
     terminando_ = true;
+    if (datosEnPantalla_ && sinGuardar_ && confirmarSalida &&
+        !confirmarSalida(QStringLiteral("La tormenta en pantalla no se ha guardado. "
+                                         "¿Salir sin guardarla?"))) {
+        terminando_ = false;
+        return false;
+    }
+    if (!archivoPreferencias_.isEmpty()) EscribirPreferencias(archivoPreferencias_, PreferenciasActuales());
     if (ayuda_) ayuda_->close();
     hide();
     QCoreApplication::exit(0);
     terminando_ = false;
+    return true;
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {
-    evento->accept();
-    Terminar();
+    if (Terminar()) {
+        evento->accept();
+    } else {
+        evento->ignore();
+    }
+}
+
+void Form1::Recordar(const QString& archivo) {
+    archivoPreferencias_ = archivo;
+    AplicarPreferencias(LeerPreferencias(archivo));
+}
+
+Preferencias Form1::PreferenciasActuales() const {
+    Preferencias actuales;
+    actuales.curva = tormenta_.CurvaDGC ? Curva::Dgc : Curva::Idf;
+    for (int i = 0; i < 8; ++i) actuales.campos[i] = CampoDe(kCamposGuardados[i])->text();
+    actuales.orden = ordenElegida_;
+    actuales.ultimaDeForma = ultimaDeForma_;
+    if (formaUsada_) actuales.forma = formaElegida_;
+    actuales.geometria = saveGeometry();
+    return actuales;
+}
+
+void Form1::AplicarPreferencias(const Preferencias& preferencias) {
+    // Only fills the window: the storm is computed when the user asks.
+    if (preferencias.curva) (*preferencias.curva == Curva::Dgc ? tipoFR_ : tipoMo_)->setChecked(true);
+    for (int i = 0; i < 8; ++i) {
+        if (preferencias.campos[i]) ReemplazarCampo(kCamposGuardados[i], ATexto(*preferencias.campos[i]));
+    }
+    if (preferencias.orden || preferencias.ultimaDeForma) {
+        ordenElegida_ = preferencias.orden;
+        ultimaDeForma_ = preferencias.ultimaDeForma;
+        MostrarEleccion();
+    }
+    if (preferencias.forma) {
+        formaElegida_ = *preferencias.forma;
+        formaUsada_ = true;
+    }
+    if (preferencias.geometria) restoreGeometry(*preferencias.geometria);
 }
 
 void Form1::AbrirAyuda() {
@@ -730,8 +992,7 @@ void Form1::AbrirAyuda() {
         // Beside this window, wherever the window manager put it; it keeps
         // its place when shown again.
         ayuda_ = new Ayuda(this);
-        ayuda_->move(LugarAlLado(frameGeometry(), ConMarco(ayuda_->size(), frameGeometry(), geometry()),
-                                 ZonaPantalla()));
+        ColocarCompanera(ayuda_);
     }
     ayuda_->show();
     ayuda_->raise();
@@ -744,11 +1005,17 @@ void Form1::AbrirAcerca() {
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Resize && objeto == centralWidget()) Reubicar();
     if (evento->type() == QEvent::ShortcutOverride) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QKeySequence pulsada(tecla->keyCombination());
+        const auto* campo = qobject_cast<const QLineEdit*>(objeto);
         for (const QAction* accion : accionesConAtajo_) {
-            if (accion->shortcut() == pulsada) {
+            // A field keeps Ctrl+Z while it has typing of its own to undo.
+            if (accion == deshacerNuevo_ && (!accion->isEnabled() || (campo && campo->isUndoAvailable()))) {
+                continue;
+            }
+            if (accion->shortcuts().contains(pulsada)) {
                 // Not taken by the field, so the window's shortcut runs.
                 evento->ignore();
                 return true;

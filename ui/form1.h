@@ -8,7 +8,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "dialogo_guardar.h"
 #include "distribucion.h"
 #include "grafico_grabado.h"
+#include "preferencias.h"
 #include "imagen_grafico.h"
 #include "regional_qt.h"
 #include "servicios_ventana.h"
@@ -80,9 +83,24 @@ public:
     LineaAvisos* Avisos() const { return avisos_; }
     // The shape chosen last in "Forma de la tormenta...".
     const Forma& FormaElegida() const { return formaElegida_; }
+    // The order button of the storm last run, also as restored at start;
+    // none before one or when the last came from the shape dialog.
+    const std::optional<Orden>& OrdenElegida() const { return ordenElegida_; }
+    bool UltimaDeForma() const { return ultimaDeForma_; }
+
+    // Keeps the curve, the fields, the order, the shape and the window's
+    // place in `archivo` from one start to the next: restores them now
+    // (computing nothing) and writes them when the program ends. A window
+    // never told (the tests') reads and writes nothing.
+    void Recordar(const QString& archivo);
+    // Asked when the program is to end while the storm on screen was never
+    // saved; true ends it. Qt's question box unless replaced (tests).
+    std::function<bool(const QString&)> confirmarSalida;
 
 public slots:
     void Nuevo();
+    // Puts back what the last "Nuevo" cleared, until the next storm.
+    void DeshacerNuevo();
     void GuardarSWMM();
     void GuardarEntradaSWMM();
     void GuardarHecRas();
@@ -117,7 +135,13 @@ private:
     void ElegirCurvaTipica();
     void Distribuir(Opcion opcion);
     // `lecturasForma`: the warnings of reading the shape dialog's fields.
-    void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {});
+    // `deForma`: the shape comes from the shape dialog, not an order button.
+    // The shape dialog's storms take up to kMaxIntervalosGuiones blocks, the
+    // order buttons kMaxIntervalos.
+    void DistribuirForma(const Forma& forma, Opcion opcion, const QStringList& lecturasForma = {},
+                         bool deForma = false);
+    // Shows the chosen order button in bold, or the shape's menu entry checked.
+    void MostrarEleccion();
     // Offers the storm's saves, sheet and image while the fields hold the
     // data of the storm on screen; otherwise the notice line says so.
     void ActualizarOrdenesTormenta();
@@ -125,12 +149,22 @@ private:
     // Lengthens the window when the notices need `alto` pixels.
     void HacerSitioAvisos(int alto);
     void ColocarTabla();
+    // Lays out what follows the chart for the window's size.
+    void Reubicar();
+    // The time axis's marks between its ends, for the chart's width.
+    void PonerMarcasTiempo();
+    // The accepted storm's name for the table's title; empty before one.
+    QString NombreAceptada() const;
+    void ColocarCompanera(QWidget* companera);
     // The free area of the screen this window is on.
     QRect ZonaPantalla() const;
     // Saves a drawn page or image all-or-nothing; nothing drawn (`bytes`
     // empty) or a failed save is told in one message naming the file.
     void GuardarDibujo(const QString& ruta, const std::optional<std::string>& bytes, const char* queNoSeDibujo);
-    void Terminar();
+    // False when the user chose to stay.
+    bool Terminar();
+    Preferencias PreferenciasActuales() const;
+    void AplicarPreferencias(const Preferencias& preferencias);
 
     QLineEdit* CampoDe(Campo campo) const;
     QLabel* EtiquetaDe(Etiqueta etiqueta) const;
@@ -183,7 +217,35 @@ private:
     QPointer<QWidget> ayuda_;
     QPointer<TablaBloquesVentana> tabla_;
     Forma formaElegida_{Orden::General, {}};
+    // What "Nuevo" cleared, while it can be put back.
+    struct Vaciado {
+        std::array<QString, 8> campos;
+        std::array<QString, 9> etiquetas;
+        GraficoGrabado grafico;
+        std::optional<DatosTormenta> datos;
+        QStringList avisos;
+        bool sinGuardar = false;
+    };
+    std::optional<Vaciado> antesDeNuevo_;
+    QAction* deshacerNuevo_ = nullptr;
+    QString archivoPreferencias_;
+    std::optional<Orden> ordenElegida_;
+    bool ultimaDeForma_ = false;
+    QAction* formaTormenta_ = nullptr;
+    bool formaUsada_ = false;   // a shape was chosen in the dialog or restored
+    // The storm on screen has been written by no save, sheet or image.
+    bool sinGuardar_ = false;
     bool terminando_ = false;
+    // A control that follows the chart when the window grows: moved by the
+    // given parts of the room gained across and down, or grown by all of it.
+    struct Seguidor {
+        QWidget* control;
+        QRect base;
+        double porX, porY;
+        bool crece;
+    };
+    std::vector<Seguidor> seguidores_;
+    std::vector<QLabel*> marcas_;
     bool distribuyendo_ = false;
     int extraAvisos_ = 0;   // pixels the notices added to the window's height
 };

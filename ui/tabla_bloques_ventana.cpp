@@ -64,8 +64,10 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     resize(tabla_->horizontalHeader()->length() + 40, 420);
 }
 
-void TablaBloquesVentana::Mostrar(const Tormenta& tormenta) {
+void TablaBloquesVentana::Mostrar(const Tormenta& tormenta, const QString& nombre) {
     tormenta_ = tormenta;
+    setWindowTitle(nombre.isEmpty() ? QStringLiteral("Tabla de bloques")
+                                    : QStringLiteral("Tabla de bloques: ") + nombre);
     const auto celdas = CeldasTabla(tormenta_, regional_, 2);
     // The first row of the cells is the header. The columns are sized once,
     // after the whole table is in, not at every cell.

@@ -22,8 +22,9 @@ class TablaBloquesVentana : public QWidget {
 public:
     TablaBloquesVentana(ConfiguracionRegional regional, QWidget* padre);
 
-    // Shows the blocks of this storm (none before the first accepted one).
-    void Mostrar(const Tormenta& tormenta);
+    // Shows the blocks of this storm (none before the first accepted one);
+    // the title names it ("Tabla de bloques: 5.2-IC, General, ...").
+    void Mostrar(const Tormenta& tormenta, const QString& nombre = {});
 
     QTableWidget* Tabla() const { return tabla_; }
     QPushButton* BotonCopiar() const { return copiar_; }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -21,12 +22,34 @@
 #include "arranque.h"
 #include "form1.h"
 #include "grafico_widget.h"
+#include "comando_distribucion.h"
+#include "limites.h"
+#include "preferencias.h"
+#include "tabla_bloques_ventana.h"
 
 extern char** environ;
 
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// A settings file as a day's work leaves it, which the main window restores
+// at every start: its fields, relation, order, shape and place.
+const std::string& ArchivoAjustes() {
+    static QTemporaryDir carpeta;
+    static const std::string archivo = [] {
+        const QString ruta = carpeta.filePath(QStringLiteral("pluvenco.conf"));
+        pluvenco::Preferencias ajustes;
+        ajustes.curva = pluvenco::Curva::Dgc;
+        const char* textos[8] = {"10", "60", "100", "10", "0.5", "10", "900", "0.8"};
+        for (int i = 0; i < 8; ++i) ajustes.campos[i] = QString::fromLatin1(textos[i]);
+        ajustes.orden = pluvenco::Orden::Chicago;
+        ajustes.forma = pluvenco::Forma{pluvenco::Orden::Chicago, 0.375, 12.5, 1.1};
+        pluvenco::EscribirPreferencias(ruta, ajustes);
+        return ruta.toStdString();
+    }();
+    return archivo;
+}
 
 // Seconds from starting the program until it reports its first paint.
 double SegundosHastaPrimerPintado(const char* ventana) {
@@ -38,7 +61,8 @@ double SegundosHastaPrimerPintado(const char* ventana) {
     posix_spawn_file_actions_addclose(&acciones, tubo[0]);
     char programa[] = PLUVENCO_VENTANA_MEDIDA;
     std::string argumento = ventana;
-    char* argv[] = {programa, argumento.data(), nullptr};
+    std::string ajustes = ArchivoAjustes();
+    char* argv[] = {programa, argumento.data(), ajustes.data(), nullptr};
 
     const auto inicio = Reloj::now();
     pid_t hijo = 0;
@@ -111,6 +135,48 @@ void BM_ComandoDistribucion(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_ComandoDistribucion)->Unit(benchmark::kMicrosecond);
+
+// A storm of 5000 one-minute blocks, as the shape dialog takes it: computed,
+// drawn with its labels, repainted on the chart, and put in the table of
+// blocks with its columns sized.
+void BM_TormentaLargaDibujadaYTabulada(benchmark::State& estado) {
+    pluvenco::Form1 ventana(pluvenco::ConfiguracionPorDefecto());
+    ventana.show();
+    pluvenco::TablaBloquesVentana tabla(pluvenco::ConfiguracionPorDefecto(), &ventana);
+    tabla.show();
+    if (!QTest::qWaitForWindowExposed(&ventana) || !QTest::qWaitForWindowExposed(&tabla)) {
+        estado.SkipWithError("windows not shown");
+        return;
+    }
+    auto campo = [&](const char* nombre, const char* texto) {
+        ventana.findChild<QLineEdit*>(QString::fromLatin1(nombre))->setText(QString::fromLatin1(texto));
+    };
+    ventana.findChild<QRadioButton*>("TipoFR")->setChecked(true);
+    campo("PDd", "100");
+    campo("FRd", "10");
+    campo("DTd", "5000");
+    campo("ATd", "1");
+    pluvenco::Graf* graf = ventana.Grafico();
+    pluvenco::Tormenta tormenta;
+    tormenta.CurvaDGC = true;
+    pluvenco::TormentaAceptada aceptada;
+    const pluvenco::Forma chicago{pluvenco::Orden::Chicago, pluvenco::kPicoChicago};
+    for (auto _ : estado) {
+        const auto resultado =
+            pluvenco::ComandoDistribucion(tormenta, aceptada, chicago, pluvenco::Opcion::Option1, ventana,
+                                          graf->Grafico(), pluvenco::ConfiguracionPorDefecto(),
+                                          pluvenco::kMaxIntervalosGuiones);
+        graf->repaint();
+        tabla.Mostrar(aceptada.tormenta, QStringLiteral("Chicago"));
+        tabla.repaint();
+        if (!resultado.aceptada) {
+            estado.SkipWithError("the storm was refused");
+            return;
+        }
+    }
+    if (aceptada.tormenta.NumIntervalos != 5000) estado.SkipWithError("not 5000 blocks");
+}
+BENCHMARK(BM_TormentaLargaDibujadaYTabulada)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

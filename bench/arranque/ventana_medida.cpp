@@ -1,6 +1,7 @@
 // Starts like the pluvenco program and ends as soon as its window has been
 // painted for the first time, writing "pintada" on standard output.
-//   bench_arranque_ventana form1   the real main window
+//   bench_arranque_ventana form1 [archivo]   the real main window, restoring
+//                                  the settings in `archivo` (else the user's)
 //   bench_arranque_ventana vacia   a bare QWidget of the same size, title and icon
 //   bench_arranque_ventana texto   the bare QWidget with one label, so the
 //                                  fonts are loaded as in any window with text
@@ -17,6 +18,7 @@
 
 #include "arranque.h"
 #include "form1.h"
+#include "preferencias.h"
 
 namespace {
 
@@ -56,7 +58,9 @@ int main(int argc, char* argv[]) {
         ventana->setFixedSize(591, 574 + 20);
         if (texto) new QLabel(QStringLiteral("Duración de lluvia (minutos)"), ventana.get());
     } else {
-        ventana = std::make_unique<pluvenco::Form1>(pluvenco::ConfiguracionDelSistema());
+        auto form1 = std::make_unique<pluvenco::Form1>(pluvenco::ConfiguracionDelSistema());
+        form1->Recordar(argc > 2 ? QString::fromLocal8Bit(argv[2]) : pluvenco::ArchivoPreferencias());
+        ventana = std::move(form1);
     }
     PrimerPintado vigia;
     ventana->installEventFilter(&vigia);

@@ -203,7 +203,7 @@ TEST(CliGrafico, SvgBienFormadoConRotulosYBarras) {
     EXPECT_TRUE(raizSvg);
     EXPECT_GE(azules, 1);
     for (const char* t : {"20", "15", "10", "5", "120", "90", "60", "30", "0",
-                          "Duración de lluvia (minutos)", "Lluvia (mm)", "Intensidad (mm/hr)"}) {
+                          "Duración de lluvia (minutos)", "Lluvia (mm)", "Intensidad (mm/h)"}) {
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
     }
 }

@@ -58,6 +58,7 @@
 #include "conversiones.h"
 #include "dialogo_forma.h"
 #include "formato_numero.h"
+#include "limites.h"
 #include "tabla_bloques_ventana.h"
 #include "texto_forma.h"
 #include "grafico_widget.h"
@@ -791,6 +792,8 @@ private:
         const auto campos = TextosCampos();
         ParametrosTormenta p;
         p.curva = modelo_.curvaDGC ? Curva::Dgc : Curva::Idf;
+        // The shape dialog's storms go up to pluvenco-cli's limit.
+        p.maxIntervalos = kMaxIntervalosGuiones;
         for (const auto& dc : kCampos) {
             p[dc.campo] =
                 LeerNumeroInicial(campos[static_cast<std::size_t>(dc.campo)].toStdString(), regional_);

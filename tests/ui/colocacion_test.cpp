@@ -12,6 +12,7 @@
 #include "apoyo_ventana.h"
 #include "colocacion.h"
 #include "form1.h"
+#include "grafico_widget.h"
 
 namespace pluvenco {
 namespace {
@@ -85,8 +86,17 @@ TEST(Colocacion, LaAyudaSeAbreJuntoALaVentanaPrincipal) {
     QWidget* ayuda = ventana->VentanaAyuda();
     ASSERT_NE(ayuda, nullptr);
     const QRect principal = ventana->frameGeometry();
-    EXPECT_EQ(ayuda->frameGeometry().topLeft(),
-              LugarAlLado(principal, ayuda->frameGeometry().size(), zona));
+    // Beside it where that covers nothing; else over its chart rather than
+    // its inputs: never more of these than the place beside it would cover.
+    const QRect alLado(LugarAlLado(principal, ayuda->frameGeometry().size(), zona),
+                       ayuda->frameGeometry().size());
+    const QRect entradas(principal.topLeft(),
+                         QPoint(principal.right(), ventana->Grafico()->mapToGlobal(QPoint(0, 0)).y() - 1));
+    const auto area = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+    EXPECT_LE(area(ayuda->frameGeometry() & entradas), area(alLado & entradas));
+    if (!alLado.intersects(principal)) {
+        EXPECT_EQ(ayuda->frameGeometry(), alLado);
+    }
     if (principal.width() + kSeparacionVentanas + ayuda->width() <= zona.width()) {
         EXPECT_FALSE(ayuda->frameGeometry().intersects(principal));
     }

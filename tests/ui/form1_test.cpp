@@ -47,12 +47,12 @@ TEST_F(Form1Prueba, ElDirectorioDeTrabajoEsLaCarpetaDelPrograma) {
               QDir(QCoreApplication::applicationDirPath()).canonicalPath());
 }
 
-TEST_F(Form1Prueba, VentanaDeTamanoFijoSinMaximizarYCentrada) {
+TEST_F(Form1Prueba, VentanaASuTamanoMinimoYCentrada) {
     const int altoMenu = ventana_->menuBar()->sizeHint().height();
-    EXPECT_EQ(ventana_->minimumSize(), ventana_->maximumSize());
+    EXPECT_EQ(ventana_->minimumSize(), ventana_->size());
     EXPECT_EQ(ventana_->size(), QSize(591, 574 + altoMenu));
     EXPECT_EQ(ventana_->centralWidget()->size(), QSize(591, 574));
-    EXPECT_FALSE(ventana_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(ventana_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     Mostrar();
@@ -185,15 +185,15 @@ TEST_F(Form1Prueba, TitulosDeMarcosYBotones) {
 
 TEST_F(Form1Prueba, MenusConSusAtajos) {
     const std::tuple<const char*, QString, QKeySequence> tabla[] = {
-        {"New", "Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"SWMM", "Guardar para SWMM...", QKeySequence()},
-        {"EntradaSWMM", "Guardar para SWMM (.inp)...", QKeySequence()},
-        {"HecRas", "Guardar para HEC-RAS...", QKeySequence()},
-        {"Guardar", "Guardar Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Exit", "Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"Help", "Ayuda del FR", QKeySequence(Qt::Key_F1)},
-        {"Acer", "Acerca del Programa", QKeySequence()},
-        {"ExportarPdf", "Exportar &PDF...", QKeySequence()},
+        {"New", "&Nuevo", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"SWMM", "Guardar para SW&MM...", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"EntradaSWMM", "Guardar para S&WMM (.inp)...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"HecRas", "Guardar para &HEC-RAS...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+        {"Guardar", "Guardar &Resultados...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit", "&Salir", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Help", "&Ayuda del FR", QKeySequence(Qt::Key_F1)},
+        {"Acer", "A&cerca del Programa", QKeySequence()},
+        {"ExportarPdf", "Exportar &PDF...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"Imprimir", "&Imprimir...", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
     for (const auto& [nombre, texto, atajo] : tabla) {

@@ -26,7 +26,7 @@ TEST_F(HecRasVentana, JuntoALasDeSwmmGuardaElBloqueYLaLineaDiceLoEscrito) {
     ASSERT_NE(swmm + 1, archivo.end());
     QAction* hecras = *(swmm + 1);
     EXPECT_EQ(hecras, Accion("HecRas"));
-    EXPECT_EQ(hecras->text(), "Guardar para HEC-RAS...");
+    EXPECT_EQ(hecras->text(), "Guardar para &HEC-RAS...");
     EXPECT_EQ(hecras->isEnabled(), (*swmm)->isEnabled());
 
     CorridaTipica();

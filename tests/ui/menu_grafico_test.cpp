@@ -167,7 +167,7 @@ TEST_F(MenuGraficoPrueba, SvgConTextoRealSeisBarrasYLasNueveEtiquetas) {
     ASSERT_TRUE(svg.valido);
     EXPECT_EQ(svg.barras, 6);
     for (const char* t : {"60", "20", "15", "10", "5", "120", "90", "60", "30",
-                          "Duración de lluvia (minutos)", "Lluvia (mm)", "Intensidad (mm/hr)"}) {
+                          "Duración de lluvia (minutos)", "Lluvia (mm)", "Intensidad (mm/h)"}) {
         EXPECT_TRUE(svg.textos.contains(QString::fromUtf8(t))) << t;
     }
 }

@@ -144,7 +144,7 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
          {"Hietograma de la tormenta de diseño", "Curva IDF de la Instrucción de Carreteras 5.2-IC",
           "Precipitación máxima en 24 h (P24)", "100 mm", "Factor regional (FR)", "Duración de la lluvia",
           "60 min", "Intervalo de tiempo", "10 min", "Número de bloques",
-          "Lluvia (mm)", "Intensidad (mm/hr)", "Duración de lluvia (minutos)", "Página 1 de 1"}},
+          "Lluvia (mm)", "Intensidad (mm/h)", "Duración de lluvia (minutos)", "Página 1 de 1"}},
         {"dgc_alternados", Dgc(100, 10, 60, 10, {Orden::General, 0.375}), kComa, "Alternados, pico 0,375", {}},
         {"dgc_centrada", Dgc(100, 10, 60, 10, {Orden::Centrada, {}}), kPunto, "Centrada", {}},
         {"dgc_media", Dgc(100, 10, 60, 10, {Orden::GeneralMedia, {}}), kPunto, "General Media", {}},

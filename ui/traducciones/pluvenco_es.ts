@@ -2,7 +2,10 @@
 <!DOCTYPE TS>
 <!-- Spanish for the texts of Qt's own dialogs that Qt's Spanish catalog
      leaves in English: the file-type names of the save dialog's "Tipo"
-     column. Loaded after Qt's catalog, so these take precedence. -->
+     column; and the names of the modifier keys in the menus' shortcuts as
+     a Spanish keyboard labels them ("Ctrl", "Mayús"), shorter than Qt's
+     "Control" and "Mayúsculas". Loaded after Qt's catalog, so these take
+     precedence. -->
 <TS version="2.1" language="es_ES">
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -37,6 +40,17 @@
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
     </message>
 </context>
 </TS>
