@@ -14,7 +14,7 @@ struct OpcionCampo {
     Campo campo;
 };
 constexpr OpcionCampo kCampos[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+    {"duration", Campo::duracion}, {"step", Campo::paso}, {"p24", Campo::p24}, {"fr", Campo::fr},
     {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
 };
 

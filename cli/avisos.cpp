@@ -10,16 +10,16 @@
 namespace pluvenco::cli {
 
 std::vector<Campo> CamposNecesarios(TipoCurva curva) {
-    if (curva == TipoCurva::Dgc) return {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd};
-    return {Campo::DTd, Campo::ATd, Campo::a, Campo::b, Campo::c, Campo::d};
+    if (curva == TipoCurva::Dgc) return {Campo::duracion, Campo::paso, Campo::p24, Campo::fr};
+    return {Campo::duracion, Campo::paso, Campo::a, Campo::b, Campo::c, Campo::d};
 }
 
 std::string_view NombreOpcion(Campo campo) {
     switch (campo) {
-        case Campo::DTd: return "duration";
-        case Campo::ATd: return "step";
-        case Campo::PDd: return "p24";
-        case Campo::FRd: return "fr";
+        case Campo::duracion: return "duration";
+        case Campo::paso: return "step";
+        case Campo::p24: return "p24";
+        case Campo::fr: return "fr";
         case Campo::a: return "a";
         case Campo::b: return "b";
         case Campo::c: return "c";
@@ -42,7 +42,7 @@ std::optional<std::string> AvisoMiles(std::string_view donde, std::string_view t
                                       const ConfiguracionRegional& regional) {
     // FR has no unit of its own, so only the grouping is looked at here:
     // these values are read whole or refused.
-    const auto avisos = AvisosDeLectura(Campo::FRd, texto, regional);
+    const auto avisos = AvisosDeLectura(Campo::fr, texto, regional);
     if (avisos.empty() || avisos.front().tipo != TipoAviso::Miles) return std::nullopt;
     return TextoAvisoLectura(donde, avisos.front(), regional);
 }

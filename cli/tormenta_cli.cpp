@@ -26,7 +26,7 @@ ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const Configura
         return resultado;
     }
     const auto& calculada = std::get<TormentaCalculada>(calculo);
-    const auto paso = pedido.campos.find(Campo::ATd);
+    const auto paso = pedido.campos.find(Campo::paso);
     resultado.aceptada = true;
     resultado.tormenta =
         AceptadaDe(calculada, regional, paso == pedido.campos.end() ? std::string() : paso->second);
@@ -77,7 +77,7 @@ std::string MensajeSinValor(std::string_view donde, std::string_view texto, SinV
 
 std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
     if (!EsScs(pedido.orden)) return std::nullopt;
-    const auto duracion = pedido.campos.find(Campo::DTd);
+    const auto duracion = pedido.campos.find(Campo::duracion);
     if (duracion == pedido.campos.end()) return std::nullopt;
     if (RedondearAlPar(LeerNumeroInicial(duracion->second, regional)) == kDuracionScs) return std::nullopt;
     return "las tormentas SCS (" + std::string(NombreOrden(pedido.orden)) +

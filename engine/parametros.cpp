@@ -27,10 +27,10 @@ bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden:
 
 double& ParametrosTormenta::operator[](Campo campo) {
     switch (campo) {
-        case Campo::ATd: return paso;
-        case Campo::DTd: return duracion;
-        case Campo::PDd: return p24;
-        case Campo::FRd: return fr;
+        case Campo::paso: return paso;
+        case Campo::duracion: return duracion;
+        case Campo::p24: return p24;
+        case Campo::fr: return fr;
         case Campo::a: return a;
         case Campo::b: return b;
         case Campo::c: return c;

@@ -15,10 +15,12 @@ double TopeProfundidad(double maximo) {
     return tope;
 }
 
-double ProfundidadMasHonda(const Tormenta& tormenta) {
-    double maximo = tormenta.Maximo;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
-        if (tormenta.Hietograma[k] > maximo) maximo = tormenta.Hietograma[k];
+double TopeIntensidad(double topeProfundidad, double paso) { return (topeProfundidad * 60) / paso; }
+
+double ProfundidadMasHonda(double masHondoCalculado, std::span<const double> hietograma) {
+    double maximo = masHondoCalculado;
+    for (const double bloque : hietograma) {
+        if (bloque > maximo) maximo = bloque;
     }
     return maximo;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The chart's depth top of a storm, which the saves also write.
 
-#include "tormenta.h"
+#include <span>
 
 namespace pluvenco {
 
@@ -10,9 +10,12 @@ namespace pluvenco {
 // large for whole steps of 5, the nearest double above the deepest block.
 double TopeProfundidad(double maximo);
 
-// The depth the chart's top must stand above: the deeper of the deepest block
-// computed (Maximo as the computation leaves it) and the deepest arranged
-// block, so no bar is cut off whatever the shape of the storm.
-double ProfundidadMasHonda(const Tormenta& tormenta);
+// The intensity the depth top stands for over one step, mm/h.
+double TopeIntensidad(double topeProfundidad, double paso);
+
+// The depth the chart's top must stand above: the deeper of the deepest
+// computed block and the deepest arranged block, so no bar is cut off
+// whatever the shape of the storm.
+double ProfundidadMasHonda(double masHondoCalculado, std::span<const double> hietograma);
 
 }  // namespace pluvenco

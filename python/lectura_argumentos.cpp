@@ -21,16 +21,16 @@ struct Argumento {
     Campo campo;
 };
 constexpr Argumento kArgumentos[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+    {"duration", Campo::duracion}, {"step", Campo::paso}, {"p24", Campo::p24}, {"fr", Campo::fr},
     {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d},
 };
 
 bool Necesario(Curva curva, Campo campo) {
     switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return true;
-        case Campo::PDd:
-        case Campo::FRd: return curva == Curva::Dgc;
+        case Campo::duracion:
+        case Campo::paso: return true;
+        case Campo::p24:
+        case Campo::fr: return curva == Curva::Dgc;
         default: return curva == Curva::Idf;
     }
 }
