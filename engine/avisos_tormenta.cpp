@@ -69,24 +69,25 @@ constexpr double kHolguraIntensidad = 1e-9;
 // grows somewhere; then the span from the start whose mean intensity is the
 // highest: its minutes and that intensity in mm/h.
 std::optional<Aviso> AvisoIntensidad(const TormentaCalculada& t) {
-    const std::vector<double>& b = t.calculados;
-    const std::size_t n = b.size();
+    // Counted from 1 here: the mean of blocks 1..k is their sum over k.
+    const double* const b = t.calculados.data();
+    const int n = t.Bloques();
     double suma = 0;
     bool crece = false;
-    for (std::size_t k = 0; k < n && !crece; ++k) {
-        const double media = suma / static_cast<double>(std::max<std::size_t>(k, 1));
-        crece = k > 0 && b[k] > media + kHolguraIntensidad * std::fabs(media);
-        suma += b[k];
+    for (int k = 1; k <= n && !crece; ++k) {
+        const double media = suma / std::max(k - 1, 1);
+        crece = k > 1 && b[k - 1] > media + kHolguraIntensidad * std::fabs(media);
+        suma += b[k - 1];
     }
     if (!crece) return std::nullopt;
     suma = 0;
     double mayor = 0;
     int tramo = 1;
-    for (std::size_t k = 0; k < n; ++k) {
-        suma += b[k];
-        if (const double media = suma / static_cast<double>(k + 1); k == 0 || media > mayor) {
+    for (int k = 1; k <= n; ++k) {
+        suma += b[k - 1];
+        if (const double media = suma / k; k == 1 || media > mayor) {
             mayor = media;
-            tramo = static_cast<int>(k + 1);
+            tramo = k;
         }
     }
     return Aviso{TipoAviso::IntensidadCreciente, std::nullopt, mayor * 60 / t.paso, {}, tramo * t.paso};
@@ -99,7 +100,8 @@ std::optional<Aviso> AvisoRecord(const TormentaCalculada& t) {
     const int n = static_cast<int>(t.hietograma.size());
     if (n < 1) return std::nullopt;
     // Counted from 1 here, so that acumulada[i] is the rain of blocks 1..i.
-    const auto h = [&t](int i) { return t.hietograma[static_cast<std::size_t>(i - 1)]; };
+    const double* const bloques = t.hietograma.data();
+    const auto h = [bloques](int i) { return bloques[i - 1]; };
     // One block on its own first: once none passes, the sums stay finite.
     int donde = 1;
     for (int i = 2; i <= n; ++i) {

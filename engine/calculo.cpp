@@ -151,14 +151,15 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
         return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * paso);
     };
     r.calculados.resize(static_cast<std::size_t>(n));
+    double* const calculados = r.calculados.data();
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
         const double actual = acumulada(k);
-        double& bloque = r.calculados[static_cast<std::size_t>(k - 1)];
-        bloque = actual - anterior;
+        const double bloque = actual - anterior;
         if (!std::isfinite(actual) || !(std::fabs(bloque) <= kProfundidadMaximaBloque)) {
             return Rechazar(mensajes::kCurvaNoEvaluable);
         }
+        calculados[k - 1] = bloque;
         anterior = actual;
     }
     if (HayBloqueNegativo(r.calculados)) return Rechazar(mensajes::kLluviaNegativa);
@@ -168,7 +169,8 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     r.pasoPedido = pasoPedido;
     r.pasoAcortado = acortado;
     // The deepest block, so the chart's top never cuts a bar off.
-    r.bloqueMasHondo = *std::max_element(r.calculados.begin(), r.calculados.end());
+    r.bloqueMasHondo = calculados[0];
+    for (int k = 1; k < n; ++k) r.bloqueMasHondo = std::max(r.bloqueMasHondo, calculados[k]);
     return r;
 }
 
