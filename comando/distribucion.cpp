@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 #include <variant>
@@ -18,9 +20,12 @@ namespace {
 void TomarLeidos(TormentaVentana& tormenta, const ParametrosTormenta& p) {
     tormenta.HayError = false;
     tormenta.DeltaT = p.paso;
-    // A duration no storm can have (the core refuses it) leaves the last one.
+    // The window's duration holds 16 bits, as it always did: a duration past
+    // them (the core refuses it) leaves the last one.
     const double duracion = RedondearAlPar(p.duracion);
-    if (duracion >= -32768 && duracion <= 32767) tormenta.Duracion = static_cast<int>(duracion);
+    if (duracion >= std::numeric_limits<std::int16_t>::min() && duracion <= std::numeric_limits<std::int16_t>::max()) {
+        tormenta.Duracion = static_cast<int>(duracion);
+    }
     tormenta.P24 = p.p24;
     tormenta.FR = p.fr;
 }
