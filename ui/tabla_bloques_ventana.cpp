@@ -64,7 +64,7 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     resize(tabla_->horizontalHeader()->length() + 40, 420);
 }
 
-void TablaBloquesVentana::Mostrar(const Tormenta& tormenta) {
+void TablaBloquesVentana::Mostrar(const TormentaCalculada& tormenta) {
     tormenta_ = tormenta;
     const auto celdas = CeldasTabla(tormenta_, regional_, 2);
     // The first row of the cells is the header. The columns are sized once,
@@ -86,7 +86,7 @@ void TablaBloquesVentana::Mostrar(const Tormenta& tormenta) {
 }
 
 void TablaBloquesVentana::Copiar() {
-    if (tormenta_.NumIntervalos <= 0) return;
+    if (tormenta_.Bloques() <= 0) return;
     auto* datos = new QMimeData;
     datos->setText(DeTexto(TablaTexto(tormenta_, regional_)));
     datos->setHtml(DeTexto(TablaHtml(tormenta_, regional_)));

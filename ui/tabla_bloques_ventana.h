@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "configuracion_regional.h"
-#include "tormenta.h"
+#include "calculo.h"
 
 class QAction;
 class QPushButton;
@@ -23,7 +23,7 @@ public:
     TablaBloquesVentana(ConfiguracionRegional regional, QWidget* padre);
 
     // Shows the blocks of this storm (none before the first accepted one).
-    void Mostrar(const Tormenta& tormenta);
+    void Mostrar(const TormentaCalculada& tormenta);
 
     QTableWidget* Tabla() const { return tabla_; }
     QPushButton* BotonCopiar() const { return copiar_; }
@@ -34,7 +34,7 @@ public slots:
 
 private:
     ConfiguracionRegional regional_;
-    Tormenta tormenta_;
+    TormentaCalculada tormenta_;
     QTableWidget* tabla_ = nullptr;
     QPushButton* copiar_ = nullptr;
     QAction* accionCopiar_ = nullptr;
