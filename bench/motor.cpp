@@ -33,7 +33,7 @@ public:
 
 VentanaMinima Tormenta150() {
     VentanaMinima v;
-    v.campos = {{Campo::DTd, "750"}, {Campo::ATd, "5"}, {Campo::PDd, "100"}, {Campo::FRd, "10"},
+    v.campos = {{Campo::duracion, "750"}, {Campo::paso, "5"}, {Campo::p24, "100"}, {Campo::fr, "10"},
                 {Campo::a, "1"},     {Campo::b, "10"},  {Campo::c, "1000"},  {Campo::d, "0.8"}};
     return v;
 }
@@ -43,7 +43,7 @@ void BM_CalculoYOrden(benchmark::State& state) {
     const ConfiguracionRegional regional;
     for (auto _ : state) {
         VentanaMinima v = Tormenta150();
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = dgc;
         benchmark::DoNotOptimize(Distribuir(t, Orden::General, Opcion::Option1, v, regional));
         benchmark::DoNotOptimize(t.Hietograma);
@@ -56,7 +56,7 @@ void BM_ComandoCompleto(benchmark::State& state) {
     const ConfiguracionRegional regional;
     for (auto _ : state) {
         VentanaMinima v = Tormenta150();
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = true;
         TormentaAceptada aceptada;
         GraficoGrabado grafico;

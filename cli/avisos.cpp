@@ -23,7 +23,7 @@ std::optional<std::string> AvisoMiles(std::string_view donde, std::string_view t
                                       const ConfiguracionRegional& regional) {
     // FR has no unit of its own, so only the grouping is looked at here:
     // these values are read whole or refused.
-    const auto avisos = AvisosDeLectura(Campo::FRd, texto, regional);
+    const auto avisos = AvisosDeLectura(Campo::fr, texto, regional);
     if (avisos.empty() || avisos.front().tipo != TipoAviso::Miles) return std::nullopt;
     return TextoAvisoLectura(donde, avisos.front(), regional);
 }

@@ -13,18 +13,18 @@ namespace {
 // Each column by its English name first, then by the Spanish names a
 // spreadsheet's header may carry (compared without case or accents).
 constexpr DefinicionColumna kColumnas[] = {
-    {"curve", Columna::Curva, Campo::ATd},    {"order", Columna::Orden, Campo::ATd},
-    {"duration", Columna::Campo, Campo::DTd}, {"step", Columna::Campo, Campo::ATd},
-    {"p24", Columna::Campo, Campo::PDd},      {"fr", Columna::Campo, Campo::FRd},
+    {"curve", Columna::Curva, Campo::paso},    {"order", Columna::Orden, Campo::paso},
+    {"duration", Columna::Campo, Campo::duracion}, {"step", Columna::Campo, Campo::paso},
+    {"p24", Columna::Campo, Campo::p24},      {"fr", Columna::Campo, Campo::fr},
     {"a", Columna::Campo, Campo::a},          {"b", Columna::Campo, Campo::b},
     {"c", Columna::Campo, Campo::c},          {"d", Columna::Campo, Campo::d},
-    {"name", Columna::Nombre, Campo::ATd},    {"peak", Columna::Pico, Campo::ATd},
-    {"curva", Columna::Curva, Campo::ATd},    {"orden", Columna::Orden, Campo::ATd},
-    {"duracion", Columna::Campo, Campo::DTd}, {"paso", Columna::Campo, Campo::ATd},
-    {"intervalo", Columna::Campo, Campo::ATd}, {"nombre", Columna::Nombre, Campo::ATd},
-    {"pico", Columna::Pico, Campo::ATd},
-    {"area", Columna::Superficie, Campo::ATd}, {"superficie", Columna::Superficie, Campo::ATd},
-    {"factor", Columna::Factor, Campo::ATd},
+    {"name", Columna::Nombre, Campo::paso},    {"peak", Columna::Pico, Campo::paso},
+    {"curva", Columna::Curva, Campo::paso},    {"orden", Columna::Orden, Campo::paso},
+    {"duracion", Columna::Campo, Campo::duracion}, {"paso", Columna::Campo, Campo::paso},
+    {"intervalo", Columna::Campo, Campo::paso}, {"nombre", Columna::Nombre, Campo::paso},
+    {"pico", Columna::Pico, Campo::paso},
+    {"area", Columna::Superficie, Campo::paso}, {"superficie", Columna::Superficie, Campo::paso},
+    {"factor", Columna::Factor, Campo::paso},
 };
 
 }  // namespace
@@ -114,8 +114,8 @@ std::optional<double> MinutosPorUnidad(Campo campo, std::string_view unidad) {
     }
     if (u.empty() || u == "-") return 1.0;
     switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd:
+        case Campo::duracion:
+        case Campo::paso:
             for (const char* m : {"min", "mins", "minuto", "minutos", "minute", "minutes"}) {
                 if (u == m) return 1.0;
             }
@@ -123,7 +123,7 @@ std::optional<double> MinutosPorUnidad(Campo campo, std::string_view unidad) {
                 if (u == h) return 60.0;
             }
             return std::nullopt;
-        case Campo::PDd: return u == "mm" ? std::optional<double>(1.0) : std::nullopt;
+        case Campo::p24: return u == "mm" ? std::optional<double>(1.0) : std::nullopt;
         default: return std::nullopt;
     }
 }
@@ -168,8 +168,8 @@ std::optional<std::string> ProblemaDeUnidad(const DefinicionColumna& d, const st
     switch (d.columna) {
         case Columna::Campo:
             escala = MinutosPorUnidad(d.campo, unidad);
-            admitidas = d.campo == Campo::DTd || d.campo == Campo::ATd ? "min o h"
-                        : d.campo == Campo::PDd                       ? "mm"
+            admitidas = d.campo == Campo::duracion || d.campo == Campo::paso ? "min o h"
+                        : d.campo == Campo::p24                       ? "mm"
                                                                       : "ninguna";
             break;
         case Columna::Superficie: {

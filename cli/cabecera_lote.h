@@ -98,7 +98,7 @@ std::variant<Columnas, ErrorLote> LeerCabecera(std::vector<std::string> cabecera
 // English or Spanish name).
 std::optional<ErrorLote> EnlazarPlantilla(const std::vector<PiezaPlantilla>& piezas, Cabecera& cabecera);
 
-bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::ATd);
+bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::paso);
 bool ConNombre(const Columnas& columnas);
 
 // A parameter the curve needs that neither a column nor an option gives.

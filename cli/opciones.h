@@ -49,7 +49,7 @@ struct Opcion {
 
     // Where the option goes in Argumentos: one of these, by `tipo`.
     bool Argumentos::*interruptor = nullptr;
-    Campo campo = Campo::ATd;
+    Campo campo = Campo::paso;
     pluvenco::Salida salida = pluvenco::Salida::Informe;
     std::optional<std::string> Argumentos::*texto = nullptr;
 };

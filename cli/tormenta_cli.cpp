@@ -27,7 +27,7 @@ ResultadoTormenta CalcularTormenta(const PedidoTormenta& pedido, const Configura
         return resultado;
     }
     const auto& calculada = std::get<TormentaCalculada>(calculo);
-    const auto paso = pedido.campos.find(Campo::ATd);
+    const auto paso = pedido.campos.find(Campo::paso);
     resultado.aceptada = true;
     resultado.tormenta =
         AceptadaDe(calculada, regional, paso == pedido.campos.end() ? std::string() : paso->second);
@@ -77,7 +77,7 @@ std::string MensajeSinValor(std::string_view donde, std::string_view texto, SinV
 }
 
 std::optional<std::string> ProblemaScs(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
-    const auto duracion = pedido.campos.find(Campo::DTd);
+    const auto duracion = pedido.campos.find(Campo::duracion);
     if (duracion == pedido.campos.end()) return std::nullopt;
     if (DuracionAdmitida(pedido.orden, LeerNumeroInicial(duracion->second, regional))) return std::nullopt;
     return TextoScsNo24Horas(pedido.orden, "la duración", duracion->second);

@@ -17,14 +17,14 @@ std::vector<Campo> CamposDeCurva(bool curvaDGC) {
     return CamposNecesarios(curvaDGC ? Curva::Dgc : Curva::Idf);
 }
 
-ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
+ResultadoComando ComandoDistribucion(TormentaVentana& tormenta, TormentaAceptada& aceptada, Orden orden, Opcion pulsada,
                          ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos) {
     return ComandoDistribucion(tormenta, aceptada, Forma{orden, std::nullopt}, pulsada, ventana,
                                grafico, regional, maxIntervalos);
 }
 
-ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
+ResultadoComando ComandoDistribucion(TormentaVentana& tormenta, TormentaAceptada& aceptada, const Forma& forma,
                                      Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                                      const ConfiguracionRegional& regional, int maxIntervalos) {
     ResultadoComando resultado;
@@ -34,15 +34,14 @@ ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& acept
             resultado.avisos.push_back(std::move(aviso));
         }
     }
-    std::vector<Aviso> avisosTormenta;
-    if (!DistribuirTormenta(tormenta, forma, pulsada, ventana, regional, maxIntervalos, avisosTormenta)) {
-        return resultado;
-    }
+    std::optional<TormentaCalculada> calculada =
+        DistribuirTormenta(tormenta, forma, pulsada, ventana, regional, maxIntervalos);
+    if (!calculada) return resultado;
     DibujarHietograma(tormenta, ventana, grafico, regional);
+    for (const Aviso& aviso : calculada->avisos) resultado.avisos.push_back(aviso);
     // The saves write this storm, with the texts a..d and the step as this
     // computation left them.
-    aceptada = {tormenta, LeerTextosParametros(ventana), forma, ventana.LeerCampo(Campo::ATd)};
-    for (Aviso& aviso : avisosTormenta) resultado.avisos.push_back(std::move(aviso));
+    aceptada = {std::move(*calculada), LeerTextosParametros(ventana), ventana.LeerCampo(Campo::paso)};
     resultado.aceptada = true;
     return resultado;
 }

@@ -11,6 +11,7 @@
 #include "servicios_ventana.h"
 #include "superficie_dibujo.h"
 #include "tormenta.h"
+#include "tormenta_ventana.h"
 
 namespace pluvenco {
 
@@ -32,12 +33,12 @@ std::vector<Campo> CamposDeCurva(bool curvaDGC);
 // chart is redrawn and `aceptada` becomes a copy of the new storm with the
 // rewritten parameter texts; when it is rejected nothing but the fields
 // a..d, HayError and the four read values changes.
-ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, Orden orden,
+ResultadoComando ComandoDistribucion(TormentaVentana& tormenta, TormentaAceptada& aceptada, Orden orden,
                          Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 
 // The same command for any shape of the storm, the window's orders included.
-ResultadoComando ComandoDistribucion(Tormenta& tormenta, TormentaAceptada& aceptada, const Forma& forma,
+ResultadoComando ComandoDistribucion(TormentaVentana& tormenta, TormentaAceptada& aceptada, const Forma& forma,
                          Opcion pulsada, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                          const ConfiguracionRegional& regional, int maxIntervalos = kMaxIntervalos);
 

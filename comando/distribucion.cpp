@@ -1,7 +1,10 @@
 #include "distribucion.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,13 +17,14 @@ namespace {
 
 // The window's record takes the four values it read at once, as the fields
 // were read, whatever the core answers.
-void TomarLeidos(Tormenta& tormenta, const ParametrosTormenta& p) {
-    tormenta.HayError = 0;
+void TomarLeidos(TormentaVentana& tormenta, const ParametrosTormenta& p) {
+    tormenta.HayError = false;
     tormenta.DeltaT = p.paso;
+    // The window's duration holds 16 bits, as it always did: a duration past
+    // them (the core refuses it) leaves the last one.
     const double duracion = RedondearAlPar(p.duracion);
-    if (duracion >= std::numeric_limits<std::int16_t>::min() &&
-        duracion <= std::numeric_limits<std::int16_t>::max()) {
-        tormenta.Duracion = static_cast<std::int16_t>(duracion);
+    if (duracion >= std::numeric_limits<std::int16_t>::min() && duracion <= std::numeric_limits<std::int16_t>::max()) {
+        tormenta.Duracion = static_cast<int>(duracion);
     }
     tormenta.P24 = p.p24;
     tormenta.FR = p.fr;
@@ -34,31 +38,32 @@ void ReescribirParametros(ServiciosVentana& ventana, const ParametrosTormenta& p
     }
 }
 
+// The first blocks of `destino` become `bloques`; any past them keep what
+// they held.
+void Copiar(const std::vector<double>& bloques, std::vector<double>& destino) {
+    if (destino.size() < bloques.size()) destino.resize(bloques.size(), 0.0);
+    std::copy(bloques.begin(), bloques.end(), destino.begin());
+}
+
 // Runs the core and, when it accepts, copies its storm into the window's
-// record: blocks 1..n, the count, the step and the deepest block. Entries
-// past n keep what they held.
-bool Aplicar(const ResultadoCalculo& resultado, Tormenta& tormenta, ServiciosVentana& ventana,
+// record: the blocks, the count, the step and the deepest block.
+bool Aplicar(const ResultadoCalculo& resultado, TormentaVentana& tormenta, ServiciosVentana& ventana,
              const ConfiguracionRegional& regional, bool conHietograma) {
     if (const auto* rechazo = std::get_if<Rechazo>(&resultado)) {
         ventana.MostrarMensaje(rechazo->mensaje);
-        tormenta.HayError = 1;
+        tormenta.HayError = true;
         return false;
     }
-    const Tormenta& nueva = std::get<TormentaCalculada>(resultado).tormenta;
-    const int n = nueva.NumIntervalos;
-    tormenta.Cociente = nueva.Cociente;
-    tormenta.NumIntervalos = nueva.NumIntervalos;
-    if (nueva.Cociente < nueva.NumIntervalos) {
-        tormenta.DeltaT = nueva.DeltaT;
-        ventana.ReemplazarCampo(Campo::ATd, FormatoGeneral(nueva.DeltaT, regional));
+    const TormentaCalculada& nueva = std::get<TormentaCalculada>(resultado);
+    tormenta.Cociente = nueva.duracion / nueva.pasoPedido;
+    tormenta.NumIntervalos = nueva.Bloques();
+    if (nueva.pasoAcortado) {
+        tormenta.DeltaT = nueva.paso;
+        ventana.ReemplazarCampo(Campo::paso, FormatoGeneral(nueva.paso, regional));
     }
-    tormenta.Incremento.AsegurarCapacidad(n);
-    for (int k = 1; k <= n; ++k) tormenta.Incremento[k] = nueva.Incremento[k];
-    if (conHietograma) {
-        tormenta.Hietograma.AsegurarCapacidad(n);
-        for (int k = 1; k <= n; ++k) tormenta.Hietograma[k] = nueva.Hietograma[k];
-    }
-    tormenta.Maximo = nueva.Maximo;
+    Copiar(nueva.calculados, tormenta.Incremento);
+    if (conHietograma) Copiar(nueva.hietograma, tormenta.Hietograma);
+    tormenta.Maximo = nueva.bloqueMasHondo;
     return true;
 }
 
@@ -74,7 +79,7 @@ ParametrosTormenta ParametrosDeVentana(const ServiciosVentana& ventana, bool cur
                                        int maxIntervalos) {
     ParametrosTormenta p;
     p.curva = curvaDGC ? Curva::Dgc : Curva::Idf;
-    for (Campo campo : {Campo::ATd, Campo::DTd, Campo::PDd, Campo::FRd, Campo::a, Campo::b,
+    for (Campo campo : {Campo::paso, Campo::duracion, Campo::p24, Campo::fr, Campo::a, Campo::b,
                         Campo::c, Campo::d}) {
         p[campo] = LeerNumeroInicial(ventana.LeerCampo(campo), regional);
     }
@@ -83,7 +88,7 @@ ParametrosTormenta ParametrosDeVentana(const ServiciosVentana& ventana, bool cur
     return p;
 }
 
-Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
+Relacion RelacionDe(const TormentaVentana& tormenta, const ServiciosVentana& ventana,
                     const ConfiguracionRegional& regional) {
     Relacion r;
     r.dgc = tormenta.CurvaDGC;
@@ -101,7 +106,7 @@ Relacion RelacionDe(const Tormenta& tormenta, const ServiciosVentana& ventana,
     return r;
 }
 
-bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
+bool CalcularIncrementos(TormentaVentana& tormenta, ServiciosVentana& ventana,
                          const ConfiguracionRegional& regional, int maxIntervalos) {
     const ParametrosTormenta p = ParametrosDeVentana(ventana, tormenta.CurvaDGC, Forma{}, regional, maxIntervalos);
     TomarLeidos(tormenta, p);
@@ -109,7 +114,7 @@ bool CalcularIncrementos(Tormenta& tormenta, ServiciosVentana& ventana,
     return Aplicar(CalcularBloques(p), tormenta, ventana, regional, false);
 }
 
-bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,
+bool Distribuir(TormentaVentana& tormenta, Orden orden, Opcion pulsada, ServiciosVentana& ventana,
                 const ConfiguracionRegional& regional, int maxIntervalos) {
     return Distribuir(tormenta, Forma{orden, std::nullopt}, pulsada, ventana, regional, maxIntervalos);
 }
@@ -117,51 +122,48 @@ bool Distribuir(Tormenta& tormenta, Orden orden, Opcion pulsada, ServiciosVentan
 namespace {
 
 // Reads the fields, runs `nucleo` on them and applies its answer; a refusal
-// releases the pressed button.
-bool DistribuirCon(ResultadoCalculo (*nucleo)(const ParametrosTormenta&), Tormenta& tormenta,
-                   const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
-                   const ConfiguracionRegional& regional, int maxIntervalos,
-                   std::vector<Aviso>* avisos) {
+// releases the pressed button. The core's storm when accepted.
+std::optional<TormentaCalculada> DistribuirCon(ResultadoCalculo (*nucleo)(const ParametrosTormenta&),
+                                               TormentaVentana& tormenta, const Forma& forma,
+                                               Opcion pulsada, ServiciosVentana& ventana,
+                                               const ConfiguracionRegional& regional, int maxIntervalos) {
     const ParametrosTormenta p = ParametrosDeVentana(ventana, tormenta.CurvaDGC, forma, regional, maxIntervalos);
     TomarLeidos(tormenta, p);
     ReescribirParametros(ventana, p, regional);
-    const ResultadoCalculo resultado = nucleo(p);
+    ResultadoCalculo resultado = nucleo(p);
     if (!Aplicar(resultado, tormenta, ventana, regional, true)) {
         ventana.LiberarOpcion(pulsada);
-        return false;
+        return std::nullopt;
     }
-    if (avisos) {
-        // The whole storm's Maximo is already the chart's top; the chart is
-        // drawn from the deepest block, computed or arranged, as Distribuir
-        // leaves it.
-        const TormentaCalculada& calculada = std::get<TormentaCalculada>(resultado);
-        tormenta.Maximo = calculada.profundidadMasHonda;
-        for (const Aviso& aviso : calculada.avisos) avisos->push_back(aviso);
-    }
-    return true;
+    return std::move(std::get<TormentaCalculada>(resultado));
 }
 
 }  // namespace
 
-bool Distribuir(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
+bool Distribuir(TormentaVentana& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
                 const ConfiguracionRegional& regional, int maxIntervalos) {
-    return DistribuirCon(pluvenco::Distribuir, tormenta, forma, pulsada, ventana, regional, maxIntervalos,
-                         nullptr);
+    return DistribuirCon(pluvenco::Distribuir, tormenta, forma, pulsada, ventana, regional, maxIntervalos)
+        .has_value();
 }
 
-bool DistribuirTormenta(Tormenta& tormenta, const Forma& forma, Opcion pulsada, ServiciosVentana& ventana,
-                        const ConfiguracionRegional& regional, int maxIntervalos,
-                        std::vector<Aviso>& avisos) {
-    return DistribuirCon(CalcularTormenta, tormenta, forma, pulsada, ventana, regional, maxIntervalos,
-                         &avisos);
+std::optional<TormentaCalculada> DistribuirTormenta(TormentaVentana& tormenta, const Forma& forma,
+                                                    Opcion pulsada, ServiciosVentana& ventana,
+                                                    const ConfiguracionRegional& regional,
+                                                    int maxIntervalos) {
+    return DistribuirCon(CalcularTormenta, tormenta, forma, pulsada, ventana, regional, maxIntervalos);
 }
 
-void DibujarHietograma(Tormenta& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
+void DibujarHietograma(TormentaVentana& tormenta, ServiciosVentana& ventana, SuperficieDibujo& grafico,
                        const ConfiguracionRegional& regional) {
-    tormenta.Maximo = TopeProfundidad(ProfundidadMasHonda(tormenta));
-    const EtiquetasGrafico etiquetas = DibujarHietograma(std::as_const(tormenta), grafico, regional);
-    for (const Etiqueta e : {Etiqueta::xx, Etiqueta::yy, Etiqueta::yint, Etiqueta::y1, Etiqueta::y3,
-                             Etiqueta::y2, Etiqueta::y1i, Etiqueta::y2i, Etiqueta::y3i}) {
+    const auto n = static_cast<std::size_t>(
+        std::clamp<int>(tormenta.NumIntervalos, 0, static_cast<int>(tormenta.Hietograma.size())));
+    const std::span<const double> bloques(tormenta.Hietograma.data(), n);
+    tormenta.Maximo = TopeProfundidad(ProfundidadMasHonda(tormenta.Maximo, bloques));
+    const EtiquetasGrafico etiquetas =
+        DibujarHietograma(DatosGrafico{bloques, tormenta.DeltaT, tormenta.Duracion, tormenta.Maximo}, grafico,
+                          regional);
+    for (const Etiqueta e : {Etiqueta::duracion, Etiqueta::topeProfundidad, Etiqueta::topeIntensidad, Etiqueta::cuartoProfundidad, Etiqueta::tresCuartosProfundidad,
+                             Etiqueta::mitadProfundidad, Etiqueta::cuartoIntensidad, Etiqueta::mitadIntensidad, Etiqueta::tresCuartosIntensidad}) {
         ventana.PonerEtiqueta(e, etiquetas.at(e));
     }
     for (Opcion opcion : {Opcion::Option1, Opcion::Option2, Opcion::Option3}) ventana.LiberarOpcion(opcion);

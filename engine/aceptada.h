@@ -8,7 +8,6 @@
 #include "calculo.h"
 #include "configuracion_regional.h"
 #include "parametros.h"
-#include "tormenta.h"
 
 namespace pluvenco {
 
@@ -19,9 +18,8 @@ struct TextosParametros {
 
 // Before any distribution: the empty storm.
 struct TormentaAceptada {
-    Tormenta tormenta;
+    TormentaCalculada tormenta;
     TextosParametros textos;
-    Forma forma;
     std::string textoPaso;   // what the step field shows afterwards
     // The numbers it was computed from, where a front end keeps them with
     // the storm (the JSON's "inputs").
@@ -31,7 +29,7 @@ struct TormentaAceptada {
 // The accepted storm of a computed one, with a..d and the step written in the
 // general number format; `textoPaso` is the step as typed when it was not
 // shortened (a field keeps its text), else the shortened step.
-TormentaAceptada AceptadaDe(const TormentaCalculada& calculada, const ConfiguracionRegional& regional,
+TormentaAceptada AceptadaDe(TormentaCalculada calculada, const ConfiguracionRegional& regional,
                             const std::string& textoPaso);
 
 }  // namespace pluvenco

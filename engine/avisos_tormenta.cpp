@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
+#include "calculo.h"
 #include "conversiones.h"
 #include "topes.h"
 #include "tormentas_scs.h"
@@ -14,9 +17,9 @@ namespace {
 bool EsSuUnidad(Campo campo, std::string_view resto) {
     const std::string r = Minusculas(resto);
     switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return r == "min" || r == "min.";
-        case Campo::PDd: return r == "mm" || r == "mm.";
+        case Campo::duracion:
+        case Campo::paso: return r == "min" || r == "min.";
+        case Campo::p24: return r == "mm" || r == "mm.";
         default: return false;
     }
 }
@@ -66,48 +69,52 @@ constexpr double kHolguraIntensidad = 1e-9;
 // The mean intensity from the start, block k over the blocks before it,
 // grows somewhere; then the span from the start whose mean intensity is the
 // highest: its minutes and that intensity in mm/h.
-std::optional<Aviso> AvisoIntensidad(const Tormenta& t) {
-    const Bloques& b = t.Incremento;
+std::optional<Aviso> AvisoIntensidad(const TormentaCalculada& t) {
+    // Counted from 1 here: the mean of blocks 1..k is their sum over k.
+    const double* const b = t.calculados.data();
+    const int n = t.Bloques();
     double suma = 0;
     bool crece = false;
-    for (int k = 1; k <= t.NumIntervalos && !crece; ++k) {
+    for (int k = 1; k <= n && !crece; ++k) {
         const double media = suma / std::max(k - 1, 1);
-        crece = k > 1 && b[k] > media + kHolguraIntensidad * std::fabs(media);
-        suma += b[k];
+        crece = k > 1 && b[k - 1] > media + kHolguraIntensidad * std::fabs(media);
+        suma += b[k - 1];
     }
     if (!crece) return std::nullopt;
     suma = 0;
     double mayor = 0;
     int tramo = 1;
-    for (int k = 1; k <= t.NumIntervalos; ++k) {
-        suma += b[k];
+    for (int k = 1; k <= n; ++k) {
+        suma += b[k - 1];
         if (const double media = suma / k; k == 1 || media > mayor) {
             mayor = media;
             tramo = k;
         }
     }
-    return Aviso{TipoAviso::IntensidadCreciente, std::nullopt, mayor * 60 / t.DeltaT, {}, tramo * t.DeltaT};
+    return Aviso{TipoAviso::IntensidadCreciente, std::nullopt, mayor * 60 / t.paso, {}, tramo * t.paso};
 }
 
 // The deepest run of k consecutive blocks (k steps) against the envelope of
 // the world's records over k steps, from one block up; the first span that
 // passes it. A span whose envelope is above the storm's whole rain cannot.
-std::optional<Aviso> AvisoRecord(const Tormenta& t) {
-    const Bloques& h = t.Hietograma;
-    const int n = t.NumIntervalos;
+std::optional<Aviso> AvisoRecord(const TormentaCalculada& t) {
+    const int n = static_cast<int>(t.hietograma.size());
     if (n < 1) return std::nullopt;
+    // Counted from 1 here, so that acumulada[i] is the rain of blocks 1..i.
+    const double* const bloques = t.hietograma.data();
+    const auto h = [bloques](int i) { return bloques[i - 1]; };
     // One block on its own first: once none passes, the sums stay finite.
     int donde = 1;
     for (int i = 2; i <= n; ++i) {
-        if (h[i] > h[donde]) donde = i;
+        if (h(i) > h(donde)) donde = i;
     }
-    if (h[donde] > LluviaRecordMundial(t.DeltaT)) {
-        return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, h[donde], {}, t.DeltaT};
+    if (h(donde) > LluviaRecordMundial(t.paso)) {
+        return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, h(donde), {}, t.paso};
     }
     std::vector<double> acumulada(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int i = 1; i <= n; ++i) acumulada[i] = acumulada[i - 1] + h[i];
+    for (int i = 1; i <= n; ++i) acumulada[i] = acumulada[i - 1] + h(i);
     for (int k = 2; k <= n; ++k) {
-        const double tope = LluviaRecordMundial(k * t.DeltaT);
+        const double tope = LluviaRecordMundial(k * t.paso);
         if (!(acumulada[n] > tope)) break;
         int fin = k;
         for (int i = k + 1; i <= n; ++i) {
@@ -115,8 +122,8 @@ std::optional<Aviso> AvisoRecord(const Tormenta& t) {
         }
         // The run added afresh, so the warning states its own blocks' sum.
         double lluvia = 0;
-        for (int i = fin - k + 1; i <= fin; ++i) lluvia += h[i];
-        if (lluvia > tope) return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, lluvia, {}, k * t.DeltaT};
+        for (int i = fin - k + 1; i <= fin; ++i) lluvia += h(i);
+        if (lluvia > tope) return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, lluvia, {}, k * t.paso};
     }
     return std::nullopt;
 }
@@ -127,23 +134,24 @@ double LluviaRecordMundial(double minutos) {
     return kRecordMundialMm * std::pow(minutos / 60, kRecordMundialExponente);
 }
 
-std::vector<Aviso> AvisosDeTormenta(const Tormenta& t, const Forma& forma) {
+std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& t) {
     std::vector<Aviso> avisos;
-    if (t.Cociente < t.NumIntervalos) {
-        avisos.push_back({TipoAviso::PasoAcortado, Campo::ATd, t.DeltaT, {}});
+    if (t.pasoAcortado) {
+        avisos.push_back({TipoAviso::PasoAcortado, Campo::paso, t.paso, {}});
     }
-    if (std::trunc(t.DeltaT) != t.DeltaT) {
-        avisos.push_back({TipoAviso::PasoNoEntero, Campo::ATd, t.DeltaT, {}});
+    if (std::trunc(t.paso) != t.paso) {
+        avisos.push_back({TipoAviso::PasoNoEntero, Campo::paso, t.paso, {}});
     }
     // One warning of a growing intensity: 5.2-IC's FR below 1 names its cause.
     // An SCS storm's blocks follow its type's curve, not the relation.
-    if (t.CurvaDGC && t.FR > 0 && t.FR < 1) {
-        avisos.push_back({TipoAviso::FactorMenorQueUno, Campo::FRd, t.FR, {}});
-    } else if (!EsScs(forma.orden)) {
+    const Relacion& r = t.relacion;
+    if (r.dgc && r.FR > 0 && r.FR < 1) {
+        avisos.push_back({TipoAviso::FactorMenorQueUno, Campo::fr, r.FR, {}});
+    } else if (!EsScs(t.forma.orden)) {
         if (auto aviso = AvisoIntensidad(t)) avisos.push_back(std::move(*aviso));
     }
     if (auto aviso = AvisoRecord(t)) avisos.push_back(std::move(*aviso));
-    if (LluviaTotal(t) == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});
+    if (LluviaTotal(t.hietograma) == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});
     return avisos;
 }
 

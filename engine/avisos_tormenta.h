@@ -11,9 +11,10 @@
 
 #include "configuracion_regional.h"
 #include "parametros.h"
-#include "tormenta.h"
 
 namespace pluvenco {
+
+struct TormentaCalculada;
 
 enum class TipoAviso {
     PasoAcortado,        // the step did not divide the duration and was shortened
@@ -50,8 +51,8 @@ std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
 // whole number of minutes, no rain at all, a relation whose intensity grows
 // with the duration (0 < FR < 1 with the 5.2-IC relation has its own words),
 // and more rain over some span than the envelope of the world's records. The
-// shape tells an SCS storm, whose computed blocks are not the relation's.
-std::vector<Aviso> AvisosDeTormenta(const Tormenta& tormenta, const Forma& forma = {});
+// storm's shape tells an SCS storm, whose computed blocks are not the relation's.
+std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& tormenta);
 
 // The envelope of the world's record rainfalls: about 422 mm times the span
 // in hours to the power 0.475. No real storm rains more over any span.

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -19,8 +19,8 @@
 namespace pluvenco {
 namespace {
 
-// The six checks in their fixed order; the duration is compared at its full
-// value, so one too large for the 16-bit field is refused like any other.
+// The six checks in their fixed order, on the duration rounded to a whole
+// minute and the step as asked.
 std::optional<Rechazo> Comprobar(double duracion, double deltaT, double FR, double P24) {
     using enum MotivoRechazo;
     const auto fuera = [](MotivoRechazo motivo, const char* campo, double valor, double minimo, double maximo) {
@@ -52,11 +52,11 @@ std::optional<Rechazo> Comprobar(double duracion, double deltaT, double FR, doub
 // with no rain at all (every block zero) passes.
 constexpr double kRuidoRelativo = 1e-9;
 
-bool HayBloqueNegativo(const Bloques& incremento, int n) {
+bool HayBloqueNegativo(const std::vector<double>& bloques) {
     double mayor = 0;
-    for (int k = 1; k <= n; ++k) mayor = std::max(mayor, std::fabs(incremento[k]));
-    for (int k = 1; k <= n; ++k) {
-        if (incremento[k] < -kRuidoRelativo * mayor) return true;
+    for (const double bloque : bloques) mayor = std::max(mayor, std::fabs(bloque));
+    for (const double bloque : bloques) {
+        if (bloque < -kRuidoRelativo * mayor) return true;
     }
     return false;
 }
@@ -111,34 +111,26 @@ double ComoCampo(double valor) {
     return LeerNumeroRegional(FormatoGeneral(v, punto), punto).value_or(0.0);
 }
 
-double TormentaCalculada::Total() const { return LluviaTotal(tormenta); }
+double TormentaCalculada::Total() const { return LluviaTotal(hietograma); }
 
 ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     if (AlgunoNoEsNumero(p)) return Rechazar(MotivoRechazo::FaltanValores);
     TormentaCalculada r;
-    Tormenta& t = r.tormenta;
-    t.CurvaDGC = p.curva == Curva::Dgc;
-    t.DeltaT = Finito(p.paso);
+    const double pasoPedido = Finito(p.paso);
     const double duracion = RedondearAlPar(Finito(p.duracion));
-    if (duracion >= std::numeric_limits<std::int16_t>::min() &&
-        duracion <= std::numeric_limits<std::int16_t>::max()) {
-        t.Duracion = static_cast<std::int16_t>(duracion);
-    }
-    t.P24 = Finito(p.p24);
-    t.FR = Finito(p.fr);
     r.forma = p.forma;
     r.entrada = p;
-    r.relacion.dgc = t.CurvaDGC;
-    r.relacion.P24 = t.P24;
-    r.relacion.FR = t.FR;
-    if (!t.CurvaDGC) {
+    r.relacion.dgc = p.curva == Curva::Dgc;
+    r.relacion.P24 = Finito(p.p24);
+    r.relacion.FR = Finito(p.fr);
+    if (!r.relacion.dgc) {
         r.relacion.a = ComoCampo(p.a);
         r.relacion.b = ComoCampo(p.b);
         r.relacion.c = ComoCampo(p.c);
         r.relacion.d = ComoCampo(p.d);
     }
 
-    if (auto rechazo = Comprobar(duracion, t.DeltaT, t.FR, t.P24)) return std::move(*rechazo);
+    if (auto rechazo = Comprobar(duracion, pasoPedido, r.relacion.FR, r.relacion.P24)) return std::move(*rechazo);
     if (!DuracionAdmitida(p.forma.orden, duracion)) {
         return Rechazo{std::string(TextoRechazo(MotivoRechazo::ScsSolo24Horas)), "duration", duracion,
                        kDuracionScs, kDuracionScs, MotivoRechazo::ScsSolo24Horas};
@@ -147,42 +139,46 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
     r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
 
     // Block count: the fewest whole blocks that cover the duration with the
-    // typed step, the step then shortened to share the duration evenly.
-    const double cociente = duracion / t.DeltaT;
+    // asked step, the step then shortened to share the duration evenly.
+    const double cociente = duracion / pasoPedido;
     double bloques = std::trunc(cociente);
     if (cociente > bloques) bloques += 1;
     if (bloques > p.maxIntervalos) {
-        return Rechazo{TextoRechazo(MotivoRechazo::DemasiadosIntervalos, p.maxIntervalos), "step", t.DeltaT,
+        return Rechazo{TextoRechazo(MotivoRechazo::DemasiadosIntervalos, p.maxIntervalos), "step", pasoPedido,
                        duracion / p.maxIntervalos, {}, MotivoRechazo::DemasiadosIntervalos};
     }
     const int n = static_cast<int>(bloques);
-    const double deltaT = cociente > std::trunc(cociente) ? duracion / bloques : t.DeltaT;
+    const bool acortado = cociente > std::trunc(cociente);
+    const double paso = acortado ? duracion / bloques : pasoPedido;
 
-    t.Incremento.AsegurarCapacidad(n);
     // An SCS storm shares the relation's 24-hour depth by the type's curve.
     const bool scs = EsScs(p.forma.orden);
     const double total24 = scs ? r.relacion.Profundidad(kDuracionScs) : 0;
     const auto acumulada = [&](int k) {
-        if (!scs) return r.relacion.Profundidad(k * deltaT);
-        return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * deltaT);
+        if (!scs) return r.relacion.Profundidad(k * paso);
+        return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * paso);
     };
+    r.calculados.resize(static_cast<std::size_t>(n));
+    double* const calculados = r.calculados.data();
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
         const double actual = acumulada(k);
-        t.Incremento[k] = actual - anterior;
-        if (!std::isfinite(actual) || !(std::fabs(t.Incremento[k]) <= kProfundidadMaximaBloque)) {
+        const double bloque = actual - anterior;
+        if (!std::isfinite(actual) || !(std::fabs(bloque) <= kProfundidadMaximaBloque)) {
             return Rechazar(MotivoRechazo::CurvaNoEvaluable);
         }
+        calculados[k - 1] = bloque;
         anterior = actual;
     }
-    if (HayBloqueNegativo(t.Incremento, n)) return Rechazar(MotivoRechazo::LluviaNegativa);
+    if (HayBloqueNegativo(r.calculados)) return Rechazar(MotivoRechazo::LluviaNegativa);
 
-    t.Cociente = cociente;
-    t.NumIntervalos = static_cast<std::int16_t>(n);
-    t.DeltaT = deltaT;
+    r.duracion = static_cast<int>(duracion);
+    r.paso = paso;
+    r.pasoPedido = pasoPedido;
+    r.pasoAcortado = acortado;
     // The deepest block, so the chart's top never cuts a bar off.
-    t.Maximo = t.Incremento[1];
-    for (int k = 2; k <= n; ++k) t.Maximo = std::max(t.Maximo, t.Incremento[k]);
+    r.bloqueMasHondo = calculados[0];
+    for (int k = 1; k < n; ++k) r.bloqueMasHondo = std::max(r.bloqueMasHondo, calculados[k]);
     return r;
 }
 
@@ -190,22 +186,24 @@ ResultadoCalculo Distribuir(const ParametrosTormenta& p) {
     ResultadoCalculo resultado = CalcularBloques(p);
     auto* r = std::get_if<TormentaCalculada>(&resultado);
     if (r == nullptr) return resultado;
-    Tormenta& t = r->tormenta;
-    const int n = t.NumIntervalos;
-    t.Hietograma.AsegurarCapacidad(n);
     if (p.forma.orden == Orden::Chicago) {
         const Relacion& relacion = r->relacion;
         const auto P = [&relacion](double x) { return relacion.Profundidad(x); };
-        if (!TormentaChicago(n, t.DeltaT, t.Duracion, *PicoUsado(p.forma), P, t.Hietograma)) {
-            return Rechazar(MotivoRechazo::CurvaNoEvaluable);
-        }
-    } else if (EsScs(p.forma.orden)) {
+        auto bloques = TormentaChicago(r->Bloques(), r->paso, r->duracion, *PicoUsado(p.forma), P);
+        if (!bloques) return Rechazar(MotivoRechazo::CurvaNoEvaluable);
+        r->hietograma = std::move(*bloques);
+        return resultado;
+    }
+    if (EsScs(p.forma.orden)) {
         // The SCS blocks are already in time order.
-        for (int k = 1; k <= n; ++k) t.Hietograma[k] = t.Incremento[k];
-    } else if (p.forma.orden == Orden::General && p.forma.pico) {
-        OrdenPico(n, *p.forma.pico, t.Incremento, t.Hietograma);
+        r->hietograma = r->calculados;
+        return resultado;
+    }
+    r->hietograma.assign(r->calculados.size(), 0.0);
+    if (p.forma.orden == Orden::General && p.forma.pico) {
+        OrdenPico(*p.forma.pico, r->calculados, r->hietograma);
     } else {
-        Arreglar(p.forma.orden, n, t.Incremento, t.Hietograma);
+        Arreglar(p.forma.orden, r->calculados, r->hietograma);
     }
     return resultado;
 }
@@ -214,10 +212,10 @@ ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
     ResultadoCalculo resultado = Distribuir(p);
     auto* r = std::get_if<TormentaCalculada>(&resultado);
     if (r == nullptr) return resultado;
-    Tormenta& t = r->tormenta;
-    r->profundidadMasHonda = ProfundidadMasHonda(t);
-    t.Maximo = TopeProfundidad(r->profundidadMasHonda);
-    r->avisos = AvisosDeTormenta(t, p.forma);
+    r->bloqueMasHondo = ProfundidadMasHonda(r->bloqueMasHondo, r->hietograma);
+    r->topeProfundidad = TopeProfundidad(r->bloqueMasHondo);
+    r->topeIntensidad = TopeIntensidad(r->topeProfundidad, r->paso);
+    r->avisos = AvisosDeTormenta(*r);
     for (Aviso& aviso : AvisosDeEscala(p.forma)) r->avisos.push_back(std::move(aviso));
     return resultado;
 }

@@ -14,29 +14,35 @@
 #include "parametros.h"
 #include "rechazos.h"
 #include "topes.h"
-#include "tormenta.h"
+
 
 namespace pluvenco {
 
-// A computed storm: the window's storm record after the command (the blocks
-// as computed in Incremento, as arranged in Hietograma, the step used, the
-// block count), the relation as evaluated and the warnings.
+// A computed storm: what it was computed from, the relation as evaluated,
+// its blocks in both orders and the figures made from them, and the warnings.
 struct TormentaCalculada {
-    Tormenta tormenta;
     Relacion relacion;                // a..d as the window's fields hold them afterwards
     Forma forma;
     ParametrosTormenta entrada;       // what it was computed from
-    double profundidadMasHonda = 0;   // deepest computed or arranged block
+
+    int duracion = 0;                 // minutes, whole
+    double paso = 0;                  // minutes: the step used, shortened or not
+    double pasoPedido = 0;            // minutes: the step as asked
+    bool pasoAcortado = false;        // the asked step did not divide the duration
+    // mm, block 0 first: as computed (block k ends at (k + 1) * paso), and as
+    // arranged in time by the shape.
+    std::vector<double> calculados;
+    std::vector<double> hietograma;
+
+    double bloqueMasHondo = 0;        // the deepest block, computed or arranged
+    double topeProfundidad = 0;       // mm: the chart's depth top
+    double topeIntensidad = 0;        // mm/h: the intensity the depth top stands for
+
     std::vector<Aviso> avisos;
 
-    int Bloques() const { return tormenta.NumIntervalos; }
-    bool PasoAcortado() const { return tormenta.Cociente < tormenta.NumIntervalos; }
-    // The step as asked, before it was shortened.
-    double PasoPedido() const { return tormenta.Duracion / tormenta.Cociente; }
+    int Bloques() const { return static_cast<int>(calculados.size()); }
+    // The arranged blocks added up, mm.
     double Total() const;
-    // The chart's tops: Maximo after the command, and the intensity it stands for.
-    double TopeProfundidad() const { return tormenta.Maximo; }
-    double TopeIntensidad() const { return pluvenco::TopeIntensidad(tormenta); }
 };
 
 // A refused storm: the window's exact message, blanks included, and for the
@@ -63,19 +69,19 @@ using ResultadoCalculo = std::variant<TormentaCalculada, Rechazo>;
 
 // The six checks, the block count with the shortened step, the blocks of the
 // relation and the refusals of a relation that cannot be evaluated or gives
-// negative rain. Accepted: Incremento[1..n], Maximo the deepest block,
-// Hietograma untouched (all zero). The duration is rounded to a whole minute
+// negative rain. Accepted: the computed blocks and the deepest of them; no
+// arranged blocks yet and no tops. The duration is rounded to a whole minute
 // as the window does; a..d are taken as the window's fields show them after
 // the computation rewrote them (15 significant digits).
 ResultadoCalculo CalcularBloques(const ParametrosTormenta& parametros);
 
 // CalcularBloques, then the blocks arranged in time by the shape (or the
-// Chicago storm built from the relation). Maximo is still the deepest
-// computed block, as the window holds it before the chart is drawn.
+// Chicago storm built from the relation); the deepest block is still the
+// deepest computed one.
 ResultadoCalculo Distribuir(const ParametrosTormenta& parametros);
 
-// The whole storm as every front end saves it: Distribuir, then Maximo set
-// to the chart's depth top, and the warnings.
+// The whole storm as every front end saves it: Distribuir, then the deepest
+// block of both orders, the chart's tops and the warnings.
 ResultadoCalculo CalcularTormenta(const ParametrosTormenta& parametros);
 
 // The value a..d take in the relation: the number as the field shows it once

@@ -19,23 +19,22 @@ double AcumuladaChicago(double t, double duracion, double r, const ProfundidadAc
     return r * P(duracion) + (1 - r) * P(std::min((t - pico) / (1 - r), duracion));
 }
 
-bool TormentaChicago(int n, double deltaT, double duracion, double r,
-                     const ProfundidadAcumulada& P, Bloques& hietograma) {
-    Bloques bloques = hietograma;
-    bloques.AsegurarCapacidad(n);
+std::optional<std::vector<double>> TormentaChicago(int n, double paso, double duracion, double r,
+                                                   const ProfundidadAcumulada& P) {
+    std::vector<double> bloques(static_cast<std::size_t>(n > 0 ? n : 0));
     double anterior = 0;
     for (int k = 1; k <= n; ++k) {
-        // The last block ends at the duration itself, not at n * deltaT rounded.
-        const double t = k == n ? duracion : k * deltaT;
+        // The last block ends at the duration itself, not at n * paso rounded.
+        const double t = k == n ? duracion : k * paso;
         const double actual = AcumuladaChicago(t, duracion, r, P);
-        bloques[k] = actual - anterior;
-        if (!std::isfinite(actual) || !(std::fabs(bloques[k]) <= kProfundidadMaximaBloque)) {
-            return false;
+        double& bloque = bloques[static_cast<std::size_t>(k - 1)];
+        bloque = actual - anterior;
+        if (!std::isfinite(actual) || !(std::fabs(bloque) <= kProfundidadMaximaBloque)) {
+            return std::nullopt;
         }
         anterior = actual;
     }
-    hietograma = bloques;
-    return true;
+    return bloques;
 }
 
 }  // namespace pluvenco

@@ -3,6 +3,8 @@
 // peak in proportion r holds the relation's full depth for its length.
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "tormenta.h"
 
@@ -15,11 +17,11 @@ using ProfundidadAcumulada = std::function<double(double)>;
 // minutes peaking at r * duracion (0 <= r <= 1); t is taken within 0..duracion.
 double AcumuladaChicago(double t, double duracion, double r, const ProfundidadAcumulada& P);
 
-// Fills Hietograma[1..n] with M(k * deltaT) - M((k - 1) * deltaT) and returns
-// true; their total is P(duracion). Returns false and leaves Hietograma as it
-// was when a block is not a finite depth within kProfundidadMaximaBloque (a relation
-// that cannot be evaluated at some time inside the storm).
-bool TormentaChicago(int n, double deltaT, double duracion, double r,
-                     const ProfundidadAcumulada& P, Bloques& hietograma);
+// The n blocks M(k * paso) - M((k - 1) * paso), k = 1..n, the last ending at
+// the duration itself; their total is P(duracion). Nothing when a block is
+// not a finite depth within kProfundidadMaximaBloque (a relation that cannot
+// be evaluated at some time inside the storm).
+std::optional<std::vector<double>> TormentaChicago(int n, double paso, double duracion, double r,
+                                                   const ProfundidadAcumulada& P);
 
 }  // namespace pluvenco

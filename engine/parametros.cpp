@@ -34,10 +34,10 @@ std::vector<Campo> CamposNecesarios(Curva curva) {
 
 bool EsNecesario(Curva curva, Campo campo) {
     switch (campo) {
-        case Campo::DTd:
-        case Campo::ATd: return true;
-        case Campo::PDd:
-        case Campo::FRd: return curva == Curva::Dgc;
+        case Campo::duracion:
+        case Campo::paso: return true;
+        case Campo::p24:
+        case Campo::fr: return curva == Curva::Dgc;
         case Campo::a:
         case Campo::b:
         case Campo::c:
@@ -48,10 +48,10 @@ bool EsNecesario(Curva curva, Campo campo) {
 
 std::string_view NombreParametro(Campo campo) {
     switch (campo) {
-        case Campo::DTd: return "duration";
-        case Campo::ATd: return "step";
-        case Campo::PDd: return "p24";
-        case Campo::FRd: return "fr";
+        case Campo::duracion: return "duration";
+        case Campo::paso: return "step";
+        case Campo::p24: return "p24";
+        case Campo::fr: return "fr";
         case Campo::a: return "a";
         case Campo::b: return "b";
         case Campo::c: return "c";
@@ -64,10 +64,10 @@ bool AdmitePico(Orden orden) { return orden == Orden::General || orden == Orden:
 
 double& ParametrosTormenta::operator[](Campo campo) {
     switch (campo) {
-        case Campo::ATd: return paso;
-        case Campo::DTd: return duracion;
-        case Campo::PDd: return p24;
-        case Campo::FRd: return fr;
+        case Campo::paso: return paso;
+        case Campo::duracion: return duracion;
+        case Campo::p24: return p24;
+        case Campo::fr: return fr;
         case Campo::a: return a;
         case Campo::b: return b;
         case Campo::c: return c;

@@ -14,16 +14,16 @@
 
 namespace pluvenco {
 
-// The eight parameters, named by the window fields that hold them: step
-// (ATd), duration (DTd), P24 (PDd), regional factor (FRd) and a..d.
-enum class Campo { ATd, DTd, PDd, FRd, a, b, c, d };
+// The eight parameters: the step and the duration in minutes, the maximum
+// 24-hour rainfall P24, the regional factor FR and a..d of the typical equation.
+enum class Campo { paso, duracion, p24, fr, a, b, c, d };
 
 // The two depth-duration relations.
 enum class Curva { Idf, Dgc };
 
 // The eight parameters in the order the front ends list them and name the
 // first one missing.
-inline constexpr Campo kCampos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
+inline constexpr Campo kCampos[] = {Campo::duracion, Campo::paso, Campo::p24, Campo::fr,
                                     Campo::a,   Campo::b,   Campo::c,   Campo::d};
 
 // The parameters a storm of the relation cannot go without, in that order:

@@ -15,23 +15,23 @@ double TopeProfundidad(double maximo) {
     return tope;
 }
 
-double ProfundidadMasHonda(const Tormenta& tormenta) {
-    double maximo = tormenta.Maximo;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) {
-        if (tormenta.Hietograma[k] > maximo) maximo = tormenta.Hietograma[k];
+double ProfundidadMasHonda(double masHondoCalculado, std::span<const double> hietograma) {
+    double maximo = masHondoCalculado;
+    for (const double bloque : hietograma) {
+        if (bloque > maximo) maximo = bloque;
     }
     return maximo;
 }
 
-double LluviaTotal(const Tormenta& tormenta) {
+double LluviaTotal(std::span<const double> hietograma) {
     double total = 0;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Hietograma[k];
+    for (const double bloque : hietograma) total += bloque;
     return total;
 }
 
-double LluviaCalculada(const Tormenta& tormenta) {
+double LluviaCalculada(std::span<const double> calculados) {
     double total = 0;
-    for (int k = 1; k <= tormenta.NumIntervalos; ++k) total += tormenta.Incremento[k];
+    for (const double bloque : calculados) total += bloque;
     return total;
 }
 

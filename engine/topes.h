@@ -2,7 +2,7 @@
 // The chart's tops of a storm and its totals, which the saves also write:
 // every front end and writer takes them from here.
 
-#include "tormenta.h"
+#include <span>
 
 namespace pluvenco {
 
@@ -11,24 +11,23 @@ namespace pluvenco {
 // large for whole steps of 5, the nearest double above the deepest block.
 double TopeProfundidad(double maximo);
 
-// The depth the chart's top must stand above: the deeper of the deepest block
-// computed (Maximo as the computation leaves it) and the deepest arranged
-// block, so no bar is cut off whatever the shape of the storm.
-double ProfundidadMasHonda(const Tormenta& tormenta);
+// The depth the chart's top must stand above: the deeper of the deepest
+// computed block and the deepest arranged block, so no bar is cut off
+// whatever the shape of the storm.
+double ProfundidadMasHonda(double masHondoCalculado, std::span<const double> hietograma);
 
 // A block's depth (mm) over a step of `paso` minutes as an intensity (mm/h).
 inline double Intensidad(double profundidad, double paso) { return (profundidad * 60) / paso; }
 
-// The intensity the chart's depth top stands for, once CalcularTormenta has
-// set Maximo to that top.
-inline double TopeIntensidad(const Tormenta& tormenta) { return Intensidad(tormenta.Maximo, tormenta.DeltaT); }
+// The intensity the chart's depth top stands for over one step, mm/h.
+inline double TopeIntensidad(double topeProfundidad, double paso) { return Intensidad(topeProfundidad, paso); }
 
 // The storm's rain: its arranged blocks added up in time order, as the report
 // and the warnings state it.
-double LluviaTotal(const Tormenta& tormenta);
+double LluviaTotal(std::span<const double> hietograma);
 
 // The computed blocks added up in the order they were computed, as the JSON
 // and Python state the total.
-double LluviaCalculada(const Tormenta& tormenta);
+double LluviaCalculada(std::span<const double> calculados);
 
 }  // namespace pluvenco

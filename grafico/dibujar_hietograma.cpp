@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 #include "conversiones.h"
@@ -21,53 +22,61 @@ std::string TextoEntero(int valor) {
 
 std::string_view NombreEtiqueta(Etiqueta etiqueta) {
     switch (etiqueta) {
-        case Etiqueta::xx: return "xx";
-        case Etiqueta::yy: return "yy";
-        case Etiqueta::y1: return "y1";
-        case Etiqueta::y2: return "y2";
-        case Etiqueta::y3: return "y3";
-        case Etiqueta::yint: return "yint";
-        case Etiqueta::y1i: return "y1i";
-        case Etiqueta::y2i: return "y2i";
-        case Etiqueta::y3i: return "y3i";
+        case Etiqueta::duracion: return "xx";
+        case Etiqueta::topeProfundidad: return "yy";
+        case Etiqueta::cuartoProfundidad: return "y1";
+        case Etiqueta::mitadProfundidad: return "y2";
+        case Etiqueta::tresCuartosProfundidad: return "y3";
+        case Etiqueta::topeIntensidad: return "yint";
+        case Etiqueta::cuartoIntensidad: return "y1i";
+        case Etiqueta::mitadIntensidad: return "y2i";
+        case Etiqueta::tresCuartosIntensidad: return "y3i";
     }
     return "";
 }
 
-EtiquetasGrafico DibujarHietograma(const Tormenta& tormenta, SuperficieDibujo& grafico,
+EtiquetasGrafico DibujarHietograma(const DatosGrafico& datos, SuperficieDibujo& grafico,
                                    const ConfiguracionRegional& regional) {
     auto texto = [&](double valor) { return FormatoGeneral(valor, regional); };
     EtiquetasGrafico etiquetas;
 
     grafico.Limpiar();
-    const double maximo = tormenta.Maximo;
-    const double topeIntensidad = TopeIntensidad(tormenta);
-    etiquetas[Etiqueta::xx] = TextoEntero(tormenta.Duracion);
-    etiquetas[Etiqueta::yy] = texto(maximo);
-    etiquetas[Etiqueta::yint] = texto(topeIntensidad);
+    const double maximo = datos.topeProfundidad;
+    const double topeIntensidad = TopeIntensidad(maximo, datos.paso);
+    etiquetas[Etiqueta::duracion] = TextoEntero(datos.duracion);
+    etiquetas[Etiqueta::topeProfundidad] = texto(maximo);
+    etiquetas[Etiqueta::topeIntensidad] = texto(topeIntensidad);
 
     // Time in minutes left to right, depth in mm from the top down to 0.
-    grafico.Escala(0, maximo, tormenta.Duracion, 0);
-    const int n = std::min<int>(tormenta.NumIntervalos, tormenta.Hietograma.Capacidad());
-    for (int k = 1; k <= n; ++k) {
+    grafico.Escala(0, maximo, datos.duracion, 0);
+    for (std::size_t k = 0; k < datos.hietograma.size(); ++k) {
         grafico.ColorRelleno(kAzulPuro);
         grafico.Relleno(EstiloRelleno::Solido);
-        grafico.Caja((k - 1) * tormenta.DeltaT, 0, k * tormenta.DeltaT, tormenta.Hietograma[k], kNegro);
+        const double inicio = static_cast<double>(k) * datos.paso;
+        const double fin = static_cast<double>(k + 1) * datos.paso;
+        grafico.Caja(inicio, 0, fin, datos.hietograma[k], kNegro);
     }
     grafico.Linea(EstiloLinea::Punteada);
     for (double y : {maximo / 4, maximo / 2, (3 * maximo) / 4}) {
-        grafico.Trazo(0, y, tormenta.Duracion, y);
+        grafico.Trazo(0, y, datos.duracion, y);
     }
     grafico.Linea(EstiloLinea::Solida);
 
-    etiquetas[Etiqueta::y1] = texto(maximo / 4);
-    etiquetas[Etiqueta::y3] = texto((3 * maximo) / 4);
-    etiquetas[Etiqueta::y2] = texto(maximo / 2);
-    etiquetas[Etiqueta::y1i] = texto(topeIntensidad / 4);
-    etiquetas[Etiqueta::y2i] = texto(topeIntensidad / 2);
-    etiquetas[Etiqueta::y3i] = texto((3 * topeIntensidad) / 4);
+    etiquetas[Etiqueta::cuartoProfundidad] = texto(maximo / 4);
+    etiquetas[Etiqueta::tresCuartosProfundidad] = texto((3 * maximo) / 4);
+    etiquetas[Etiqueta::mitadProfundidad] = texto(maximo / 2);
+    etiquetas[Etiqueta::cuartoIntensidad] = texto(topeIntensidad / 4);
+    etiquetas[Etiqueta::mitadIntensidad] = texto(topeIntensidad / 2);
+    etiquetas[Etiqueta::tresCuartosIntensidad] = texto((3 * topeIntensidad) / 4);
     grafico.RetenerImagen();
     return etiquetas;
+}
+
+EtiquetasGrafico DibujarHietograma(const TormentaCalculada& tormenta, SuperficieDibujo& grafico,
+                                   const ConfiguracionRegional& regional) {
+    return DibujarHietograma(DatosGrafico{tormenta.hietograma, tormenta.paso, tormenta.duracion,
+                                          tormenta.topeProfundidad},
+                             grafico, regional);
 }
 
 }  // namespace pluvenco

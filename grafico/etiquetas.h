@@ -8,11 +8,15 @@
 
 namespace pluvenco {
 
-enum class Etiqueta { xx, yy, y1, y2, y3, yint, y1i, y2i, y3i };
+enum class Etiqueta {
+    duracion,
+    topeProfundidad, cuartoProfundidad, mitadProfundidad, tresCuartosProfundidad,
+    topeIntensidad, cuartoIntensidad, mitadIntensidad, tresCuartosIntensidad,
+};
 
 using EtiquetasGrafico = std::map<Etiqueta, std::string>;
 
-// The label's name, as the JSON writes it.
+// The label's key in the JSON's "labels" ("xx", "yy", "y1" ... "y3i").
 std::string_view NombreEtiqueta(Etiqueta etiqueta);
 
 }  // namespace pluvenco

@@ -31,19 +31,19 @@ bool PasoEnMinutosEnteros(double deltaT) { return std::isfinite(deltaT) && std::
 
 std::string HorasDecimales(double minutos) { return FormatoDecimales(minutos / 60.0, kDecimalesHoras, "."); }
 
-std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nombre) {
+std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre) {
     const std::string id = NombreSWMM(nombre);
     // A step of whole minutes is written as h:mm; any other in decimal hours,
     // which SWMM also reads, so that the gage's interval is the step itself
     // and each block rains its depth over the step, not over fewer minutes.
-    const bool minutosEnteros = PasoEnMinutosEnteros(tormenta.DeltaT);
+    const bool minutosEnteros = PasoEnMinutosEnteros(tormenta.paso);
     EscritorLineas f;
     f.Linea("[RAINGAGES]");
     f.Linea(";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI");
     f.Linea(";;Nombre        Formato   Intervalo SCF  Fuente");
     f.Escribir(id);
     f.Escribir(" VOLUME ");
-    f.Escribir(minutosEnteros ? IntervaloLluviaSWMM(tormenta.DeltaT) : HorasDecimales(tormenta.DeltaT));
+    f.Escribir(minutosEnteros ? IntervaloLluviaSWMM(tormenta.paso) : HorasDecimales(tormenta.paso));
     f.Escribir(" 1.0 TIMESERIES ");
     f.Linea(id);
     f.Linea();
@@ -52,19 +52,18 @@ std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nomb
     // The same times as the series file: each block's start as elapsed h:mm,
     // hours past 23. The depths keep four decimals, not the series file's
     // two, so that many small blocks still add up to the storm's total.
-    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
-    for (int k = 1; k <= filas; ++k) {
+    for (std::size_t k = 0; k < tormenta.hietograma.size(); ++k) {
         f.Escribir(id);
         f.Escribir(" ");
-        const double inicio = (k - 1) * tormenta.DeltaT;
+        const double inicio = static_cast<double>(k) * tormenta.paso;
         f.Escribir(minutosEnteros ? HoraTranscurrida(inicio) : HorasDecimales(inicio));
         f.Escribir(" ");
-        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], kDecimalesEntrada, "."));
+        f.Linea(FormatoDecimales(tormenta.hietograma[k], kDecimalesEntrada, "."));
     }
     return f.Tomar();
 }
 
-ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const Tormenta& tormenta,
+ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const TormentaCalculada& tormenta,
                                        std::string_view nombre) {
     return EscribirArchivoCompleto(ruta, ContenidoEntradaSWMM(tormenta, nombre));
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "error_archivo.h"
-#include "tormenta.h"
+#include "calculo.h"
 
 namespace pluvenco {
 
@@ -32,9 +32,9 @@ std::string NombreSWMM(std::string_view nombre);
 // it is never longer than the step (9.615 min -> "0:09"), at least one minute.
 std::string IntervaloLluviaSWMM(double deltaT);
 
-std::string ContenidoEntradaSWMM(const Tormenta& tormenta, std::string_view nombre);
+std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre);
 
-ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const Tormenta& tormenta,
+ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const TormentaCalculada& tormenta,
                                        std::string_view nombre);
 
 }  // namespace pluvenco

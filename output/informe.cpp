@@ -15,11 +15,6 @@ namespace pluvenco {
 
 namespace {
 
-// Rows of the table: entries 1..NumIntervalos, never past the arrays.
-int Filas(const Tormenta& tormenta) {
-    return std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
-}
-
 // A parameter text as a number with the pattern, or unchanged when it does
 // not read as a number under the regional settings (the empty text included).
 std::string TextoParametro(const std::string& texto, int decimales,
@@ -36,7 +31,7 @@ std::string SeparadorDecimalInforme(const ConfiguracionRegional& regional) {
     return regional.separadorMiles == "." ? "," : ".";
 }
 
-std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
+std::string ContenidoInforme(const TormentaCalculada& tormenta, const TextosParametros& textos,
                              const ConfiguracionRegional& regional, const Forma& forma) {
     // The texts of a..d are read with the regional settings; every figure is
     // written with the report's own separator.
@@ -61,11 +56,11 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
         f.Linea(unidad);
     };
     f.Linea(" Programa de distribución de lluvia por Pluvenco Alternados");
-    if (tormenta.CurvaDGC) {
+    if (tormenta.relacion.dgc) {
         f.Linea("    Curva IDF según la Dirección General de Carreteras");
         f.Linea();
-        dato(" Precipitación Máx 24 hr. =", numero(tormenta.P24, 2), " mm");
-        dato("          Factor Regional =", dato_usado(tormenta.FR), "");
+        dato(" Precipitación Máx 24 hr. =", numero(tormenta.relacion.P24, 2), " mm");
+        dato("          Factor Regional =", dato_usado(tormenta.relacion.FR), "");
     } else {
         f.Linea("        Curva de IDF según la ecuación típica");
         f.Linea();
@@ -87,8 +82,8 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
         }
         f.Linea();
     }
-    dato("    Duración de la lluvia =", numero(tormenta.Duracion, 0), " min");
-    dato("      Intervalo de tiempo =", dato_usado(tormenta.DeltaT), " min");
+    dato("    Duración de la lluvia =", numero(tormenta.duracion, 0), " min");
+    dato("      Intervalo de tiempo =", dato_usado(tormenta.paso), " min");
     // A shape the window's three orders do not make, or a depth scaled by the
     // area or a rainfall factor, is stated with the storm's total depth; the
     // three orders as they are keep their bytes.
@@ -99,9 +94,7 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
             dato("    Reducción areal (K_A) =", numero(ReduccionAreal(*forma.area), 4), "");
         }
         if (forma.factor) dato("         Factor de lluvia =", dato_usado(*forma.factor), "");
-        double total = 0;
-        for (int k = 1; k <= Filas(tormenta); ++k) total += tormenta.Hietograma[static_cast<std::size_t>(k)];
-        dato("             Lluvia total =", numero(total, 2), " mm");
+        dato("             Lluvia total =", numero(tormenta.Total(), 2), " mm");
     }
     f.Linea();
     f.Linea();
@@ -109,20 +102,20 @@ std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& t
     f.Linea("          (minutos)         (mm)        (mm/hr)");
     f.Linea("        ------------    -------------   ---------");
 
-    for (int k = 1; k <= Filas(tormenta); ++k) {
-        const double lluvia = tormenta.Hietograma[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < tormenta.hietograma.size(); ++k) {
+        const double lluvia = tormenta.hietograma[k];
         f.Escribir(" ");
         f.AvanzarZona();
-        f.Escribir(numero(k * tormenta.DeltaT, 0));
+        f.Escribir(numero(static_cast<double>(k + 1) * tormenta.paso, 0));
         f.AvanzarZona();
         f.Escribir(numero(lluvia, 2));
         f.AvanzarZona();
-        f.Linea(numero((60 * lluvia) / tormenta.DeltaT, 2));
+        f.Linea(numero((60 * lluvia) / tormenta.paso, 2));
     }
     return f.Tomar();
 }
 
-ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
+ResultadoEscritura EscribirInforme(const std::string& ruta, const TormentaCalculada& tormenta,
                                    const TextosParametros& textos,
                                    const ConfiguracionRegional& regional, const Forma& forma) {
     return EscribirArchivoCompleto(ruta, ContenidoInforme(tormenta, textos, regional, forma));

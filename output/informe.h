@@ -6,8 +6,8 @@
 #include "configuracion_regional.h"
 #include "aceptada.h"
 #include "error_archivo.h"
+#include "calculo.h"
 #include "parametros.h"
-#include "tormenta.h"
 
 namespace pluvenco {
 
@@ -19,10 +19,10 @@ std::string SeparadorDecimalInforme(const ConfiguracionRegional& regional);
 // The report's bytes for a storm and the parameter texts of a, b, c, d. A
 // shape that the window's order buttons do not make (Chicago, a chosen
 // peak) is stated after the time step; the three orders add no line.
-std::string ContenidoInforme(const Tormenta& tormenta, const TextosParametros& textos,
+std::string ContenidoInforme(const TormentaCalculada& tormenta, const TextosParametros& textos,
                              const ConfiguracionRegional& regional, const Forma& forma = {});
 
-ResultadoEscritura EscribirInforme(const std::string& ruta, const Tormenta& tormenta,
+ResultadoEscritura EscribirInforme(const std::string& ruta, const TormentaCalculada& tormenta,
                                    const TextosParametros& textos,
                                    const ConfiguracionRegional& regional, const Forma& forma = {});
 

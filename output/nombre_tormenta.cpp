@@ -6,11 +6,11 @@
 namespace pluvenco {
 
 std::string NombreTormenta(const TormentaAceptada& aceptada, const ConfiguracionRegional& regional) {
-    const Tormenta& t = aceptada.tormenta;
-    std::string nombre = t.CurvaDGC ? "5.2-IC" : "Ecuación típica";
-    nombre += ", " + TextoForma(aceptada.forma, regional);
-    nombre += ", " + FormatoGeneral(t.Duracion, regional) + " min cada " +
-              FormatoGeneral(t.DeltaT, regional) + " min";
+    const TormentaCalculada& t = aceptada.tormenta;
+    std::string nombre = t.relacion.dgc ? "5.2-IC" : "Ecuación típica";
+    nombre += ", " + TextoForma(t.forma, regional);
+    nombre += ", " + FormatoGeneral(t.duracion, regional) + " min cada " +
+              FormatoGeneral(t.paso, regional) + " min";
     return nombre;
 }
 

@@ -54,10 +54,10 @@ double ValorDeCampo(const std::string& campo) {
 
 std::variant<PrecipitacionHecRas, RechazoHecRas> BloqueHecRas(const TormentaAceptada& aceptada,
                                                              const ConfiguracionRegional& regional) {
-    const Tormenta& t = aceptada.tormenta;
-    const int n = std::clamp<int>(t.NumIntervalos, 0, t.Hietograma.Capacidad());
+    const TormentaCalculada& t = aceptada.tormenta;
+    const int n = static_cast<int>(t.hietograma.size());
     if (n < 1) return RechazoHecRas{RechazoSinBloquesHecRas()};
-    const auto intervalo = IntervaloDeHecRas(t.DeltaT);
+    const auto intervalo = IntervaloDeHecRas(t.paso);
     if (!intervalo) return RechazoHecRas{RechazoPasoHecRas(aceptada)};
 
     PrecipitacionHecRas r{{}, *intervalo, n, 0, 0};
@@ -65,7 +65,7 @@ std::variant<PrecipitacionHecRas, RechazoHecRas> BloqueHecRas(const TormentaAcep
     f.Linea("Interval=" + std::string(intervalo->clave));
     f.Linea("Precipitation Hydrograph= " + std::to_string(n));
     for (int k = 1; k <= n; ++k) {
-        const double profundidad = t.Hietograma[static_cast<std::size_t>(k)];
+        const double profundidad = t.hietograma[static_cast<std::size_t>(k - 1)];
         const auto campo = CampoHecRas(profundidad);
         if (!campo) return RechazoHecRas{RechazoProfundidadHecRas(k, profundidad, regional)};
         f.Escribir(*campo);

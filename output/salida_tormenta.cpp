@@ -57,10 +57,10 @@ void AnadirNumero(std::string& salida, double valor) {
     salida.append(bufer, r.ptr);
 }
 
-void AnadirLista(std::string& salida, const Bloques& bloques, int n) {
+void AnadirLista(std::string& salida, const std::vector<double>& bloques) {
     salida += '[';
-    for (int k = 1; k <= n; ++k) {
-        if (k > 1) salida += ',';
+    for (std::size_t k = 0; k < bloques.size(); ++k) {
+        if (k > 0) salida += ',';
         AnadirNumero(salida, bloques[k]);
     }
     salida += ']';
@@ -135,16 +135,16 @@ GraficoTormenta GraficoDe(const TormentaAceptada& tormenta, const ConfiguracionR
 
 std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& etiquetas,
                       const std::string* nombre) {
-    const Tormenta& t = aceptada.tormenta;
-    const int n = t.NumIntervalos;
-    const double total = LluviaCalculada(t);
-    // The chart's axis top, and apart from it the storm's own peak: the
-    // deepest block as it rains, over its interval.
-    const double topeIntensidad = TopeIntensidad(t);
+    const TormentaCalculada& t = aceptada.tormenta;
+    const Forma& forma = t.forma;
+    const int n = t.Bloques();
+    const double total = LluviaCalculada(t.calculados);
+    // Apart from the chart's axis top, the storm's own peak: the deepest
+    // block as it rains, over its interval.
     double mayor = 0;
-    for (int k = 1; k <= n; ++k) mayor = std::max(mayor, t.Hietograma[k]);
-    const double intensidadPico = Intensidad(mayor, t.DeltaT);
-    const std::optional<double> pico = PicoUsado(aceptada.forma);
+    for (const double bloque : t.hietograma) mayor = std::max(mayor, bloque);
+    const double intensidadPico = Intensidad(mayor, t.paso);
+    const std::optional<double> pico = PicoUsado(forma);
 
     std::string s;
     s.reserve(512 + 48 * static_cast<std::size_t>(n > 0 ? n : 0));
@@ -154,9 +154,9 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
         AnadirTextoJson(s, *nombre);
     }
     AnadirClave(s, "curve");
-    AnadirTextoJson(s, NombreCurva(t.CurvaDGC ? Curva::Dgc : Curva::Idf));
+    AnadirTextoJson(s, NombreCurva(t.relacion.dgc ? Curva::Dgc : Curva::Idf));
     AnadirClave(s, "order");
-    AnadirTextoJson(s, NombreOrden(aceptada.forma.orden));
+    AnadirTextoJson(s, NombreOrden(forma.orden));
     AnadirClave(s, "peak");
     if (pico) {
         AnadirNumero(s, *pico);
@@ -164,20 +164,20 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
         s += "null";
     }
     // What scaled the depth, only when given: a storm without it keeps its bytes.
-    if (aceptada.forma.area) {
+    if (forma.area) {
         AnadirClave(s, "area_km2");
-        AnadirNumero(s, *aceptada.forma.area);
+        AnadirNumero(s, *forma.area);
         AnadirClave(s, "k_a");
-        AnadirNumero(s, ReduccionAreal(*aceptada.forma.area));
+        AnadirNumero(s, ReduccionAreal(*forma.area));
     }
-    if (aceptada.forma.factor) {
+    if (forma.factor) {
         AnadirClave(s, "factor");
-        AnadirNumero(s, *aceptada.forma.factor);
+        AnadirNumero(s, *forma.factor);
     }
     AnadirClave(s, "duration_min");
-    s += std::to_string(t.Duracion);
+    s += std::to_string(t.duracion);
     AnadirClave(s, "step_min");
-    AnadirNumero(s, t.DeltaT);
+    AnadirNumero(s, t.paso);
     AnadirClave(s, "step_text");
     AnadirTextoJson(s, aceptada.textoPaso);
     AnadirClave(s, "blocks");
@@ -186,22 +186,22 @@ std::string TextoJson(const TormentaAceptada& aceptada, const EtiquetasGrafico& 
     AnadirClave(s, "block_count");
     s += std::to_string(n);
     AnadirClave(s, "increments_mm");
-    AnadirLista(s, t.Incremento, n);
+    AnadirLista(s, t.calculados);
     AnadirClave(s, "hyetograph_mm");
-    AnadirLista(s, t.Hietograma, n);
+    AnadirLista(s, t.hietograma);
     AnadirClave(s, "total_mm");
     AnadirNumero(s, total);
     AnadirClave(s, "depth_top_mm");
-    AnadirNumero(s, t.Maximo);
+    AnadirNumero(s, t.topeProfundidad);
     AnadirClave(s, "intensity_top_mm_h");
-    AnadirNumero(s, topeIntensidad);
+    AnadirNumero(s, t.topeIntensidad);
     AnadirClave(s, "peak_intensity_mm_h");
     AnadirNumero(s, intensidadPico);
     AnadirClave(s, "labels");
     s += '{';
-    for (const Etiqueta e : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2,
-                             Etiqueta::y3, Etiqueta::yint, Etiqueta::y1i, Etiqueta::y2i,
-                             Etiqueta::y3i}) {
+    for (const Etiqueta e : {Etiqueta::duracion, Etiqueta::topeProfundidad, Etiqueta::cuartoProfundidad, Etiqueta::mitadProfundidad,
+                             Etiqueta::tresCuartosProfundidad, Etiqueta::topeIntensidad, Etiqueta::cuartoIntensidad, Etiqueta::mitadIntensidad,
+                             Etiqueta::tresCuartosIntensidad}) {
         AnadirClave(s, NombreEtiqueta(e));
         const auto it = etiquetas.find(e);
         AnadirTextoJson(s, it == etiquetas.end() ? std::string_view{} : it->second);
@@ -219,7 +219,7 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
     const bool coma = regional.separadorDecimal == ",";
     const char decimal = coma ? ',' : '.';
     const char separador = coma ? ';' : ',';
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
 
     std::string s;
     for (const char* titulo : {"block", "start_min", "end_min", "depth_mm", "intensity_mm_h"}) {
@@ -227,17 +227,17 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
         s += titulo;
     }
     s += '\n';
-    for (int k = 1; k <= t.NumIntervalos; ++k) {
-        const double profundidad = t.Hietograma[k];
-        s += std::to_string(k);
+    for (std::size_t k = 0; k < t.hietograma.size(); ++k) {
+        const double profundidad = t.hietograma[k];
+        s += std::to_string(k + 1);
         s += separador;
-        s += NumeroCsv((k - 1) * t.DeltaT, decimal);
+        s += NumeroCsv(static_cast<double>(k) * t.paso, decimal);
         s += separador;
-        s += NumeroCsv(k * t.DeltaT, decimal);
+        s += NumeroCsv(static_cast<double>(k + 1) * t.paso, decimal);
         s += separador;
         s += NumeroCsv(profundidad, decimal);
         s += separador;
-        s += NumeroCsv(Intensidad(profundidad, t.DeltaT), decimal);
+        s += NumeroCsv(Intensidad(profundidad, t.paso), decimal);
         s += '\n';
     }
     return s;
@@ -246,7 +246,7 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
 std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& t,
                                        const OpcionesSalida& opciones) {
     switch (salida) {
-        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional, t.forma);
+        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional, t.tormenta.forma);
         case Salida::Swmm: return ContenidoSerieSWMM(t.tormenta);
         case Salida::EntradaSwmm: return ContenidoEntradaSWMM(t.tormenta, opciones.nombre);
         case Salida::Csv: return TextoCsv(t, opciones.regional);

@@ -40,7 +40,7 @@ struct OpcionesSalida {
 std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& tormenta,
                                        const OpcionesSalida& opciones);
 
-// The chart of the storm as Graf draws it, and its labels.
+// The chart of the storm as the window draws it, and its labels.
 struct GraficoTormenta {
     GraficoGrabado grafico;
     EtiquetasGrafico etiquetas;

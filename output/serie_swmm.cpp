@@ -13,7 +13,7 @@
 
 namespace pluvenco {
 
-std::string ContenidoSerieSWMM(const Tormenta& tormenta) {
+std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta) {
     EscritorLineas f;
     f.Linea(";Fichero de serie temporal de precipitación para SWMM 5.0.015");
     f.Linea(";generado por Pluvenco Alternados - Rivexa (" PLUVENCO_WEB ")");
@@ -21,21 +21,19 @@ std::string ContenidoSerieSWMM(const Tormenta& tormenta) {
     // Each line: the start of block k as elapsed h:mm, then its depth. SWMM
     // reads the depth as a plain C number and wants times that only go
     // forward, hence '.', ':' and hours past 23 whatever the regional settings.
-    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
-    for (int k = 1; k <= filas; ++k) {
+    for (std::size_t k = 0; k < tormenta.hietograma.size(); ++k) {
         f.AvanzarZona();
-        f.Escribir(HoraTranscurrida((k - 1) * tormenta.DeltaT));
+        f.Escribir(HoraTranscurrida(static_cast<double>(k) * tormenta.paso));
         f.AvanzarZona();
-        f.Linea(FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, "."));
+        f.Linea(FormatoDecimales(tormenta.hietograma[k], 2, "."));
     }
     return f.Tomar();
 }
 
-double TotalSerieSWMM(const Tormenta& tormenta) {
+double TotalSerieSWMM(const TormentaCalculada& tormenta) {
     double total = 0;
-    const int filas = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
-    for (int k = 1; k <= filas; ++k) {
-        const std::string texto = FormatoDecimales(tormenta.Hietograma[static_cast<std::size_t>(k)], 2, ".");
+    for (const double bloque : tormenta.hietograma) {
+        const std::string texto = FormatoDecimales(bloque, 2, ".");
         double valor = 0;
         std::from_chars(texto.data(), texto.data() + texto.size(), valor);
         total += valor;
@@ -43,7 +41,7 @@ double TotalSerieSWMM(const Tormenta& tormenta) {
     return total;
 }
 
-ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta) {
+ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const TormentaCalculada& tormenta) {
     return EscribirArchivoCompleto(ruta, ContenidoSerieSWMM(tormenta));
 }
 

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "error_archivo.h"
-#include "tormenta.h"
+#include "calculo.h"
 
 namespace pluvenco {
 
-std::string ContenidoSerieSWMM(const Tormenta& tormenta);
+std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta);
 
 // The total of the blocks as the series file writes them, each to two
 // decimals: what SWMM will add up, which many small blocks can take away
 // from the storm's own total.
-double TotalSerieSWMM(const Tormenta& tormenta);
+double TotalSerieSWMM(const TormentaCalculada& tormenta);
 
-ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const Tormenta& tormenta);
+ResultadoEscritura EscribirSerieSWMM(const std::string& ruta, const TormentaCalculada& tormenta);
 
 }  // namespace pluvenco

@@ -14,14 +14,14 @@ const std::vector<std::string>& TitulosTabla() {
     return titulos;
 }
 
-std::vector<FilaBloque> FilasBloques(const Tormenta& tormenta) {
-    const int n = std::clamp<int>(tormenta.NumIntervalos, 0, tormenta.Hietograma.Capacidad());
+std::vector<FilaBloque> FilasBloques(const TormentaCalculada& tormenta) {
     std::vector<FilaBloque> filas;
-    filas.reserve(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) {
-        const double lluvia = tormenta.Hietograma[static_cast<std::size_t>(k)];
-        filas.push_back({k, (k - 1) * tormenta.DeltaT, k * tormenta.DeltaT, lluvia,
-                         Intensidad(lluvia, tormenta.DeltaT)});
+    filas.reserve(tormenta.hietograma.size());
+    for (std::size_t k = 0; k < tormenta.hietograma.size(); ++k) {
+        const double lluvia = tormenta.hietograma[k];
+        const double inicio = static_cast<double>(k) * tormenta.paso;
+        const double fin = static_cast<double>(k + 1) * tormenta.paso;
+        filas.push_back({static_cast<int>(k + 1), inicio, fin, lluvia, Intensidad(lluvia, tormenta.paso)});
     }
     return filas;
 }
@@ -32,7 +32,7 @@ double TotalBloques(const std::vector<FilaBloque>& filas) {
     return total;
 }
 
-std::vector<std::vector<std::string>> CeldasTabla(const Tormenta& tormenta,
+std::vector<std::vector<std::string>> CeldasTabla(const TormentaCalculada& tormenta,
                                                   const ConfiguracionRegional& regional,
                                                   int decimales) {
     const std::string& sep = regional.separadorDecimal;
@@ -50,7 +50,7 @@ std::vector<std::vector<std::string>> CeldasTabla(const Tormenta& tormenta,
     return celdas;
 }
 
-std::string TablaTexto(const Tormenta& tormenta, const ConfiguracionRegional& regional) {
+std::string TablaTexto(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
     std::string texto;
     for (const auto& fila : CeldasTabla(tormenta, regional, -1)) {
         for (std::size_t i = 0; i < fila.size(); ++i) {
@@ -79,7 +79,7 @@ std::string EscaparHtml(const std::string& texto) {
 
 }  // namespace
 
-std::string TablaHtml(const Tormenta& tormenta, const ConfiguracionRegional& regional) {
+std::string TablaHtml(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
     std::string html = "<table>\n";
     bool cabecera = true;
     for (const auto& fila : CeldasTabla(tormenta, regional, -1)) {

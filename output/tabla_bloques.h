@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "configuracion_regional.h"
-#include "tormenta.h"
+#include "calculo.h"
 
 namespace pluvenco {
 
@@ -21,20 +21,21 @@ struct FilaBloque {
 // "Intensidad (mm/h)".
 const std::vector<std::string>& TitulosTabla();
 
-// Blocks 1..NumIntervalos of Hietograma; none before a storm is accepted.
-std::vector<FilaBloque> FilasBloques(const Tormenta& tormenta);
+// The arranged blocks, numbered from 1 as the table shows them; none before
+// a storm is accepted.
+std::vector<FilaBloque> FilasBloques(const TormentaCalculada& tormenta);
 double TotalBloques(const std::vector<FilaBloque>& filas);
 
 // The texts of each cell, header and "Total" row included. `decimales` < 0:
 // the general number format (15 significant digits), which a spreadsheet
 // reads back as the same number; otherwise that many decimals, as shown.
-std::vector<std::vector<std::string>> CeldasTabla(const Tormenta& tormenta,
+std::vector<std::vector<std::string>> CeldasTabla(const TormentaCalculada& tormenta,
                                                   const ConfiguracionRegional& regional,
                                                   int decimales);
 
 // The whole table for the clipboard: tab-separated lines (CR LF) and an
 // HTML table, both with the numbers in the general number format.
-std::string TablaTexto(const Tormenta& tormenta, const ConfiguracionRegional& regional);
-std::string TablaHtml(const Tormenta& tormenta, const ConfiguracionRegional& regional);
+std::string TablaTexto(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional);
+std::string TablaHtml(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional);
 
 }  // namespace pluvenco

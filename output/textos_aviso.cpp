@@ -16,8 +16,6 @@
 namespace pluvenco {
 namespace {
 
-double Total(const Tormenta& t) { return LluviaTotal(t); }
-
 // A figure of a warning: to a tenth, or, where that cannot be written in
 // figures, to four significant digits ("1,517E+298").
 std::string Cifra(double valor, const ConfiguracionRegional& regional) {
@@ -33,14 +31,13 @@ std::string Cifra(double valor, const ConfiguracionRegional& regional) {
 
 std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
                        const ConfiguracionRegional& regional) {
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
     switch (aviso.tipo) {
         case TipoAviso::PasoAcortado: {
-            const double pedido = t.Duracion / t.Cociente;
-            return "el intervalo de " + FormatoGeneral(pedido, regional) +
-                   " min no divide la duración de " + std::to_string(t.Duracion) +
+            return "el intervalo de " + FormatoGeneral(t.pasoPedido, regional) +
+                   " min no divide la duración de " + std::to_string(t.duracion) +
                    " min: se acorta a " + aceptada.textoPaso + " min (" +
-                   std::to_string(t.NumIntervalos) + " bloques)";
+                   std::to_string(t.Bloques()) + " bloques)";
         }
         case TipoAviso::SinLluvia: return "la tormenta no tiene lluvia: el total es 0 mm";
         case TipoAviso::PasoNoEntero:
@@ -61,7 +58,7 @@ std::string TextoAviso(const Aviso& aviso, const TormentaAceptada& aceptada,
                    FormatoGeneral(kFactorLluviaMaximo, regional) +
                    ": compruebe que multiplica la lluvia como quiere";
         case TipoAviso::IntensidadCreciente: {
-            const double primera = t.NumIntervalos > 0 ? Intensidad(t.Incremento[1], t.DeltaT) : 0;
+            const double primera = t.calculados.empty() ? 0 : Intensidad(t.calculados.front(), t.paso);
             return "la intensidad de la curva crece con la duración: en los primeros " +
                    Cifra(aviso.minutos, regional) + " min llueve a " + Cifra(aviso.valor, regional) +
                    " mm/h de media, más que los " + Cifra(primera, regional) +
@@ -158,8 +155,8 @@ std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& re
 }
 
 std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std::string_view exacta) {
-    const Tormenta& t = aceptada.tormenta;
-    if (PasoEnMinutosEnteros(t.DeltaT) || t.NumIntervalos < 1) return std::nullopt;
+    const TormentaCalculada& t = aceptada.tormenta;
+    if (PasoEnMinutosEnteros(t.paso) || t.Bloques() < 1) return std::nullopt;
     return "la serie .dat lleva las horas en minutos enteros y no puede llevar bloques de " +
            aceptada.textoPaso + " min: SWMM los llovería a otra intensidad; " + std::string(exacta) +
            " la escribe exacta, en horas decimales";
@@ -168,8 +165,8 @@ std::optional<std::string> AvisoHorasSWMM(const TormentaAceptada& aceptada, std:
 std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,
                                              const ConfiguracionRegional& regional,
                                              std::string_view exacta) {
-    const Tormenta& t = aceptada.tormenta;
-    const double total = Total(t);
+    const TormentaCalculada& t = aceptada.tormenta;
+    const double total = t.Total();
     const double serie = TotalSerieSWMM(t);
     if (!(total > 0) || std::fabs(serie - total) <= 0.005 * total) return std::nullopt;
     return "con dos decimales la serie SWMM suma " + FormatoDecimales(serie, 2, regional.separadorDecimal) +
@@ -178,13 +175,13 @@ std::optional<std::string> AvisoRedondeoSWMM(const TormentaAceptada& aceptada,
 }
 
 std::string RechazoPasoHecRas(const TormentaAceptada& aceptada) {
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
     std::string texto = "HEC-RAS no tiene intervalo de " + aceptada.textoPaso + " min";
-    if (t.Cociente < t.NumIntervalos) {
+    if (t.pasoAcortado) {
         texto += " (el intervalo pedido se acortó para dividir la duración de " +
-                 std::to_string(t.Duracion) + " min)";
+                 std::to_string(t.duracion) + " min)";
     }
-    const IntervalosCercanos cercanos = IntervalosCercanosHecRas(t.DeltaT);
+    const IntervalosCercanos cercanos = IntervalosCercanosHecRas(t.paso);
     const auto nombre = [](const IntervaloHecRas& i) {
         return std::string(i.clave) + " (" + std::to_string(i.minutos) + " min)";
     };

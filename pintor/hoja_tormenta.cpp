@@ -68,16 +68,15 @@ struct Cifras {
     double intensidadMaxima = 0;   // mm/h of the deepest block
 };
 
-Cifras CifrasDe(const Tormenta& t) {
+Cifras CifrasDe(const TormentaCalculada& t) {
     Cifras c;
-    c.bloques = std::clamp<int>(t.NumIntervalos, 0, t.Hietograma.Capacidad());
+    c.bloques = t.Bloques();
     double maximo = 0;
-    for (int k = 1; k <= c.bloques; ++k) {
-        const double lluvia = t.Hietograma[static_cast<std::size_t>(k)];
+    for (const double lluvia : t.hietograma) {
         c.total += lluvia;
         maximo = std::max(maximo, lluvia);
     }
-    c.intensidadMaxima = Intensidad(maximo, t.DeltaT);
+    c.intensidadMaxima = Intensidad(maximo, t.paso);
     return c;
 }
 
@@ -89,18 +88,19 @@ struct Dato {
 // duration and step, the shape, the total depth and the peak intensity.
 std::vector<Dato> DatosDe(const TormentaAceptada& aceptada, const Cifras& cifras,
                           const ConfiguracionRegional& regional, const std::string& separador) {
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
+    const Forma& forma = t.forma;
     auto general = [&regional](double valor) { return Texto(FormatoGeneral(valor, regional)); };
     auto decimales = [&separador](double valor, int n) {
         return Texto(FormatoDecimales(valor, n, separador));
     };
     std::vector<Dato> datos;
-    if (t.CurvaDGC) {
+    if (t.relacion.dgc) {
         datos.push_back({QStringLiteral("Relación"),
                          QStringLiteral("Curva IDF de la Instrucción de Carreteras 5.2-IC")});
         datos.push_back({QStringLiteral("Precipitación máxima en 24 h (P24)"),
-                         general(t.P24) + QStringLiteral(" mm")});
-        datos.push_back({QStringLiteral("Factor regional (FR)"), general(t.FR)});
+                         general(t.relacion.P24) + QStringLiteral(" mm")});
+        datos.push_back({QStringLiteral("Factor regional (FR)"), general(t.relacion.FR)});
     } else {
         datos.push_back({QStringLiteral("Relación (I en mm/h, t en min)"),
                          QStringLiteral("Ecuación típica I = c / (t^a + b)^d")});
@@ -109,19 +109,19 @@ std::vector<Dato> DatosDe(const TormentaAceptada& aceptada, const Cifras& cifras
         datos.push_back({QStringLiteral("Parámetro c"), Texto(aceptada.textos.c)});
         datos.push_back({QStringLiteral("Parámetro d"), Texto(aceptada.textos.d)});
     }
-    datos.push_back({QStringLiteral("Duración de la lluvia"), decimales(t.Duracion, 0) + QStringLiteral(" min")});
-    datos.push_back({QStringLiteral("Intervalo de tiempo"), general(t.DeltaT) + QStringLiteral(" min")});
+    datos.push_back({QStringLiteral("Duración de la lluvia"), decimales(t.duracion, 0) + QStringLiteral(" min")});
+    datos.push_back({QStringLiteral("Intervalo de tiempo"), general(t.paso) + QStringLiteral(" min")});
     datos.push_back({QStringLiteral("Número de bloques"), decimales(cifras.bloques, 0)});
-    datos.push_back({QStringLiteral("Forma de la tormenta"), Texto(TextoForma(aceptada.forma, regional))});
+    datos.push_back({QStringLiteral("Forma de la tormenta"), Texto(TextoForma(forma, regional))});
     // What scaled the relation's depth, only when given.
-    if (aceptada.forma.area) {
+    if (forma.area) {
         datos.push_back({QStringLiteral("Superficie de la cuenca"),
-                         general(*aceptada.forma.area) + QStringLiteral(" km²")});
+                         general(*forma.area) + QStringLiteral(" km²")});
         datos.push_back({QStringLiteral("Reducción areal (K_A)"),
-                         decimales(ReduccionAreal(*aceptada.forma.area), 4)});
+                         decimales(ReduccionAreal(*forma.area), 4)});
     }
-    if (aceptada.forma.factor) {
-        datos.push_back({QStringLiteral("Factor de lluvia"), general(*aceptada.forma.factor)});
+    if (forma.factor) {
+        datos.push_back({QStringLiteral("Factor de lluvia"), general(*forma.factor)});
     }
     datos.push_back({QStringLiteral("Lluvia total"), decimales(cifras.total, 2) + QStringLiteral(" mm")});
     datos.push_back({QStringLiteral("Intensidad máxima"),
@@ -266,7 +266,7 @@ void PintarFila(QPainter& pintor, const Disposicion& d, double y, double alto,
 // The header and the rows [primera, fin) of the table from `y` down; row n
 // (0-based, after the n blocks) is the Total.
 void PintarTabla(QPainter& pintor, const Disposicion& d, double y, int primera, int fin,
-                 const Tormenta& t, const Cifras& cifras, const std::string& separador) {
+                 const TormentaCalculada& t, const Cifras& cifras, const std::string& separador) {
     const double ancho = d.AnchoTabla();
     const double x2 = d.xTabla + ancho;
     auto numero = [&separador](double valor) { return Texto(FormatoDecimales(valor, 2, separador)); };
@@ -288,10 +288,10 @@ void PintarTabla(QPainter& pintor, const Disposicion& d, double y, int primera, 
         if (i < cifras.bloques) {
             if (i % 2 == 1) pintor.fillRect(QRectF(d.xTabla, y, ancho, fila), QColor(242, 242, 242));
             const int k = i + 1;
-            const double lluvia = t.Hietograma[static_cast<std::size_t>(k)];
+            const double lluvia = t.hietograma[static_cast<std::size_t>(i)];
             const QString celdas[kColumnas] = {
-                Texto(FormatoDecimales(k, 0, separador)), numero((k - 1) * t.DeltaT),
-                numero(k * t.DeltaT), numero(lluvia), numero((60 * lluvia) / t.DeltaT)};
+                Texto(FormatoDecimales(k, 0, separador)), numero((k - 1) * t.paso),
+                numero(k * t.paso), numero(lluvia), numero((60 * lluvia) / t.paso)};
             pintor.setPen(Qt::black);
             pintor.setFont(normal);
             PintarFila(pintor, d, y, fila, celdas);
@@ -337,7 +337,7 @@ bool PintarHoja(QPagedPaintDevice& dispositivo, const TormentaAceptada& aceptada
                 const ConfiguracionRegional& regional) {
     PonerA4(dispositivo);
     const std::string separador = regional.separadorDecimal.empty() ? "." : regional.separadorDecimal;
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
     const Cifras cifras = CifrasDe(t);
     const std::vector<Dato> datos = DatosDe(aceptada, cifras, regional, separador);
     const QString nombre = Texto(NombreTormenta(aceptada, regional));

@@ -68,18 +68,18 @@ void PintarLamina(QPainter& pintor, const GraficoGrabado& grafico,
     pintor.setPen(Qt::black);
 
     // Depth labels on the left, intensity labels on the right, as in Form1.
-    Texto(pintor, {61, 312}, TextoEtiqueta(etiquetas, Etiqueta::yy));
-    Texto(pintor, {61, 351}, TextoEtiqueta(etiquetas, Etiqueta::y3));
-    Texto(pintor, {61, 390}, TextoEtiqueta(etiquetas, Etiqueta::y2));
-    Texto(pintor, {61, 429}, TextoEtiqueta(etiquetas, Etiqueta::y1));
+    Texto(pintor, {61, 312}, TextoEtiqueta(etiquetas, Etiqueta::topeProfundidad));
+    Texto(pintor, {61, 351}, TextoEtiqueta(etiquetas, Etiqueta::tresCuartosProfundidad));
+    Texto(pintor, {61, 390}, TextoEtiqueta(etiquetas, Etiqueta::mitadProfundidad));
+    Texto(pintor, {61, 429}, TextoEtiqueta(etiquetas, Etiqueta::cuartoProfundidad));
     Texto(pintor, {60, 468}, QStringLiteral("0"));
-    Texto(pintor, {512, 312}, TextoEtiqueta(etiquetas, Etiqueta::yint));
-    Texto(pintor, {512, 352}, TextoEtiqueta(etiquetas, Etiqueta::y3i));
-    Texto(pintor, {512, 392}, TextoEtiqueta(etiquetas, Etiqueta::y2i));
-    Texto(pintor, {512, 432}, TextoEtiqueta(etiquetas, Etiqueta::y1i));
+    Texto(pintor, {512, 312}, TextoEtiqueta(etiquetas, Etiqueta::topeIntensidad));
+    Texto(pintor, {512, 352}, TextoEtiqueta(etiquetas, Etiqueta::tresCuartosIntensidad));
+    Texto(pintor, {512, 392}, TextoEtiqueta(etiquetas, Etiqueta::mitadIntensidad));
+    Texto(pintor, {512, 432}, TextoEtiqueta(etiquetas, Etiqueta::cuartoIntensidad));
     Texto(pintor, {512, 472}, QStringLiteral("0"));
     Texto(pintor, {64, 488}, QStringLiteral("0"));
-    Texto(pintor, {496, 488}, TextoEtiqueta(etiquetas, Etiqueta::xx));
+    Texto(pintor, {496, 488}, TextoEtiqueta(etiquetas, Etiqueta::duracion));
     Texto(pintor, {223, 496}, QStringLiteral("Duración de lluvia (minutos)"));
 
     TituloVertical(pintor, QRect(24, 356, 20, 79), -90, QStringLiteral("Lluvia (mm)"));

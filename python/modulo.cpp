@@ -38,43 +38,51 @@ constexpr const char* kCodificacionSwmm = "cp1252";
 
 class Storm {
 public:
-    explicit Storm(TormentaCalculada calculada)
-        : calculada_(std::move(calculada)), aceptada_(AceptadaCon(ConfiguracionRegional{})) {}
+    explicit Storm(TormentaCalculada calculada) : aceptada_(Aceptar(std::move(calculada))) {}
 
     // The accepted storm as pluvenco-cli makes it under the settings: the
     // texts of a..d and of the step carry their decimal separator.
     TormentaAceptada AceptadaCon(const ConfiguracionRegional& regional) const {
-        return AceptadaDe(calculada_, regional, FormatoGeneral(Entrada().paso, regional));
+        return AceptadaDe(T(), regional, FormatoGeneral(Entrada().paso, regional));
     }
 
-    const Tormenta& T() const { return aceptada_.tormenta; }
-    const ParametrosTormenta& Entrada() const { return calculada_.entrada; }
-    int N() const { return T().NumIntervalos; }
+    const TormentaCalculada& T() const { return aceptada_.tormenta; }
 
+    const ParametrosTormenta& Entrada() const { return T().entrada; }
+    int N() const { return T().Bloques(); }
+
+    // Block k (0 first) of each array.
     template <class Valor>
     py::array_t<double> Arreglo(Valor valor) const {
         py::array_t<double> a(N());
         auto m = a.mutable_unchecked<1>();
-        for (int k = 1; k <= N(); ++k) m(k - 1) = valor(k);
+        for (int k = 0; k < N(); ++k) m(k) = valor(static_cast<std::size_t>(k));
         return a;
     }
-    py::array_t<double> Bloques_() const { return Arreglo([&](int k) { return T().Hietograma[k]; }); }
-    py::array_t<double> Incrementos() const { return Arreglo([&](int k) { return T().Incremento[k]; }); }
-    py::array_t<double> Inicios() const { return Arreglo([&](int k) { return (k - 1) * T().DeltaT; }); }
-    py::array_t<double> Finales() const { return Arreglo([&](int k) { return k * T().DeltaT; }); }
+    static py::array_t<double> Copia(const std::vector<double>& bloques) {
+        return py::array_t<double>(static_cast<py::ssize_t>(bloques.size()), bloques.data());
+    }
+    py::array_t<double> Bloques_() const { return Copia(T().hietograma); }
+    py::array_t<double> Incrementos() const { return Copia(T().calculados); }
+    py::array_t<double> Inicios() const {
+        return Arreglo([&](std::size_t k) { return static_cast<double>(k) * T().paso; });
+    }
+    py::array_t<double> Finales() const {
+        return Arreglo([&](std::size_t k) { return static_cast<double>(k + 1) * T().paso; });
+    }
     py::array_t<double> Intensidades() const {
-        return Arreglo([&](int k) { return Intensidad(T().Hietograma[k], T().DeltaT); });
+        return Arreglo([&](std::size_t k) { return Intensidad(T().hietograma[k], T().paso); });
     }
     // The depth fallen by the end of each block, added up in time order.
     py::array_t<double> Acumulada() const {
         double suma = 0;
-        return Arreglo([&](int k) { return suma += T().Hietograma[k]; });
+        return Arreglo([&](std::size_t k) { return suma += T().hietograma[k]; });
     }
     // The total as the JSON states it: the computed blocks added up.
-    double Total() const { return LluviaCalculada(T()); }
+    double Total() const { return LluviaCalculada(T().calculados); }
     std::vector<std::string> Avisos() const {
         std::vector<std::string> textos;
-        for (const Aviso& a : calculada_.avisos) {
+        for (const Aviso& a : T().avisos) {
             // As pluvenco-cli: only the series file cannot carry such a
             // step, and write_swmm says so when it writes one.
             if (a.tipo == TipoAviso::PasoNoEntero) continue;
@@ -86,7 +94,7 @@ public:
         for (const std::string& aviso : Avisos()) Avisar(aviso);
     }
     py::object Pico() const {
-        const auto pico = PicoUsado(aceptada_.forma);
+        const auto pico = PicoUsado(T().forma);
         return pico ? py::object(py::float_(*pico)) : py::object(py::none());
     }
 
@@ -101,7 +109,7 @@ public:
         d["curve"] = std::string(NombreCurva(Entrada().curva));
         d["order"] = std::string(NombreOrden(Entrada().forma.orden));
         const std::pair<const char*, Campo> campos[] = {
-            {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+            {"duration", Campo::duracion}, {"step", Campo::paso}, {"p24", Campo::p24}, {"fr", Campo::fr},
             {"a", Campo::a},          {"b", Campo::b},      {"c", Campo::c},     {"d", Campo::d}};
         for (const auto& [nombre, campo] : campos) {
             py::object valor = Parametro(campo);
@@ -176,16 +184,22 @@ public:
 
     std::string Repr() const {
         const ConfiguracionRegional punto;
-        return "<pluvenco.Storm " + std::string(NombreCurva(T().CurvaDGC ? Curva::Dgc : Curva::Idf)) +
-               " " + std::string(NombreOrden(aceptada_.forma.orden)) + ", " + std::to_string(T().Duracion) +
-               " min en " + std::to_string(N()) + " bloques de " + FormatoGeneral(T().DeltaT, punto) +
+        return "<pluvenco.Storm " + std::string(NombreCurva(T().relacion.dgc ? Curva::Dgc : Curva::Idf)) +
+               " " + std::string(NombreOrden(T().forma.orden)) + ", " + std::to_string(T().duracion) +
+               " min en " + std::to_string(N()) + " bloques de " + FormatoGeneral(T().paso, punto) +
                " min, " + FormatoGeneral(Total(), punto) + " mm>";
     }
 
     const TormentaAceptada& Aceptada() const { return aceptada_; }
 
 private:
-    TormentaCalculada calculada_;
+    // The storm kept once, with the texts of the default settings.
+    static TormentaAceptada Aceptar(TormentaCalculada calculada) {
+        const ConfiguracionRegional punto;
+        std::string textoPaso = FormatoGeneral(calculada.entrada.paso, punto);
+        return AceptadaDe(std::move(calculada), punto, textoPaso);
+    }
+
     TormentaAceptada aceptada_;
     mutable std::optional<std::string> json_;
 };
@@ -281,31 +295,31 @@ void DefinirPropiedades(py::class_<Storm>& clase) {
         .def_property_readonly("cumulative_mm", &Storm::Acumulada,
                                "Lluvia caída al final de cada bloque en mm, en orden de tiempo.")
         .def_property_readonly("intensity_mm_h", &Storm::Intensidades, "Intensidad de cada bloque en mm/h.")
-        .def_property_readonly("step_min", [](const Storm& s) { return s.T().DeltaT; },
+        .def_property_readonly("step_min", [](const Storm& s) { return s.T().paso; },
                                "Intervalo usado en minutos (acortado si no divide la duración).")
-        .def_property_readonly("duration_min", [](const Storm& s) { return int(s.T().Duracion); },
+        .def_property_readonly("duration_min", [](const Storm& s) { return s.T().duracion; },
                                "Duración en minutos enteros, como la lee la ventana.")
         .def_property_readonly("n", &Storm::N, "Número de bloques.")
         .def_property_readonly("total_mm", &Storm::Total, "Lluvia total de la tormenta en mm.")
-        .def_property_readonly("depth_top_mm", [](const Storm& s) { return s.T().Maximo; },
+        .def_property_readonly("depth_top_mm", [](const Storm& s) { return s.T().topeProfundidad; },
                                "Tope del eje de lluvia del gráfico (mm).")
         .def_property_readonly("intensity_top_mm_h",
-                               [](const Storm& s) { return pluvenco::TopeIntensidad(s.T()); },
+                               [](const Storm& s) { return s.T().topeIntensidad; },
                                "Tope del eje de intensidad del gráfico (mm/h).")
         .def_property_readonly("curve", [](const Storm& s) {
-            return std::string(pluvenco::NombreCurva(s.T().CurvaDGC ? pluvenco::Curva::Dgc : pluvenco::Curva::Idf));
+            return std::string(pluvenco::NombreCurva(s.T().relacion.dgc ? pluvenco::Curva::Dgc : pluvenco::Curva::Idf));
         }, "\"idf\" o \"dgc\".")
         .def_property_readonly("order", [](const Storm& s) {
-            return std::string(pluvenco::NombreOrden(s.Aceptada().forma.orden));
+            return std::string(pluvenco::NombreOrden(s.T().forma.orden));
         }, DocumentoOrden())
-        .def_property_readonly("area", [](const Storm& s) { return s.Aceptada().forma.area; },
+        .def_property_readonly("area", [](const Storm& s) { return s.T().forma.area; },
                                "Superficie de la cuenca en km², o None si no se dio.")
         .def_property_readonly("k_a", [](const Storm& s) -> std::optional<double> {
-            const auto& area = s.Aceptada().forma.area;
+            const auto& area = s.T().forma.area;
             if (!area) return std::nullopt;
             return pluvenco::ReduccionAreal(*area);
         }, "Reducción areal K_A de la 5.2-IC (2016) de la superficie, o None.")
-        .def_property_readonly("factor", [](const Storm& s) { return s.Aceptada().forma.factor; },
+        .def_property_readonly("factor", [](const Storm& s) { return s.T().forma.factor; },
                                "Factor de lluvia, o None si no se dio.")
         .def_property_readonly("peak", &Storm::Pico, "Posición del pico usada (0..1), o None.")
         .def_property_readonly("warnings", &Storm::Avisos,
@@ -313,8 +327,8 @@ void DefinirPropiedades(py::class_<Storm>& clase) {
         .def_property_readonly("inputs", &Storm::Entradas,
                                "Los argumentos de storm() que la hacen: pluvenco.storm(**s.inputs) == s.");
     const std::pair<const char*, pluvenco::Campo> parametros[] = {
-        {"duration", pluvenco::Campo::DTd}, {"step", pluvenco::Campo::ATd}, {"p24", pluvenco::Campo::PDd},
-        {"fr", pluvenco::Campo::FRd},       {"a", pluvenco::Campo::a},      {"b", pluvenco::Campo::b},
+        {"duration", pluvenco::Campo::duracion}, {"step", pluvenco::Campo::paso}, {"p24", pluvenco::Campo::p24},
+        {"fr", pluvenco::Campo::fr},       {"a", pluvenco::Campo::a},      {"b", pluvenco::Campo::b},
         {"c", pluvenco::Campo::c},          {"d", pluvenco::Campo::d}};
     for (const auto& [nombre, campo] : parametros) {
         clase.def_property_readonly(nombre, [campo = campo](const Storm& s) { return s.Parametro(campo); },

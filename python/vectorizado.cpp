@@ -49,7 +49,7 @@ struct Columna {
     char forma = 0;               // 'p', 'a', 'f'
 };
 constexpr Columna kColumnas[] = {
-    {"duration", Campo::DTd}, {"step", Campo::ATd}, {"p24", Campo::PDd}, {"fr", Campo::FRd},
+    {"duration", Campo::duracion}, {"step", Campo::paso}, {"p24", Campo::p24}, {"fr", Campo::fr},
     {"a", Campo::a}, {"b", Campo::b}, {"c", Campo::c}, {"d", Campo::d},
     {"peak", std::nullopt, 'p'}, {"area", std::nullopt, 'a'}, {"factor", std::nullopt, 'f'},
 };
@@ -63,18 +63,18 @@ struct TablaBloques {
         for (auto* v : {&tormenta, &bloque}) v->reserve(filas);
         for (auto* v : {&inicio, &fin, &lluvia, &acumulada, &intensidad}) v->reserve(filas);
     }
-    void Anadir(std::size_t i, const Tormenta& t) {
+    void Anadir(std::size_t i, const TormentaCalculada& t) {
+        const std::vector<double>& h = t.hietograma;
+        tormenta.insert(tormenta.end(), h.size(), static_cast<std::int64_t>(i));
+        lluvia.insert(lluvia.end(), h.begin(), h.end());
         double suma = 0;
-        for (int k = 1; k <= t.NumIntervalos; ++k) {
-            const double h = t.Hietograma[k];
-            suma += h;
-            tormenta.push_back(static_cast<std::int64_t>(i));
-            bloque.push_back(k);
-            inicio.push_back((k - 1) * t.DeltaT);
-            fin.push_back(k * t.DeltaT);
-            lluvia.push_back(h);
+        for (std::size_t k = 0; k < h.size(); ++k) {
+            suma += h[k];
+            bloque.push_back(static_cast<std::int64_t>(k + 1));
+            inicio.push_back(static_cast<double>(k) * t.paso);
+            fin.push_back(static_cast<double>(k + 1) * t.paso);
             acumulada.push_back(suma);
-            intensidad.push_back(Intensidad(h, t.DeltaT));
+            intensidad.push_back(Intensidad(h[k], t.paso));
         }
     }
     py::dict Columnas() && {
@@ -101,18 +101,18 @@ struct TablaTormentas {
     std::map<std::size_t, std::string> rechazos;
     std::map<std::size_t, std::vector<std::string>> avisos;
 
-    void Aceptada(std::size_t i, const TormentaCalculada& c, const ParametrosTormenta& p,
+    // The storm is taken, not copied: only its warnings' texts need it whole.
+    void Aceptada(std::size_t i, TormentaCalculada&& c, const ParametrosTormenta& p,
                   const ConfiguracionRegional& punto) {
-        const Tormenta& t = c.tormenta;
         // As Storm.total_mm and the JSON: the computed blocks added up.
         double suma = 0;
-        for (int k = 1; k <= t.NumIntervalos; ++k) suma += t.Incremento[k];
+        for (const double bloque : c.calculados) suma += bloque;
         total[i] = suma;
-        paso[i] = t.DeltaT;
-        cuenta[i] = t.NumIntervalos;
+        paso[i] = c.paso;
+        cuenta[i] = c.Bloques();
         if (c.avisos.empty()) return;
-        const TormentaAceptada aceptada = AceptadaDe(c, punto, FormatoGeneral(p.paso, punto));
-        for (const Aviso& a : c.avisos) {
+        const TormentaAceptada aceptada = AceptadaDe(std::move(c), punto, FormatoGeneral(p.paso, punto));
+        for (const Aviso& a : aceptada.tormenta.avisos) {
             if (a.tipo != TipoAviso::PasoNoEntero) avisos[i].push_back(TextoAviso(a, aceptada, punto));
         }
     }
@@ -220,14 +220,14 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
                 tormentas.rechazos[i] = std::move(*problema);
                 continue;
             }
-            const ResultadoCalculo resultado = CalcularTormenta(p);
+            ResultadoCalculo resultado = CalcularTormenta(p);
             if (const auto* r = std::get_if<Rechazo>(&resultado)) {
                 tormentas.rechazos[i] = ExplicarRechazo(*r, punto);
                 continue;
             }
-            const TormentaCalculada& c = std::get<TormentaCalculada>(resultado);
-            tormentas.Aceptada(i, c, p, punto);
-            bloques.Anadir(i, c.tormenta);
+            TormentaCalculada& c = std::get<TormentaCalculada>(resultado);
+            bloques.Anadir(i, c);
+            tormentas.Aceptada(i, std::move(c), p, punto);
         }
     }
     return py::make_tuple(std::move(bloques).Columnas(), std::move(tormentas).Columnas());

@@ -8,10 +8,10 @@ namespace {
 // The field as its label names it.
 const char* NombreCampo(Campo campo) {
     switch (campo) {
-        case Campo::DTd: return "Duración";
-        case Campo::ATd: return "Intervalo";
-        case Campo::PDd: return "P";
-        case Campo::FRd: return "FR";
+        case Campo::duracion: return "Duración";
+        case Campo::paso: return "Intervalo";
+        case Campo::p24: return "P";
+        case Campo::fr: return "FR";
         case Campo::a: return "a";
         case Campo::b: return "b";
         case Campo::c: return "c";

@@ -58,7 +58,7 @@ Opcional LeerOpcional(const QString& texto, const ConfiguracionRegional& regiona
 // own, and the warning then names no field of the main window.
 void AvisarMiles(QStringList& avisos, const char* nombre, const QString& texto, double valor,
                  const ConfiguracionRegional& regional) {
-    for (Aviso aviso : AvisosDeLectura(Campo::FRd, texto.trimmed().toStdString(), regional)) {
+    for (Aviso aviso : AvisosDeLectura(Campo::fr, texto.trimmed().toStdString(), regional)) {
         if (aviso.tipo != TipoAviso::Miles) continue;
         aviso.campo.reset();
         aviso.valor = valor;

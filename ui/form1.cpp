@@ -115,11 +115,11 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, QRec
     return marco;
 }
 
-constexpr Campo kCamposGuardados[8] = {Campo::ATd, Campo::DTd, Campo::PDd, Campo::FRd,
+constexpr Campo kCamposGuardados[8] = {Campo::paso, Campo::duracion, Campo::p24, Campo::fr,
                               Campo::a,   Campo::b,   Campo::c,   Campo::d};
-constexpr Etiqueta kEtiquetas[9] = {Etiqueta::xx,   Etiqueta::yy,  Etiqueta::y1,
-                                    Etiqueta::y2,   Etiqueta::y3,  Etiqueta::yint,
-                                    Etiqueta::y1i,  Etiqueta::y2i, Etiqueta::y3i};
+constexpr Etiqueta kEtiquetas[9] = {Etiqueta::duracion,   Etiqueta::topeProfundidad,  Etiqueta::cuartoProfundidad,
+                                    Etiqueta::mitadProfundidad,   Etiqueta::tresCuartosProfundidad,  Etiqueta::topeIntensidad,
+                                    Etiqueta::cuartoIntensidad,  Etiqueta::mitadIntensidad, Etiqueta::tresCuartosIntensidad};
 
 // The question before ending with a storm never saved: "Salir sin guardar"
 // or "Cancelar", which is the default.
@@ -255,12 +255,12 @@ void Form1::CrearDatos(QWidget* cliente) {
     auto* label1 = EtiquetaAuto(frame_, "Label1", QStringLiteral("P (precipitación)"), 360, 480);
     label1->setToolTip(QStringLiteral(
         "Precipitación máxima en 24 horas para el periodo de retorno considerado"));
-    campos_[static_cast<int>(Campo::PDd)] = CampoTexto(frame_, "PDd", Tw(360, 840, 1000, 315));
+    campos_[static_cast<int>(Campo::p24)] = CampoTexto(frame_, "PDd", Tw(360, 840, 1000, 315));
     EtiquetaAuto(frame_, "Label5", QStringLiteral("mm."), 1440, 960);
     auto* label2 = EtiquetaAuto(frame_, "Label2", QStringLiteral("FR (factor regional)"), 1920, 480);
     label2->setToolTip(QStringLiteral(
         "Factor Regional según la Instrucción de Carreteras 5.2 IC (Pulsar F1)"));
-    campos_[static_cast<int>(Campo::FRd)] = CampoTexto(frame_, "FRd", Tw(2040, 840, 1000, 315));
+    campos_[static_cast<int>(Campo::fr)] = CampoTexto(frame_, "FRd", Tw(2040, 840, 1000, 315));
     auto* image4 = new ImagenSvg(QStringLiteral(":/imagenes/formula_dgc.svg"), frame_);
     image4->setObjectName("Image4");
     image4->setGeometry(Tw(3480, 240, 3855, 1200));
@@ -270,14 +270,14 @@ void Form1::CrearDatos(QWidget* cliente) {
                     Tw(720, 3480, 3375, 1095));
     auto* label4 = EtiquetaAuto(frame1_, "Label4", QStringLiteral("Duración de &Lluvia"), 240, 360);
     label4->setToolTip(QStringLiteral("Duración total de la lluvia"));
-    campos_[static_cast<int>(Campo::DTd)] = CampoTexto(frame1_, "DTd", Tw(240, 600, 1000, 315));
+    campos_[static_cast<int>(Campo::duracion)] = CampoTexto(frame1_, "DTd", Tw(240, 600, 1000, 315));
     EtiquetaAuto(frame1_, "Label6", QStringLiteral("min."), 1320, 720);
     auto* label3 = EtiquetaAuto(frame1_, "Label3", QStringLiteral("&Inter. de Tiempo"), 1800, 360);
     label3->setToolTip(QStringLiteral("Intervalo de tiempo de definición del hietograma"));
-    campos_[static_cast<int>(Campo::ATd)] = CampoTexto(frame1_, "ATd", Tw(1800, 600, 1000, 315));
+    campos_[static_cast<int>(Campo::paso)] = CampoTexto(frame1_, "ATd", Tw(1800, 600, 1000, 315));
     EtiquetaAuto(frame1_, "Label7", QStringLiteral("min."), 2880, 720);
-    label4->setBuddy(CampoDe(Campo::DTd));
-    label3->setBuddy(CampoDe(Campo::ATd));
+    label4->setBuddy(CampoDe(Campo::duracion));
+    label3->setBuddy(CampoDe(Campo::paso));
 }
 
 void Form1::CrearDistribucion(QWidget* cliente) {
@@ -319,18 +319,18 @@ void Form1::CrearGrafico(QWidget* cliente) {
         if (centrada) valor->setAlignment(Qt::AlignCenter);
         etiquetas_[static_cast<int>(etiqueta)] = valor;
     };
-    ponerValor(Etiqueta::yy, "yy", 915, 4680, true);
-    ponerValor(Etiqueta::y3, "y3", 915, 5265, true);
-    ponerValor(Etiqueta::y2, "y2", 915, 5850, true);
-    ponerValor(Etiqueta::y1, "y1", 915, 6435, true);
+    ponerValor(Etiqueta::topeProfundidad, "yy", 915, 4680, true);
+    ponerValor(Etiqueta::tresCuartosProfundidad, "y3", 915, 5265, true);
+    ponerValor(Etiqueta::mitadProfundidad, "y2", 915, 5850, true);
+    ponerValor(Etiqueta::cuartoProfundidad, "y1", 915, 6435, true);
     EtiquetaAuto(cliente, "Label10", QStringLiteral("0"), 900, 7020);
-    ponerValor(Etiqueta::yint, "yint", 7680, 4680, false);
-    ponerValor(Etiqueta::y3i, "y3i", 7680, 5280, false);
-    ponerValor(Etiqueta::y2i, "y2i", 7680, 5880, false);
-    ponerValor(Etiqueta::y1i, "y1i", 7680, 6480, false);
+    ponerValor(Etiqueta::topeIntensidad, "yint", 7680, 4680, false);
+    ponerValor(Etiqueta::tresCuartosIntensidad, "y3i", 7680, 5280, false);
+    ponerValor(Etiqueta::mitadIntensidad, "y2i", 7680, 5880, false);
+    ponerValor(Etiqueta::cuartoIntensidad, "y1i", 7680, 6480, false);
     EtiquetaAuto(cliente, "Label14", QStringLiteral("0"), 7680, 7080);
     EtiquetaAuto(cliente, "Label9", QStringLiteral("0"), 960, 7320);
-    ponerValor(Etiqueta::xx, "xx", 7440, 7320, false);
+    ponerValor(Etiqueta::duracion, "xx", 7440, 7320, false);
     EtiquetaAuto(cliente, "Label8", QStringLiteral("Duración de lluvia (minutos)"), 3345, 7440);
 
     auto* image3 = new ImagenSvg(QStringLiteral(":/imagenes/logo.svg"), cliente);
@@ -477,14 +477,14 @@ void Form1::OrdenarTabulacion() {
                         opciones_[0],
                         opciones_[1],
                         opciones_[2],
-                        CampoDe(Campo::PDd),
-                        CampoDe(Campo::FRd),
+                        CampoDe(Campo::p24),
+                        CampoDe(Campo::fr),
                         CampoDe(Campo::c),
                         CampoDe(Campo::b),
                         CampoDe(Campo::a),
                         CampoDe(Campo::d),
-                        CampoDe(Campo::DTd),
-                        CampoDe(Campo::ATd),
+                        CampoDe(Campo::duracion),
+                        CampoDe(Campo::paso),
                         tipoMo_,
                         tipoFR_};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
@@ -559,7 +559,7 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
 
 QString Form1::NombreAceptada() const {
     // None before the first storm.
-    if (aceptada_.tormenta.NumIntervalos <= 0) return {};
+    if (aceptada_.tormenta.Bloques() <= 0) return {};
     return DeTexto(NombreTormenta(aceptada_, regional_));
 }
 
@@ -637,8 +637,8 @@ void Form1::PonerMarcasTiempo() {
     marcas_.clear();
     const QRect area = graf_->AreaDibujo();
     if (graf_->Grafico().Vacio() || graf_->width() <= kAnchoGrafico) return;
-    const double duracion = aceptada_.tormenta.Duracion;
-    auto* fin = EtiquetaDe(Etiqueta::xx);
+    const double duracion = aceptada_.tormenta.duracion;
+    auto* fin = EtiquetaDe(Etiqueta::duracion);
     const auto* titulo = centralWidget()->findChild<QLabel*>(QStringLiteral("Label8"));
     const int separacion = fin->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     for (double minuto : MarcasTiempo(duracion, area.width(), separacion)) {
@@ -706,8 +706,8 @@ void Form1::GuardarGraficoAceptado() {
     // rejection does not change it.
     graficoAceptado_ = graf_->Grafico();
     etiquetasAceptadas_.clear();
-    for (Etiqueta etiqueta : {Etiqueta::xx, Etiqueta::yy, Etiqueta::y1, Etiqueta::y2, Etiqueta::y3,
-                              Etiqueta::yint, Etiqueta::y1i, Etiqueta::y2i, Etiqueta::y3i}) {
+    for (Etiqueta etiqueta : {Etiqueta::duracion, Etiqueta::topeProfundidad, Etiqueta::cuartoProfundidad, Etiqueta::mitadProfundidad, Etiqueta::tresCuartosProfundidad,
+                              Etiqueta::topeIntensidad, Etiqueta::cuartoIntensidad, Etiqueta::mitadIntensidad, Etiqueta::tresCuartosIntensidad}) {
         etiquetasAceptadas_[etiqueta] = ATexto(EtiquetaDe(etiqueta)->text());
     }
 }
@@ -915,7 +915,7 @@ void Form1::GuardarResultados() {
     rutaInforme_ = *ruta;
     if (const auto error = EscribirInforme(QFile::encodeName(*ruta).toStdString(),
                                            aceptada_.tormenta, aceptada_.textos, regional_,
-                                           aceptada_.forma)) {
+                                           aceptada_.tormenta.forma)) {
         caja_->Mostrar(QString::fromStdString(error->Mensaje()));
         return;
     }

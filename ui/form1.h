@@ -28,7 +28,7 @@
 #include "regional_qt.h"
 #include "servicios_ventana.h"
 #include "tabla_bloques_ventana.h"
-#include "tormenta.h"
+#include "tormenta_ventana.h"
 
 class QAction;
 class QPrinter;
@@ -64,7 +64,7 @@ public:
     void LiberarOpcion(Opcion opcion) override;
     void PonerEtiqueta(Etiqueta etiqueta, std::string_view texto) override;
 
-    const Tormenta& EstadoTormenta() const { return tormenta_; }
+    const TormentaVentana& EstadoTormenta() const { return tormenta_; }
     const TormentaAceptada& UltimaAceptada() const { return aceptada_; }
     const ConfiguracionRegional& Regional() const { return regional_; }
     DialogoGuardar& CommonDialog1() { return *dialogo_; }
@@ -171,7 +171,7 @@ private:
     QRadioButton* OpcionDe(Opcion opcion) const;
 
     ConfiguracionRegional regional_;
-    Tormenta tormenta_;
+    TormentaVentana tormenta_;
     TormentaAceptada aceptada_;
     std::unique_ptr<DialogoGuardar> dialogo_;
     // The path each save command chose last: each proposes its own.

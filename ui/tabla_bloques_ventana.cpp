@@ -64,7 +64,7 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     resize(tabla_->horizontalHeader()->length() + 40, 420);
 }
 
-void TablaBloquesVentana::Mostrar(const Tormenta& tormenta, const QString& nombre) {
+void TablaBloquesVentana::Mostrar(const TormentaCalculada& tormenta, const QString& nombre) {
     tormenta_ = tormenta;
     setWindowTitle(nombre.isEmpty() ? QStringLiteral("Tabla de bloques")
                                     : QStringLiteral("Tabla de bloques: ") + nombre);
@@ -88,7 +88,7 @@ void TablaBloquesVentana::Mostrar(const Tormenta& tormenta, const QString& nombr
 }
 
 void TablaBloquesVentana::Copiar() {
-    if (tormenta_.NumIntervalos <= 0) return;
+    if (tormenta_.Bloques() <= 0) return;
     auto* datos = new QMimeData;
     datos->setText(DeTexto(TablaTexto(tormenta_, regional_)));
     datos->setHtml(DeTexto(TablaHtml(tormenta_, regional_)));

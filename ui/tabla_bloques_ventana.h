@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "configuracion_regional.h"
-#include "tormenta.h"
+#include "calculo.h"
 
 class QAction;
 class QPushButton;
@@ -24,7 +24,7 @@ public:
 
     // Shows the blocks of this storm (none before the first accepted one);
     // the title names it ("Tabla de bloques: 5.2-IC, General, ...").
-    void Mostrar(const Tormenta& tormenta, const QString& nombre = {});
+    void Mostrar(const TormentaCalculada& tormenta, const QString& nombre = {});
 
     QTableWidget* Tabla() const { return tabla_; }
     QPushButton* BotonCopiar() const { return copiar_; }
@@ -35,7 +35,7 @@ public slots:
 
 private:
     ConfiguracionRegional regional_;
-    Tormenta tormenta_;
+    TormentaCalculada tormenta_;
     QTableWidget* tabla_ = nullptr;
     QPushButton* copiar_ = nullptr;
     QAction* accionCopiar_ = nullptr;

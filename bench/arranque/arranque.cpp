@@ -157,7 +157,7 @@ void BM_TormentaLargaDibujadaYTabulada(benchmark::State& estado) {
     campo("DTd", "5000");
     campo("ATd", "1");
     pluvenco::Graf* graf = ventana.Grafico();
-    pluvenco::Tormenta tormenta;
+    pluvenco::TormentaVentana tormenta;
     tormenta.CurvaDGC = true;
     pluvenco::TormentaAceptada aceptada;
     const pluvenco::Forma chicago{pluvenco::Orden::Chicago, pluvenco::kPicoChicago};
@@ -174,7 +174,7 @@ void BM_TormentaLargaDibujadaYTabulada(benchmark::State& estado) {
             return;
         }
     }
-    if (aceptada.tormenta.NumIntervalos != 5000) estado.SkipWithError("not 5000 blocks");
+    if (aceptada.tormenta.Bloques() != 5000) estado.SkipWithError("not 5000 blocks");
 }
 BENCHMARK(BM_TormentaLargaDibujadaYTabulada)->Unit(benchmark::kMillisecond);
 

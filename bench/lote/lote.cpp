@@ -53,8 +53,8 @@ std::vector<PedidoTormenta> ParametrosDelLote() {
         PedidoTormenta p;
         p.curva = *CurvaDeNombre(f.curva);
         p.orden = *OrdenDeNombre(f.orden);
-        p.campos = {{Campo::DTd, std::to_string(f.duracion)}, {Campo::ATd, "5"},
-                    {Campo::PDd, "100"}, {Campo::FRd, "10"}, {Campo::a, "1"},
+        p.campos = {{Campo::duracion, std::to_string(f.duracion)}, {Campo::paso, "5"},
+                    {Campo::p24, "100"}, {Campo::fr, "10"}, {Campo::a, "1"},
                     {Campo::b, "10"},    {Campo::c, "1000"}, {Campo::d, "0.8"}};
         lote.push_back(std::move(p));
     }
@@ -67,7 +67,7 @@ void BM_SoloMotor(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& p : lote) {
             auto r = CalcularTormenta(p, regional);
-            benchmark::DoNotOptimize(r.tormenta.tormenta.Hietograma);
+            benchmark::DoNotOptimize(r.tormenta.tormenta.hietograma);
         }
     }
     state.SetItemsProcessed(state.iterations() * kTormentas);

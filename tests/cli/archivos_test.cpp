@@ -40,8 +40,8 @@ struct Caso {
 
 std::vector<std::string> Argumentos(const Caso& c) {
     static const std::map<Campo, const char*> kOpciones{
-        {Campo::DTd, "--duration"}, {Campo::ATd, "--step"}, {Campo::PDd, "--p24"},
-        {Campo::FRd, "--fr"},       {Campo::a, "--a"},      {Campo::b, "--b"},
+        {Campo::duracion, "--duration"}, {Campo::paso, "--step"}, {Campo::p24, "--p24"},
+        {Campo::fr, "--fr"},       {Campo::a, "--a"},      {Campo::b, "--b"},
         {Campo::c, "--c"},          {Campo::d, "--d"}};
     std::vector<std::string> args{"--curve", c.dgc ? "dgc" : "idf", "--decimal-separator",
                                   c.regional.separadorDecimal};
@@ -55,7 +55,7 @@ std::vector<std::string> Argumentos(const Caso& c) {
 TormentaAceptada EnLaVentana(const Caso& c) {
     VentanaFalsa ventana;
     ventana.campos = c.campos;
-    Tormenta tormenta{};
+    TormentaVentana tormenta{};
     tormenta.CurvaDGC = c.dgc;
     TormentaAceptada aceptada;
     GraficoGrabado grafico;
@@ -67,8 +67,8 @@ TormentaAceptada EnLaVentana(const Caso& c) {
 }
 
 const std::map<Campo, std::string> kDgc{
-    {Campo::PDd, "100"}, {Campo::FRd, "10"}, {Campo::DTd, "60"}, {Campo::ATd, "10"}};
-const std::map<Campo, std::string> kTipica{{Campo::DTd, "100"}, {Campo::ATd, "7"},
+    {Campo::p24, "100"}, {Campo::fr, "10"}, {Campo::duracion, "60"}, {Campo::paso, "10"}};
+const std::map<Campo, std::string> kTipica{{Campo::duracion, "100"}, {Campo::paso, "7"},
                                            {Campo::a, " 0.75"},  {Campo::b, "10"},
                                            {Campo::c, "1000 mm"}, {Campo::d, "0.8"}};
 const ConfiguracionRegional kPunto{};

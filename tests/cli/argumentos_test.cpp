@@ -68,10 +68,10 @@ TEST(LeerArgumentos, ValoresEnLasDosFormas) {
     const Argumentos a = Leidos({"--duration=-5", "--step", "10 min", "--fr=", "--p24", "100",
                                  "--curve", "dgc", "--order=chicago", "--peak", "0,375",
                                  "--decimal-separator", ",", "--quiet"});
-    EXPECT_EQ(a.campos.at(Campo::DTd), "-5");
-    EXPECT_EQ(a.campos.at(Campo::ATd), "10 min");
-    EXPECT_EQ(a.campos.at(Campo::FRd), "");   // given empty: the window's empty field
-    EXPECT_EQ(a.campos.at(Campo::PDd), "100");
+    EXPECT_EQ(a.campos.at(Campo::duracion), "-5");
+    EXPECT_EQ(a.campos.at(Campo::paso), "10 min");
+    EXPECT_EQ(a.campos.at(Campo::fr), "");   // given empty: the window's empty field
+    EXPECT_EQ(a.campos.at(Campo::p24), "100");
     EXPECT_FALSE(a.campos.contains(Campo::a));   // not given is not empty
     EXPECT_EQ(a.curva, "dgc");
     EXPECT_EQ(a.orden, "chicago");

@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <sstream>
 #include <vector>
 
 #include "arreglos.h"
+#include "tormenta.h"
 
 namespace pluvenco {
 namespace {
 
-// Block k holds the depth k, so every mean of a pair is a half and tells
-// which blocks it came from.
-Bloques Numerados(int n) {
-    Bloques I{};
-    for (int k = 1; k <= n; ++k) I[k] = k;
+// Block k (counted from 1) holds the depth k, so every mean of a pair is a
+// half and tells which blocks it came from.
+std::vector<double> Numerados(int n) {
+    std::vector<double> I(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k) I[static_cast<std::size_t>(k - 1)] = k;
     return I;
 }
 
@@ -41,8 +43,6 @@ std::vector<double> Esperado(const std::string& fila) {
     return valores;
 }
 
-std::vector<double> Posiciones(const Bloques& H, int n) { return {H.begin() + 1, H.begin() + 1 + n}; }
-
 TEST(Arreglos, TablaDeDosAOchoBloques) {
     struct Fila {
         int n;
@@ -61,81 +61,85 @@ TEST(Arreglos, TablaDeDosAOchoBloques) {
          "I7 I5 I3 M M I4 I6 I8"},
     };
     for (const auto& fila : tabla) {
-        const Bloques I = Numerados(fila.n);
+        const std::vector<double> I = Numerados(fila.n);
         for (const auto& [orden, esperado] : {std::pair{Orden::General, fila.general},
                                               std::pair{Orden::Centrada, fila.centrada},
                                               std::pair{Orden::GeneralMedia, fila.generalMedia}}) {
-            Bloques H{};
-            Arreglar(orden, fila.n, I, H);
-            EXPECT_EQ(Posiciones(H, fila.n), Esperado(esperado)) << "N = " << fila.n << ": " << esperado;
+            std::vector<double> H(I.size());
+            Arreglar(orden, I, H);
+            EXPECT_EQ(H, Esperado(esperado)) << "N = " << fila.n << ": " << esperado;
         }
     }
 }
 
-// Every order writes each position 1..N exactly once, nothing above N, and
-// keeps the total depth; General is a permutation with I[N-1] first and I[N]
-// last; General Media is General with I1 and I2 both replaced by their mean.
+// Every order writes each of its N places exactly once, nothing outside
+// them, and keeps the total depth; General is a permutation with the
+// next-to-last computed block first and the last one last; General Media is
+// General with the two deepest blocks both replaced by their mean.
 TEST(Arreglos, PropiedadesParaTodoN) {
     const double marca = -777;
     for (int n = 2; n <= kMaxIntervalos; ++n) {
-        Bloques I{};
-        for (int k = 1; k <= n; ++k) I[k] = 1.0 / (k + 0.37) + k * 1e-3;  // distinct, falling
-        const double total = std::accumulate(I.begin() + 1, I.begin() + 1 + n, 0.0);
+        const auto N = static_cast<std::size_t>(n);
+        std::vector<double> I(N);
+        for (int k = 1; k <= n; ++k) I[static_cast<std::size_t>(k - 1)] = 1.0 / (k + 0.37) + k * 1e-3;  // distinct, falling
+        const double total = std::accumulate(I.begin(), I.end(), 0.0);
 
-        Bloques H[3];
+        // The N places with a marked place on either side.
+        std::vector<double> H[3];
         const Orden ordenes[] = {Orden::General, Orden::Centrada, Orden::GeneralMedia};
         for (int o = 0; o < 3; ++o) {
-            H[o].fill(marca);
-            Arreglar(ordenes[o], n, I, H[o]);
-            for (int p = 1; p <= n; ++p) ASSERT_NE(H[o][p], marca) << "N " << n << " orden " << o << " p " << p;
-            for (int p = n + 1; p <= kMaxIntervalos; ++p) ASSERT_EQ(H[o][p], marca) << "N " << n;
-            ASSERT_EQ(H[o][0], marca);
-            const double suma = std::accumulate(H[o].begin() + 1, H[o].begin() + 1 + n, 0.0);
+            std::vector<double> conBordes(N + 2, marca);
+            Arreglar(ordenes[o], I, std::span<double>(conBordes).subspan(1, N));
+            ASSERT_EQ(conBordes.front(), marca) << "N " << n;
+            ASSERT_EQ(conBordes.back(), marca) << "N " << n;
+            H[o].assign(conBordes.begin() + 1, conBordes.end() - 1);
+            for (std::size_t p = 0; p < N; ++p) ASSERT_NE(H[o][p], marca) << "N " << n << " orden " << o << " p " << p;
+            const double suma = std::accumulate(H[o].begin(), H[o].end(), 0.0);
             ASSERT_NEAR(suma, total, 1e-12 * n) << "N " << n << " orden " << o;
         }
 
-        std::vector<double> general = Posiciones(H[0], n);
-        EXPECT_EQ(general.front(), I[n - 1]);
-        EXPECT_EQ(general.back(), I[n]);
+        const std::vector<double>& general = H[0];
+        EXPECT_EQ(general.front(), I[N - 2]);
+        EXPECT_EQ(general.back(), I[N - 1]);
         std::vector<double> ordenados = general;
-        std::vector<double> bloques(I.begin() + 1, I.begin() + 1 + n);
+        std::vector<double> bloques = I;
         std::sort(ordenados.begin(), ordenados.end());
         std::sort(bloques.begin(), bloques.end());
         EXPECT_EQ(ordenados, bloques) << "N " << n;
 
-        const double m = (I[1] + I[2]) * 0.5;
-        EXPECT_EQ(m, (I[2] + I[1]) / 2);
-        for (int p = 1; p <= n; ++p) {
-            const double esperado = (general[p - 1] == I[1] || general[p - 1] == I[2]) ? m : general[p - 1];
+        const double m = (I[0] + I[1]) * 0.5;
+        EXPECT_EQ(m, (I[1] + I[0]) / 2);
+        for (std::size_t p = 0; p < N; ++p) {
+            const double esperado = (general[p] == I[0] || general[p] == I[1]) ? m : general[p];
             EXPECT_EQ(H[2][p], esperado) << "N " << n << " p " << p;
         }
-        for (int p = 1; p <= n; ++p) EXPECT_EQ(H[1][p], H[1][n - p + 1]) << "Centrada simetrica, N " << n;
+        for (std::size_t p = 0; p < N; ++p) EXPECT_EQ(H[1][p], H[1][N - 1 - p]) << "Centrada simetrica, N " << n;
     }
 }
 
 TEST(Arreglos, UnaTormentaCortaDejaLasPosicionesDeUnaLarga) {
-    Bloques H{};
-    Arreglar(Orden::General, 10, Numerados(10), H);
-    const Bloques anterior = H;
-    Arreglar(Orden::General, 6, Numerados(6), H);
-    for (int p = 7; p <= 10; ++p) EXPECT_EQ(H[p], anterior[p]);
-    EXPECT_EQ(Posiciones(H, 6), Esperado("I5 I3 I1 I2 I4 I6"));
+    std::vector<double> H(10);
+    Arreglar(Orden::General, Numerados(10), H);
+    const std::vector<double> anterior = H;
+    Arreglar(Orden::General, Numerados(6), std::span<double>(H).first(6));
+    for (std::size_t p = 6; p < 10; ++p) EXPECT_EQ(H[p], anterior[p]);
+    EXPECT_EQ(std::vector<double>(H.begin(), H.begin() + 6), Esperado("I5 I3 I1 I2 I4 I6"));
 }
 
 TEST(Arreglos, UnSoloBloque) {
     // One block never reaches the arrangement; taken alone, the rules still
     // stay inside the arrays.
-    const Bloques I = Numerados(1);
-    Bloques H{};
-    H.fill(-1);
-    OrdenGeneral(1, I, H);
-    EXPECT_EQ(H[1], 1);
-    H.fill(-1);
-    OrdenCentrada(1, I, H);
-    EXPECT_EQ(H[1], 1);
-    H.fill(-1);
-    OrdenGeneralMedia(1, I, H);
-    EXPECT_EQ(H[1], -1);
+    const std::vector<double> I = Numerados(1);
+    std::vector<double> conBordes(3, -1);
+    const std::span<double> H = std::span<double>(conBordes).subspan(1, 1);
+    OrdenGeneral(I, H);
+    EXPECT_EQ(conBordes, (std::vector<double>{-1, 1, -1}));
+    std::fill(conBordes.begin(), conBordes.end(), -1);
+    OrdenCentrada(I, H);
+    EXPECT_EQ(conBordes, (std::vector<double>{-1, 1, -1}));
+    std::fill(conBordes.begin(), conBordes.end(), -1);
+    OrdenGeneralMedia(I, H);
+    EXPECT_EQ(conBordes, (std::vector<double>{-1, -1, -1}));
 }
 
 }  // namespace

@@ -33,29 +33,29 @@ TEST(AvisosDeLectura, LoQueNoSeLeeEnteroYLoQueParecenMiles) {
     const CasoLectura casos[] = {
         // Thousands with '.': read as a decimal point, and said.
         {Campo::c, "1.500", kEspana, {TipoAviso::Miles}, 1.5},
-        {Campo::PDd, "12.000,5", kEspana, {TipoAviso::Miles}, 12},
+        {Campo::p24, "12.000,5", kEspana, {TipoAviso::Miles}, 12},
         {Campo::c, "1.000.000", kEspana, {TipoAviso::Miles}, 1},
         {Campo::c, "-1.500", kEspana, {TipoAviso::Miles}, -1.5},
         {Campo::c, " 250.000", kEspana, {TipoAviso::Miles}, 250},
         // Not a grouping: a leading 0, more than three digits before the
         // point, not exactly three after it.
-        {Campo::FRd, "0.500", kEspana, {}, 0.5},
+        {Campo::fr, "0.500", kEspana, {}, 0.5},
         {Campo::c, "1500.000", kEspana, {}, 1500},
-        {Campo::FRd, "9.5", kEspana, {}, 9.5},
+        {Campo::fr, "9.5", kEspana, {}, 9.5},
         {Campo::b, "1.5000", kEspana, {}, 1.5},
         {Campo::b, "1.50", kEspana, {}, 1.5},
         // Settings that do not group with '.' read it as they always did.
         {Campo::c, "1.500", kPunto, {}, 1.5},
         {Campo::c, "1.500", kComaSinMiles, {}, 1.5},
         // Read in part: the other decimal mark, letters.
-        {Campo::FRd, "9,5", kPunto, {TipoAviso::LecturaParcial}, 9},
-        {Campo::DTd, "2h", kPunto, {TipoAviso::LecturaParcial}, 2},
+        {Campo::fr, "9,5", kPunto, {TipoAviso::LecturaParcial}, 9},
+        {Campo::duracion, "2h", kPunto, {TipoAviso::LecturaParcial}, 2},
         // The field's own unit and blanks are no cause; another unit is.
-        {Campo::DTd, "120 min", kPunto, {}, 120},
-        {Campo::ATd, "10min.", kPunto, {}, 10},
-        {Campo::PDd, "85 mm", kPunto, {}, 85},
-        {Campo::FRd, "9 mm", kPunto, {TipoAviso::LecturaParcial}, 9},
-        {Campo::PDd, "", kPunto, {}, 0},
+        {Campo::duracion, "120 min", kPunto, {}, 120},
+        {Campo::paso, "10min.", kPunto, {}, 10},
+        {Campo::p24, "85 mm", kPunto, {}, 85},
+        {Campo::fr, "9 mm", kPunto, {TipoAviso::LecturaParcial}, 9},
+        {Campo::p24, "", kPunto, {}, 0},
     };
     for (const auto& c : casos) {
         const auto avisos = AvisosDeLectura(c.campo, c.texto, c.regional);
@@ -75,44 +75,41 @@ struct CasoTormenta {
     int duracion;
     double paso;
     int bloques;
-    double cociente;   // the duration over the step as typed
+    bool acortado;     // the step as typed did not divide the duration
     std::vector<TipoAviso> tipos;
 };
 
 TEST(AvisosDeTormenta, PasoFactorYLluvia) {
     const CasoTormenta casos[] = {
-        {true, 9, 60, 10, 6, 6, {}},
-        {true, 0.5, 60, 10, 6, 6, {TipoAviso::FactorMenorQueUno}},
+        {true, 9, 60, 10, 6, false, {}},
+        {true, 0.5, 60, 10, 6, false, {TipoAviso::FactorMenorQueUno}},
         // FR = 1 gives even blocks, as asked.
-        {true, 1, 60, 10, 6, 6, {}},
+        {true, 1, 60, 10, 6, false, {}},
         // FR belongs to the 5.2-IC curve only.
-        {false, 0.5, 60, 10, 6, 6, {}},
-        {true, 9, 25, 2.5, 10, 10, {TipoAviso::PasoNoEntero}},
+        {false, 0.5, 60, 10, 6, false, {}},
+        {true, 9, 25, 2.5, 10, false, {TipoAviso::PasoNoEntero}},
         // 125 min in steps of 10 (12.5 of them) and of 30 (4.17).
-        {true, 9, 125, 125.0 / 13, 13, 12.5, {TipoAviso::PasoAcortado, TipoAviso::PasoNoEntero}},
-        {true, 9, 125, 25, 5, 125.0 / 30, {TipoAviso::PasoAcortado}},
+        {true, 9, 125, 125.0 / 13, 13, true, {TipoAviso::PasoAcortado, TipoAviso::PasoNoEntero}},
+        {true, 9, 125, 25, 5, true, {TipoAviso::PasoAcortado}},
+    };
+    // A storm of n blocks of 1 mm each in time order, 0 mm as computed.
+    const auto tormenta = [](const CasoTormenta& c, double lluvia) {
+        TormentaCalculada t;
+        t.relacion.dgc = c.dgc;
+        t.relacion.FR = c.fr;
+        t.duracion = c.duracion;
+        t.paso = c.paso;
+        t.pasoAcortado = c.acortado;
+        t.calculados.assign(static_cast<std::size_t>(c.bloques), 0.0);
+        t.hietograma.assign(static_cast<std::size_t>(c.bloques), lluvia);
+        return t;
     };
     for (const auto& c : casos) {
-        Tormenta t;
-        t.CurvaDGC = c.dgc;
-        t.FR = c.fr;
-        t.Duracion = static_cast<std::int16_t>(c.duracion);
-        t.DeltaT = c.paso;
-        t.NumIntervalos = static_cast<std::int16_t>(c.bloques);
-        t.Cociente = c.cociente;
-        for (int k = 1; k <= c.bloques; ++k) t.Hietograma[k] = 1;
         std::vector<TipoAviso> tipos;
-        for (const auto& a : AvisosDeTormenta(t)) tipos.push_back(a.tipo);
+        for (const auto& a : AvisosDeTormenta(tormenta(c, 1))) tipos.push_back(a.tipo);
         EXPECT_EQ(tipos, c.tipos) << c.fr << " " << c.duracion << " " << c.paso;
     }
-    Tormenta seca;
-    seca.CurvaDGC = true;
-    seca.FR = 9;
-    seca.Duracion = 60;
-    seca.DeltaT = 10;
-    seca.NumIntervalos = 6;
-    seca.Cociente = 6;
-    const auto avisos = AvisosDeTormenta(seca);
+    const auto avisos = AvisosDeTormenta(tormenta({true, 9, 60, 10, 6, false, {}}, 0));
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0].tipo, TipoAviso::SinLluvia);
 }

@@ -31,13 +31,13 @@ struct Campos {
 
 VentanaFalsa Ventana(const Campos& f) {
     VentanaFalsa v;
-    v.campos = {{Campo::DTd, f.DTd}, {Campo::ATd, f.ATd}, {Campo::PDd, f.PDd}, {Campo::FRd, f.FRd},
+    v.campos = {{Campo::duracion, f.DTd}, {Campo::paso, f.ATd}, {Campo::p24, f.PDd}, {Campo::fr, f.FRd},
                 {Campo::a, f.a},     {Campo::b, f.b},     {Campo::c, f.c},     {Campo::d, f.d}};
     return v;
 }
 
-std::vector<double> Bloques(const Tormenta& t) {
-    return {t.Incremento.begin() + 1, t.Incremento.begin() + 1 + t.NumIntervalos};
+std::vector<double> Bloques(const TormentaVentana& t) {
+    return {t.Incremento.begin(), t.Incremento.begin() + t.NumIntervalos};
 }
 
 TEST(CalcularIncrementos, LasSeisPruebasEnSuOrden) {
@@ -85,17 +85,17 @@ TEST(CalcularIncrementos, LasSeisPruebasEnSuOrden) {
     };
     for (const auto& caso : casos) {
         VentanaFalsa v = Ventana(caso.campos);
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = caso.dgc;
         const bool aceptada = CalcularIncrementos(t, v, Punto());
         SCOPED_TRACE(std::string("DTd=") + caso.campos.DTd + " ATd=" + caso.campos.ATd);
         if (caso.mensaje.empty()) {
             EXPECT_TRUE(aceptada);
-            EXPECT_EQ(t.HayError, 0);
+            EXPECT_FALSE(t.HayError);
             EXPECT_TRUE(v.mensajes.empty());
         } else {
             EXPECT_FALSE(aceptada);
-            EXPECT_EQ(t.HayError, 1);
+            EXPECT_TRUE(t.HayError);
             ASSERT_EQ(v.mensajes.size(), 1u);
             EXPECT_EQ(v.mensajes[0], caso.mensaje);
             EXPECT_EQ(t.NumIntervalos, 0);
@@ -135,9 +135,9 @@ TEST(CalcularIncrementos, LluviaNegativa) {
         SCOPED_TRACE(caso.nombre);
         // A good storm first, which a refusal must leave in place.
         VentanaFalsa buena = Ventana({.DTd = "30", .ATd = "5", .a = "1", .b = "10", .c = "1000", .d = "0.8"});
-        Tormenta t;
+        TormentaVentana t;
         ASSERT_TRUE(CalcularIncrementos(t, buena, Punto()));
-        const Tormenta antes = t;
+        const TormentaVentana antes = t;
         t.CurvaDGC = caso.dgc;
         VentanaFalsa v = Ventana(caso.campos);
         const bool aceptada = CalcularIncrementos(t, v, Punto());
@@ -148,7 +148,7 @@ TEST(CalcularIncrementos, LluviaNegativa) {
             continue;
         }
         EXPECT_FALSE(aceptada);
-        EXPECT_EQ(t.HayError, 1);
+        EXPECT_TRUE(t.HayError);
         EXPECT_EQ(v.mensajes, std::vector<std::string>{std::string(caso.mensaje)});
         EXPECT_EQ(t.NumIntervalos, antes.NumIntervalos);
         EXPECT_EQ(t.Cociente, antes.Cociente);
@@ -157,7 +157,7 @@ TEST(CalcularIncrementos, LluviaNegativa) {
     }
     // The constant-depth case does hold blocks a hair below zero.
     VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .a = "1", .b = "0", .c = "100", .d = "1"});
-    Tormenta t;
+    TormentaVentana t;
     ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
     const auto bloques = Bloques(t);
     EXPECT_LT(*std::min_element(bloques.begin(), bloques.end()), 0.0);
@@ -165,7 +165,7 @@ TEST(CalcularIncrementos, LluviaNegativa) {
 
 TEST(CalcularIncrementos, CamposVaciosDejanCeroEnLosParametros) {
     VentanaFalsa v = Ventana({});
-    Tormenta t;
+    TormentaVentana t;
     CalcularIncrementos(t, v, Punto());
     for (Campo campo : {Campo::a, Campo::b, Campo::c, Campo::d}) EXPECT_EQ(v.LeerCampo(campo), "0");
 }
@@ -183,7 +183,7 @@ TEST(CalcularIncrementos, ReescribeLosParametrosEnFormaNormal) {
     };
     for (const auto& caso : casos) {
         VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .a = caso.texto});
-        Tormenta t;
+        TormentaVentana t;
         CalcularIncrementos(t, v, caso.regional);
         EXPECT_EQ(v.LeerCampo(Campo::a), caso.reescrito) << caso.texto;
     }
@@ -210,14 +210,14 @@ TEST(CalcularIncrementos, TormentasDeEjemplo) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         VentanaFalsa v = Ventana(caso.campos);
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = caso.dgc;
         ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
         const auto bloques = Bloques(t);
         ASSERT_EQ(bloques.size(), caso.bloques.size());
         for (std::size_t k = 0; k < bloques.size(); ++k) EXPECT_NEAR(bloques[k], caso.bloques[k], 5e-5) << k + 1;
         EXPECT_NEAR(std::accumulate(bloques.begin(), bloques.end(), 0.0), caso.total, 5e-5);
-        EXPECT_EQ(v.LeerCampo(Campo::ATd), caso.campos.ATd);
+        EXPECT_EQ(v.LeerCampo(Campo::paso), caso.campos.ATd);
         EXPECT_EQ(t.Cociente, t.NumIntervalos);
         EXPECT_EQ(t.Maximo, *std::max_element(bloques.begin(), bloques.end()));
     }
@@ -225,21 +225,21 @@ TEST(CalcularIncrementos, TormentasDeEjemplo) {
 
 TEST(CalcularIncrementos, CincoDosICConFR10SumaLaLluviaDeUnaHora) {
     VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "10"});
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
     const auto bloques = Bloques(t);
     EXPECT_NEAR(std::accumulate(bloques.begin(), bloques.end(), 0.0), 1000.0 / 24, 1e-12);
-    EXPECT_EQ(t.Maximo, t.Incremento[1]);
+    EXPECT_EQ(t.Maximo, t.Incremento[0]);
 }
 
 TEST(CalcularIncrementos, ConFRMenorQueUnoElMaximoEsElBloqueMasProfundo) {
     VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "0.5"});
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
-    EXPECT_EQ(t.Maximo, t.Incremento[6]);
-    EXPECT_GT(t.Incremento[6], t.Incremento[1]);
+    EXPECT_EQ(t.Maximo, t.Incremento[5]);
+    EXPECT_GT(t.Incremento[5], t.Incremento[0]);
 }
 
 TEST(CalcularIncrementos, PasoAcortado) {
@@ -262,13 +262,13 @@ TEST(CalcularIncrementos, PasoAcortado) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.DTd) + " / " + caso.ATd);
         VentanaFalsa v = Ventana({.DTd = caso.DTd, .ATd = caso.ATd, .PDd = "100", .FRd = "10"});
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = true;
         ASSERT_TRUE(CalcularIncrementos(t, v, Punto()));
         EXPECT_EQ(t.NumIntervalos, caso.bloques);
         EXPECT_EQ(t.DeltaT, caso.deltaT);
         EXPECT_DOUBLE_EQ(t.Cociente, caso.cociente);
-        EXPECT_EQ(v.LeerCampo(Campo::ATd), caso.textoATd);
+        EXPECT_EQ(v.LeerCampo(Campo::paso), caso.textoATd);
         EXPECT_NEAR(t.NumIntervalos * t.DeltaT, t.Duracion, 1e-9);
     }
 }
@@ -278,11 +278,11 @@ TEST(CalcularIncrementos, PasoAcortado) {
 TEST(CalcularIncrementos, RepetirElCalculoNoCambiaNada) {
     for (const auto& regional : {Punto(), Coma()}) {
         VentanaFalsa v = Ventana({.DTd = "100", .ATd = "7", .a = "0.75", .b = "10", .c = "1000", .d = "0.8"});
-        Tormenta t;
+        TormentaVentana t;
         ASSERT_TRUE(CalcularIncrementos(t, v, regional));
         const auto primeros = Bloques(t);
         const auto campos = v.campos;
-        EXPECT_EQ(v.LeerCampo(Campo::ATd), regional.separadorDecimal == "," ? "6,66666666666667" : "6.66666666666667");
+        EXPECT_EQ(v.LeerCampo(Campo::paso), regional.separadorDecimal == "," ? "6,66666666666667" : "6.66666666666667");
         EXPECT_EQ(v.LeerCampo(Campo::a), regional.separadorDecimal == "," ? "0,75" : "0.75");
         for (int vez = 2; vez <= 3; ++vez) {
             ASSERT_TRUE(CalcularIncrementos(t, v, regional));
@@ -297,7 +297,7 @@ TEST(CalcularIncrementos, RepetirElCalculoNoCambiaNada) {
 
 TEST(CalcularIncrementos, ComaRegionalEnElFactorRegional) {
     VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "9,5"});
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     ASSERT_TRUE(CalcularIncrementos(t, v, Coma()));
     EXPECT_EQ(t.FR, 9.5);
@@ -307,15 +307,16 @@ TEST(CalcularIncrementos, ComaRegionalEnElFactorRegional) {
 
 TEST(CalcularIncrementos, LasEntradasSobreNGuardanLaTormentaAnterior) {
     VentanaFalsa larga = Ventana({.DTd = "200", .ATd = "10", .PDd = "100", .FRd = "10"});
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     ASSERT_TRUE(CalcularIncrementos(t, larga, Punto()));
     ASSERT_EQ(t.NumIntervalos, 20);
-    const Tormenta anterior = t;
+    const TormentaVentana anterior = t;
     VentanaFalsa corta = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "10"});
     ASSERT_TRUE(CalcularIncrementos(t, corta, Punto()));
     EXPECT_EQ(t.NumIntervalos, 6);
-    for (int k = 7; k <= 20; ++k) EXPECT_EQ(t.Incremento[k], anterior.Incremento[k]) << k;
+    ASSERT_EQ(t.Incremento.size(), 20u);
+    for (std::size_t k = 6; k < 20; ++k) EXPECT_EQ(t.Incremento[k], anterior.Incremento[k]) << k + 1;
 }
 
 TEST(CalcularIncrementos, UnRechazoDejaLaTormentaAnterior) {
@@ -331,19 +332,19 @@ TEST(CalcularIncrementos, UnRechazoDejaLaTormentaAnterior) {
     for (const auto& rechazo : rechazos) {
         SCOPED_TRACE(rechazo.nombre);
         VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "10"});
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = true;
         ASSERT_TRUE(Distribuir(t, Orden::General, Opcion::Option1, v, Punto()));
-        const Tormenta antes = t;
+        const TormentaVentana antes = t;
         VentanaFalsa mala = Ventana(rechazo.campos);
         EXPECT_FALSE(Distribuir(t, Orden::Centrada, Opcion::Option2, mala, Punto()));
-        EXPECT_EQ(t.HayError, 1);
+        EXPECT_TRUE(t.HayError);
         EXPECT_EQ(t.NumIntervalos, antes.NumIntervalos);
         EXPECT_EQ(t.Cociente, antes.Cociente);
         EXPECT_EQ(t.Maximo, antes.Maximo);
         EXPECT_EQ(t.Incremento, antes.Incremento);
         EXPECT_EQ(t.Hietograma, antes.Hietograma);
-        EXPECT_EQ(mala.LeerCampo(Campo::ATd), rechazo.campos.ATd);
+        EXPECT_EQ(mala.LeerCampo(Campo::paso), rechazo.campos.ATd);
         EXPECT_EQ(mala.liberadas, std::vector<Opcion>{Opcion::Option2});
         // The values just read stay, as the rejected computation read them.
         EXPECT_EQ(t.P24, 50);
@@ -353,11 +354,11 @@ TEST(CalcularIncrementos, UnRechazoDejaLaTormentaAnterior) {
 
 TEST(Distribuir, LaTormentaDeEjemploEnOrdenGeneral) {
     VentanaFalsa v = Ventana({.DTd = "60", .ATd = "10", .PDd = "100", .FRd = "10"});
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     ASSERT_TRUE(Distribuir(t, Orden::General, Opcion::Option1, v, Punto()));
     const double esperado[] = {3.565, 5.314, 18.049, 7.405, 4.241, 3.093};
-    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(t.Hietograma[k], esperado[k - 1], 5e-4) << k;
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(t.Hietograma[k], esperado[k], 5e-4) << k + 1;
     EXPECT_TRUE(v.liberadas.empty());
 }
 

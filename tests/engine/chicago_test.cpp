@@ -54,11 +54,11 @@ struct Caso {
 
 VentanaFalsa Ventana(const Caso& c) {
     VentanaFalsa v;
-    v.campos[Campo::DTd] = c.duracion;
-    v.campos[Campo::ATd] = c.paso;
+    v.campos[Campo::duracion] = c.duracion;
+    v.campos[Campo::paso] = c.paso;
     if (c.P.dgc) {
-        v.campos[Campo::PDd] = std::to_string(c.P.p24);
-        v.campos[Campo::FRd] = std::to_string(c.P.fr);
+        v.campos[Campo::p24] = std::to_string(c.P.p24);
+        v.campos[Campo::fr] = std::to_string(c.P.fr);
     } else {
         for (auto [campo, valor] : {std::pair{Campo::a, c.P.a}, std::pair{Campo::b, c.P.b},
                                     std::pair{Campo::c, c.P.c}, std::pair{Campo::d, c.P.d}}) {
@@ -88,7 +88,7 @@ TEST(TormentaChicago, CadaBloqueComoLaRelacionLoDa) {
         for (const double r : {0.0, 0.25, 1.0 / 3, 0.375, 0.5, 0.7, 1.0}) {
             SCOPED_TRACE(std::string(c.nombre) + ", r = " + std::to_string(r));
             VentanaFalsa v = Ventana(c);
-            Tormenta t;
+            TormentaVentana t;
             t.CurvaDGC = c.P.dgc;
             ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, r}, Opcion::Option1, v, {}));
             const int n = t.NumIntervalos;
@@ -97,11 +97,11 @@ TEST(TormentaChicago, CadaBloqueComoLaRelacionLoDa) {
             for (int k = 1; k <= n; ++k) {
                 const double t1 = (k - 1) * D / n;
                 const double t2 = k * D / n;
-                ExpectRelativo(t.Hietograma[k], BloqueEsperado(c.P, D, r, t1, t2),
+                ExpectRelativo(t.Hietograma[k - 1], BloqueEsperado(c.P, D, r, t1, t2),
                                "bloque " + std::to_string(k));
                 // The blocks computed stay the relation's increments.
-                ExpectRelativo(t.Incremento[k], c.P(t2) - c.P(t1), "incremento " + std::to_string(k));
-                total += t.Hietograma[k];
+                ExpectRelativo(t.Incremento[k - 1], c.P(t2) - c.P(t1), "incremento " + std::to_string(k));
+                total += t.Hietograma[k - 1];
             }
             ExpectRelativo(total, c.P(D), "total");
         }
@@ -111,7 +111,7 @@ TEST(TormentaChicago, CadaBloqueComoLaRelacionLoDa) {
 TEST(TormentaChicago, ExtremosYCentro) {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nombre);
-        Tormenta inicio, fin, centro;
+        TormentaVentana inicio, fin, centro;
         for (auto [t, r] : {std::pair{&inicio, 0.0}, std::pair{&fin, 1.0}, std::pair{&centro, 0.5}}) {
             VentanaFalsa v = Ventana(c);
             t->CurvaDGC = c.P.dgc;
@@ -120,18 +120,18 @@ TEST(TormentaChicago, ExtremosYCentro) {
         const int n = inicio.NumIntervalos;
         for (int k = 1; k <= n; ++k) {
             // Peak at the start: the blocks in time order; at the end: their mirror.
-            ExpectRelativo(inicio.Hietograma[k], inicio.Incremento[k], "inicio " + std::to_string(k));
-            ExpectRelativo(fin.Hietograma[k], fin.Incremento[n + 1 - k], "fin " + std::to_string(k));
+            ExpectRelativo(inicio.Hietograma[k - 1], inicio.Incremento[k - 1], "inicio " + std::to_string(k));
+            ExpectRelativo(fin.Hietograma[k - 1], fin.Incremento[n - k], "fin " + std::to_string(k));
             // Peak in the middle: a symmetric storm.
-            ExpectRelativo(centro.Hietograma[k], centro.Hietograma[n + 1 - k], "centro " + std::to_string(k));
+            ExpectRelativo(centro.Hietograma[k - 1], centro.Hietograma[n - k], "centro " + std::to_string(k));
         }
         if (n % 2 == 0) {
             // The two central blocks share the depth of the two deepest blocks' time.
-            ExpectRelativo(centro.Hietograma[n / 2], centro.Hietograma[n / 2 + 1], "pareja central");
+            ExpectRelativo(centro.Hietograma[n / 2 - 1], centro.Hietograma[n / 2], "pareja central");
             const double dos = c.P(2 * centro.DeltaT);
-            ExpectRelativo(centro.Hietograma[n / 2] + centro.Hietograma[n / 2 + 1], dos, "suma central");
+            ExpectRelativo(centro.Hietograma[n / 2 - 1] + centro.Hietograma[n / 2], dos, "suma central");
         } else {
-            ExpectRelativo(centro.Hietograma[n / 2 + 1], centro.Incremento[1], "bloque central");
+            ExpectRelativo(centro.Hietograma[n / 2], centro.Incremento[0], "bloque central");
         }
     }
 }
@@ -141,7 +141,7 @@ TEST(TormentaChicago, ExtremosYCentro) {
 TEST(TormentaChicago, SinPicoEsElDeTodosLosFrentes) {
     EXPECT_EQ(kPicoChicago, 0.375);
     VentanaFalsa v1 = Ventana(kCasos[0]), v2 = Ventana(kCasos[0]);
-    Tormenta sin, con;
+    TormentaVentana sin, con;
     sin.CurvaDGC = con.CurvaDGC = true;
     ASSERT_TRUE(Distribuir(sin, Forma{Orden::Chicago, std::nullopt}, Opcion::Option1, v1, {}));
     ASSERT_TRUE(Distribuir(con, Forma{Orden::Chicago, kPicoChicago}, Opcion::Option1, v2, {}));
@@ -156,18 +156,18 @@ TEST(TormentaChicago, RelacionNoEvaluableEntreLosPasosDejaLaTormentaAnterior) {
     const Caso malo{"raíz de un negativo", {false, 0, 0, 1, -7, 1000, -0.5}, "60", "10"};
     {
         VentanaFalsa v = Ventana(malo);
-        Tormenta t;
+        TormentaVentana t;
         EXPECT_TRUE(Distribuir(t, Forma{Orden::General, 0.375}, Opcion::Option1, v, {}));
     }
     VentanaFalsa v = Ventana(kCasos[6]);
-    Tormenta t;
+    TormentaVentana t;
     ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {}));
-    const Tormenta antes = t;
+    const TormentaVentana antes = t;
     VentanaFalsa mala = Ventana(malo);
     EXPECT_FALSE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option2, mala, {}));
     EXPECT_EQ(mala.mensajes, std::vector<std::string>{std::string(mensajes::kCurvaNoEvaluable)});
     EXPECT_EQ(mala.liberadas, std::vector<Opcion>{Opcion::Option2});
-    EXPECT_EQ(t.HayError, 1);
+    EXPECT_TRUE(t.HayError);
     // The earlier storm's blocks, their count and the chart top stay.
     EXPECT_EQ(std::tie(t.NumIntervalos, t.Cociente, t.Maximo, t.Incremento, t.Hietograma),
               std::tie(antes.NumIntervalos, antes.Cociente, antes.Maximo, antes.Incremento,

@@ -27,9 +27,9 @@ ParametrosTormenta Dgc24(double paso, Forma forma) {
 }
 
 // The depth fallen in the first `bloques` blocks of the storm, in time order.
-double Acumulada(const Tormenta& t, int bloques) {
+double Acumulada(const TormentaCalculada& t, int bloques) {
     double suma = 0;
-    for (int k = 1; k <= bloques; ++k) suma += t.Hietograma[k];
+    for (int k = 0; k < bloques; ++k) suma += t.hietograma[static_cast<std::size_t>(k)];
     return suma;
 }
 
@@ -98,11 +98,11 @@ TEST(TormentaScs, BloquesDeSeisMinutosSobreLosPuntosDeLaTabla) {
         SCOPED_TRACE(std::string(NombreOrden(c.orden)) + " " + std::to_string(c.bloques));
         const auto r = Aceptada(CalcularTormenta(Dgc24(6, {c.orden, std::nullopt})));
         ASSERT_EQ(r.Bloques(), 240);
-        EXPECT_EQ(r.tormenta.DeltaT, 6);
-        EXPECT_NEAR(Acumulada(r.tormenta, c.bloques), total * c.fraccion, 1e-9 * total);
+        EXPECT_EQ(r.paso, 6);
+        EXPECT_NEAR(Acumulada(r, c.bloques), total * c.fraccion, 1e-9 * total);
         EXPECT_NEAR(r.Total(), total, 1e-9 * total);
         // Blocks in time order, the table of blocks and the arranged storm alike.
-        for (int k = 1; k <= 240; ++k) EXPECT_EQ(r.tormenta.Incremento[k], r.tormenta.Hietograma[k]);
+        EXPECT_EQ(r.calculados, r.hietograma);
     }
 }
 
@@ -111,10 +111,10 @@ TEST(TormentaScs, BloquesEntrePuntosInterpolados) {
     const double total = TotalGeneral(5);
     const auto r = Aceptada(CalcularTormenta(Dgc24(5, {Orden::ScsII, std::nullopt})));
     ASSERT_EQ(r.Bloques(), 288);
-    EXPECT_NEAR(r.tormenta.Hietograma[1], total * 0.00101 * 5 / 6, 1e-12 * total);
+    EXPECT_NEAR(r.hietograma[0], total * 0.00101 * 5 / 6, 1e-12 * total);
     // 715 min lies 1/6 of the way from 11.9 h (0.56786) to 12.0 h (0.66300).
-    EXPECT_NEAR(Acumulada(r.tormenta, 143), total * (0.56786 + (0.663 - 0.56786) / 6), 1e-9 * total);
-    EXPECT_NEAR(Acumulada(r.tormenta, 144), total * 0.663, 1e-9 * total);
+    EXPECT_NEAR(Acumulada(r, 143), total * (0.56786 + (0.663 - 0.56786) / 6), 1e-9 * total);
+    EXPECT_NEAR(Acumulada(r, 144), total * 0.663, 1e-9 * total);
     EXPECT_NEAR(r.Total(), total, 1e-9 * total);
 }
 
@@ -159,9 +159,9 @@ TEST(ReduccionAreal, SuperficieYFactorEscalanCadaBloque) {
             forma.factor = c.factor;
             const auto r = Aceptada(CalcularTormenta(Dgc24(60, forma)));
             ASSERT_EQ(r.Bloques(), base.Bloques());
-            for (int k = 1; k <= r.Bloques(); ++k) {
-                EXPECT_NEAR(r.tormenta.Hietograma[k], base.tormenta.Hietograma[k] * c.multiplicador,
-                            1e-12 * base.Total()) << k;
+            for (std::size_t k = 0; k < r.hietograma.size(); ++k) {
+                EXPECT_NEAR(r.hietograma[k], base.hietograma[k] * c.multiplicador,
+                            1e-12 * base.Total()) << k + 1;
             }
             EXPECT_NEAR(r.Total(), base.Total() * c.multiplicador, 1e-12 * base.Total());
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -64,10 +65,10 @@ TEST(Nucleo, DaLaMismaTormentaQueLaVentana) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.DTd) + " / " + caso.ATd);
         VentanaFalsa v;
-        v.campos = {{Campo::DTd, caso.DTd}, {Campo::ATd, caso.ATd}, {Campo::PDd, caso.PDd},
-                    {Campo::FRd, caso.FRd}, {Campo::a, caso.a},     {Campo::b, caso.b},
+        v.campos = {{Campo::duracion, caso.DTd}, {Campo::paso, caso.ATd}, {Campo::p24, caso.PDd},
+                    {Campo::fr, caso.FRd}, {Campo::a, caso.a},     {Campo::b, caso.b},
                     {Campo::c, caso.c},     {Campo::d, caso.d}};
-        Tormenta ventana;
+        TormentaVentana ventana;
         ventana.CurvaDGC = caso.dgc;
         ASSERT_TRUE(Distribuir(ventana, caso.forma, Opcion::Option1, v, ConfiguracionPorDefecto()));
 
@@ -81,17 +82,15 @@ TEST(Nucleo, DaLaMismaTormentaQueLaVentana) {
         if (*caso.c) p.c = Numero(caso.c);
         if (*caso.d) p.d = Numero(caso.d);
         p.forma = caso.forma;
-        const auto nucleo = Aceptada(Distribuir(p));
-        const Tormenta& t = nucleo.tormenta;
+        const ResultadoCalculo nucleo = Distribuir(p);
+        const TormentaCalculada& t = Aceptada(nucleo);
 
-        EXPECT_EQ(t.NumIntervalos, ventana.NumIntervalos);
-        EXPECT_EQ(t.DeltaT, ventana.DeltaT);
-        EXPECT_EQ(t.Duracion, ventana.Duracion);
-        EXPECT_EQ(t.Maximo, ventana.Maximo);
-        for (int k = 1; k <= t.NumIntervalos; ++k) {
-            EXPECT_EQ(t.Incremento[k], ventana.Incremento[k]) << k;
-            EXPECT_EQ(t.Hietograma[k], ventana.Hietograma[k]) << k;
-        }
+        EXPECT_EQ(t.Bloques(), ventana.NumIntervalos);
+        EXPECT_EQ(t.paso, ventana.DeltaT);
+        EXPECT_EQ(t.duracion, ventana.Duracion);
+        EXPECT_EQ(t.bloqueMasHondo, ventana.Maximo);
+        EXPECT_EQ(t.calculados, ventana.Incremento);
+        EXPECT_EQ(t.hietograma, ventana.Hietograma);
     }
 }
 
@@ -173,10 +172,13 @@ TEST(Nucleo, AvisosComoValores) {
     const auto acortado = Aceptada(CalcularTormenta(Dgc(100, 10, 60, 7)));
     // Shortened to 6.67 min, which is not a whole number of minutes either.
     ASSERT_EQ(acortado.avisos.size(), 2u);
-    EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::ATd, 60.0 / 9, {}}));
-    EXPECT_EQ(acortado.avisos[1], (Aviso{TipoAviso::PasoNoEntero, Campo::ATd, 60.0 / 9, {}}));
-    EXPECT_TRUE(acortado.PasoAcortado());
-    EXPECT_EQ(acortado.PasoPedido(), 7);
+    EXPECT_EQ(acortado.avisos[0], (Aviso{TipoAviso::PasoAcortado, Campo::paso, 60.0 / 9, {}}));
+    EXPECT_EQ(acortado.avisos[1], (Aviso{TipoAviso::PasoNoEntero, Campo::paso, 60.0 / 9, {}}));
+    EXPECT_TRUE(acortado.pasoAcortado);
+    EXPECT_EQ(acortado.pasoPedido, 7);
+    EXPECT_EQ(acortado.paso, 60.0 / 9);
+    EXPECT_EQ(acortado.Bloques(), 9);
+    EXPECT_FALSE(Aceptada(CalcularTormenta(Dgc(60, 10, 100, 10))).pasoAcortado);
 
     const auto seca = Aceptada(CalcularTormenta(Dgc(0, 10, 60, 10)));
     ASSERT_EQ(seca.avisos.size(), 1u);
@@ -191,8 +193,12 @@ TEST(Nucleo, AvisosComoValores) {
 TEST(Nucleo, TotalYTopesDelGrafico) {
     const auto r = Aceptada(CalcularTormenta(Idf(0.75, 12, 1500, 0.78, 60, 5)));
     EXPECT_NEAR(r.Total(), r.relacion.Profundidad(60), 1e-12 * r.Total());
-    EXPECT_GE(r.TopeProfundidad(), r.profundidadMasHonda);
-    EXPECT_EQ(r.TopeIntensidad(), r.TopeProfundidad() * 60 / 5);
+    // The deepest block of either order, under the top.
+    ASSERT_EQ(r.hietograma.size(), r.calculados.size());
+    EXPECT_EQ(r.bloqueMasHondo, std::max(*std::max_element(r.calculados.begin(), r.calculados.end()),
+                                         *std::max_element(r.hietograma.begin(), r.hietograma.end())));
+    EXPECT_GE(r.topeProfundidad, r.bloqueMasHondo);
+    EXPECT_EQ(r.topeIntensidad, r.topeProfundidad * 60 / 5);
 }
 
 // a..d enter the relation as the window's fields show them once rewritten in
@@ -226,7 +232,7 @@ TEST(Nucleo, LosParametrosEntranComoLosMuestraElCampo) {
     EXPECT_EQ(r.relacion.b, 0.3);
     EXPECT_EQ(r.relacion.c, 333.333333333333);
     EXPECT_EQ(r.relacion.d, 0.666666666666667);
-    EXPECT_EQ(r.tormenta.Incremento[1],
+    EXPECT_EQ(r.calculados[0],
               ProfundidadTipica(5, 0.333333333333333, 0.3, 333.333333333333, 0.666666666666667));
 }
 
@@ -237,9 +243,7 @@ TEST(Nucleo, SinEstadoEntreLlamadas) {
     EXPECT_EQ(MensajeDe(CalcularTormenta(Dgc(1, 1, 10, 10))), mensajes::kDuracionMenorQueDelta);
     const auto segunda = Aceptada(CalcularTormenta(buena));
     ASSERT_EQ(primera.Bloques(), segunda.Bloques());
-    for (int k = 1; k <= primera.Bloques(); ++k) {
-        EXPECT_EQ(primera.tormenta.Hietograma[k], segunda.tormenta.Hietograma[k]);
-    }
+    EXPECT_EQ(primera.hietograma, segunda.hietograma);
 }
 
 }  // namespace

@@ -3,38 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arreglos.h"
 #include "curvas.h"
+#include "tormenta.h"
 
 namespace pluvenco {
 namespace {
 
-Bloques DeLista(const std::vector<double>& valores) {
-    Bloques I{};
-    for (std::size_t k = 0; k < valores.size(); ++k) I[k + 1] = valores[k];
-    return I;
-}
-
-std::vector<double> Posiciones(const Bloques& H, int n) { return {H.begin() + 1, H.begin() + 1 + n}; }
-
-// "I3 I1 I2": the depths of those blocks of `I`, in that order.
-std::vector<double> Fila(const std::string& fila, const Bloques& I) {
+// "I3 I1 I2": the depths of those blocks of `I` (counted from 1), in that order.
+std::vector<double> Fila(const std::string& fila, const std::vector<double>& I) {
     std::vector<double> valores;
     std::istringstream palabras(fila);
     std::string palabra;
-    while (palabras >> palabra) valores.push_back(I[std::stoi(palabra.substr(1))]);
+    while (palabras >> palabra) valores.push_back(I[static_cast<std::size_t>(std::stoi(palabra.substr(1)) - 1)]);
     return valores;
+}
+
+// The first n blocks of I.
+std::vector<double> Primeros(const std::vector<double>& I, int n) {
+    return {I.begin(), I.begin() + n};
 }
 
 TEST(PosicionPico, FraccionDeLosBloquesRedondeadaHaciaArriba) {
     struct Caso {
         double r;
         int n;
-        int posicion;
+        int bloque;   // counted from 1
     };
     const Caso casos[] = {
         {0, 1, 1},     {0, 20, 1},      {1, 20, 20},   {1, 1, 1},     {0.5, 5, 3},
@@ -43,14 +42,14 @@ TEST(PosicionPico, FraccionDeLosBloquesRedondeadaHaciaArriba) {
         {0.28, 25, 7}, {0.1, 30, 3},    {0.375, 24, 9}, {0.376, 24, 10},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(PosicionPico(c.n, c.r), c.posicion) << "r = " << c.r << ", n = " << c.n;
+        EXPECT_EQ(PosicionPico(c.n, c.r), c.bloque - 1) << "r = " << c.r << ", n = " << c.n;
     }
 }
 
 TEST(OrdenPico, TablaHechaAMano) {
     // Decreasing blocks, so I1 is the deepest and Ik the k-th deepest.
-    Bloques I{};
-    for (int k = 1; k <= kMaxIntervalos; ++k) I[k] = 100.0 / k;
+    std::vector<double> I(kMaxIntervalos);
+    for (int k = 1; k <= kMaxIntervalos; ++k) I[static_cast<std::size_t>(k - 1)] = 100.0 / k;
     struct Caso {
         double r;
         int n;
@@ -78,9 +77,9 @@ TEST(OrdenPico, TablaHechaAMano) {
         {1.0 / 3, 20, "I19 I16 I13 I10 I7 I4 I1 I2 I3 I5 I6 I8 I9 I11 I12 I14 I15 I17 I18 I20"},
     };
     for (const auto& c : casos) {
-        Bloques H{};
-        OrdenPico(c.n, c.r, I, H);
-        EXPECT_EQ(Posiciones(H, c.n), Fila(c.esperado, I)) << "r = " << c.r << ", n = " << c.n;
+        std::vector<double> H(static_cast<std::size_t>(c.n));
+        OrdenPico(c.r, Primeros(I, c.n), H);
+        EXPECT_EQ(H, Fila(c.esperado, I)) << "r = " << c.r << ", n = " << c.n;
     }
 }
 
@@ -102,30 +101,31 @@ TEST(OrdenPico, BloquesDesordenadosYEmpates) {
         {0.5, {7, 7}, {7, 7}},
     };
     for (const auto& c : casos) {
-        const int n = static_cast<int>(c.bloques.size());
-        Bloques H{};
-        H.fill(-1);
-        OrdenPico(n, c.r, DeLista(c.bloques), H);
-        EXPECT_EQ(Posiciones(H, n), c.esperado) << "r = " << c.r << ", n = " << n;
-        EXPECT_EQ(H[n + 1], -1) << "una posicion pasado n";
+        const std::size_t n = c.bloques.size();
+        std::vector<double> conBordes(n + 2, -1);
+        OrdenPico(c.r, c.bloques, std::span<double>(conBordes).subspan(1, n));
+        EXPECT_EQ(std::vector<double>(conBordes.begin() + 1, conBordes.end() - 1), c.esperado)
+            << "r = " << c.r << ", n = " << n;
+        EXPECT_EQ(conBordes.front(), -1) << "una posicion antes del primer bloque";
+        EXPECT_EQ(conBordes.back(), -1) << "una posicion pasado n";
     }
 }
 
 TEST(OrdenPico, EnElCentroEsElOrdenGeneralParaTodoN) {
     // Distinct decreasing blocks show any misplaced block; the 5.2-IC blocks
     // are the decreasing blocks a storm really has.
-    Bloques distintos{};
-    Bloques dgc{};
+    std::vector<double> distintos, dgc;
     for (int k = 1; k <= kMaxIntervalos; ++k) {
-        distintos[k] = kMaxIntervalos + 1 - k;
-        dgc[k] = ProfundidadDGC(k / 6.0, 100, 10) - ProfundidadDGC((k - 1) / 6.0, 100, 10);
+        distintos.push_back(kMaxIntervalos + 1 - k);
+        dgc.push_back(ProfundidadDGC(k / 6.0, 100, 10) - ProfundidadDGC((k - 1) / 6.0, 100, 10));
     }
-    for (const Bloques* I : {&distintos, &dgc}) {
+    for (const std::vector<double>* I : {&distintos, &dgc}) {
         for (int n = 1; n <= kMaxIntervalos; ++n) {
-            Bloques general{}, pico{};
-            OrdenGeneral(n, *I, general);
-            OrdenPico(n, 0.5, *I, pico);
-            ASSERT_EQ(Posiciones(pico, n), Posiciones(general, n)) << "n = " << n;
+            const std::vector<double> calculados = Primeros(*I, n);
+            std::vector<double> general(calculados.size()), pico(calculados.size());
+            OrdenGeneral(calculados, general);
+            OrdenPico(0.5, calculados, pico);
+            ASSERT_EQ(pico, general) << "n = " << n;
         }
     }
 }

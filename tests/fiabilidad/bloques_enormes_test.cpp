@@ -68,7 +68,7 @@ TEST_F(BloquesEnormes, BloquesMuyHondosPeroEscribiblesSeAceptanSinInfNiNan) {
     CurvaCreciente("1e300");
     Pulsar("Option2");
     ASSERT_TRUE(caja_->mensajes.empty());
-    ASSERT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 10);
+    ASSERT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), 10);
     for (const char* orden : {"Guardar", "SWMM"}) {
         const std::string bytes = Guardar(orden, carpeta_ / "tormenta.txt");
         ASSERT_FALSE(bytes.empty()) << orden;

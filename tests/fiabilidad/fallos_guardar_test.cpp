@@ -57,7 +57,7 @@ protected:
         Escribir("ATd", "10");
         Pulsar("Option1");
         ASSERT_TRUE(caja_->mensajes.empty());
-        ASSERT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 150);
+        ASSERT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), 150);
     }
 
     std::string Esperado(const std::string& orden) const {

@@ -96,12 +96,14 @@ bool MismosBits(double x, double y) {
 }
 
 // The first field in which two storms differ, or "" when they are the same.
-std::string Diferencia(const Tormenta& x, const Tormenta& y) {
+std::string Diferencia(const TormentaVentana& x, const TormentaVentana& y) {
     if (x.Duracion != y.Duracion) return "Duracion";
     if (x.CurvaDGC != y.CurvaDGC) return "CurvaDGC";
     if (!MismosBits(x.DeltaT, y.DeltaT)) return "DeltaT";
     if (!MismosBits(x.P24, y.P24)) return "P24";
     if (!MismosBits(x.FR, y.FR)) return "FR";
+    if (x.Incremento.size() != y.Incremento.size()) return "Incremento.size()";
+    if (x.Hietograma.size() != y.Hietograma.size()) return "Hietograma.size()";
     for (std::size_t k = 0; k < x.Incremento.size(); ++k) {
         if (!MismosBits(x.Incremento[k], y.Incremento[k])) return "Incremento[" + std::to_string(k) + "]";
         if (!MismosBits(x.Hietograma[k], y.Hietograma[k])) return "Hietograma[" + std::to_string(k) + "]";
@@ -110,6 +112,39 @@ std::string Diferencia(const Tormenta& x, const Tormenta& y) {
     if (x.NumIntervalos != y.NumIntervalos) return "NumIntervalos";
     if (x.HayError != y.HayError) return "HayError";
     if (!MismosBits(x.Cociente, y.Cociente)) return "Cociente";
+    return "";
+}
+
+// The window's storm as the writers take it: its first NumIntervalos blocks.
+TormentaCalculada ComoCalculada(const TormentaVentana& t) {
+    TormentaCalculada c;
+    c.duracion = t.Duracion;
+    c.relacion.dgc = t.CurvaDGC;
+    c.relacion.P24 = t.P24;
+    c.relacion.FR = t.FR;
+    c.paso = t.DeltaT;
+    const auto n = static_cast<std::size_t>(std::max(t.NumIntervalos, 0));
+    c.calculados.assign(t.Incremento.begin(), t.Incremento.begin() + static_cast<std::ptrdiff_t>(std::min(n, t.Incremento.size())));
+    c.hietograma.assign(t.Hietograma.begin(), t.Hietograma.begin() + static_cast<std::ptrdiff_t>(std::min(n, t.Hietograma.size())));
+    c.topeProfundidad = t.Maximo;
+    return c;
+}
+
+// The first figure in which the storm kept for saving differs from the
+// window's storm as it stood when that storm was accepted, or "".
+std::string DiferenciaGuardada(const TormentaCalculada& x, const TormentaVentana& y) {
+    if (x.duracion != y.Duracion) return "duracion";
+    if (x.relacion.dgc != y.CurvaDGC) return "relacion.dgc";
+    if (!MismosBits(x.paso, y.DeltaT)) return "paso";
+    if (!MismosBits(x.relacion.P24, y.P24)) return "relacion.P24";
+    if (!MismosBits(x.relacion.FR, y.FR)) return "relacion.FR";
+    if (x.Bloques() != y.NumIntervalos) return "Bloques()";
+    if (x.pasoAcortado != (y.Cociente < y.NumIntervalos)) return "pasoAcortado";
+    for (std::size_t k = 0; k < x.calculados.size(); ++k) {
+        if (!MismosBits(x.calculados[k], y.Incremento[k])) return "calculados[" + std::to_string(k) + "]";
+        if (!MismosBits(x.hietograma[k], y.Hietograma[k])) return "hietograma[" + std::to_string(k) + "]";
+    }
+    if (!MismosBits(x.topeProfundidad, y.Maximo)) return "topeProfundidad";
     return "";
 }
 
@@ -185,7 +220,7 @@ bool Cerca(double escrito, double valor, double paso) {
 
 // The depth after t minutes, worked out here from the two relations as the
 // program describes them, to check that the blocks add up to it.
-double ProfundidadEsperada(const Tormenta& t, const TextosParametros& textos,
+double ProfundidadEsperada(const TormentaVentana& t, const TextosParametros& textos,
                            const ConfiguracionRegional& regional, double minutos) {
     const double horas = minutos / 60;
     if (t.CurvaDGC) {
@@ -328,7 +363,7 @@ protected:
 
 private:
     struct Modelo {
-        Tormenta aceptada;
+        TormentaVentana aceptada;
         TextosParametros textos;
         Forma forma;   // the shape of the last accepted storm
         bool curvaDGC = false;
@@ -372,17 +407,17 @@ private:
     // A plausible value for the field, now and then just out of its range.
     QString Bueno(CampoVentana campo) {
         switch (campo) {
-            case CampoVentana::ATd: {
+            case CampoVentana::paso: {
                 static constexpr int pasos[] = {1, 2, 5, 10, 15, 20, 30, 60};
                 if (Moneda(0.6)) return QString::number(pasos[Azar(0, 7)]);
                 if (Moneda(0.1)) return QString::number(Azar(1438, 1442));
                 return Decimal(Real(0.5, 120), Azar(0, 3));
             }
-            case CampoVentana::DTd:
+            case CampoVentana::duracion:
                 if (Moneda(0.8)) return QString::number(Azar(2, 720));
                 return Decimal(Real(720, 5200), Azar(0, 1));
-            case CampoVentana::PDd: return Decimal(Real(0, 520), Azar(0, 2));
-            case CampoVentana::FRd: return Decimal(Real(0, 13.5), Azar(0, 2));
+            case CampoVentana::p24: return Decimal(Real(0, 520), Azar(0, 2));
+            case CampoVentana::fr: return Decimal(Real(0, 13.5), Azar(0, 2));
             case CampoVentana::a: return Decimal(Real(-0.2, 1.3), 3);
             case CampoVentana::b: return Decimal(Real(-1, 30), 2);
             case CampoVentana::c: return Decimal(Real(-50, 3000), 1);
@@ -401,7 +436,7 @@ private:
                   "e5", ".e1", "1e", "1e+", "NaN", "nan", "-nan", "inf", "INF", "Infinity",
                   "Infinito", "-Infinito", "1.#INF", "1.#QNAN", "0x1p4", "1_000", "1'000",
                   "1 000 000", "1.000,5", "1,000.5", ",5", "1,5,3", "2,5e1", "1.2.3", "--5", "+-5",
-                  "60 min", "%s%n%x", "${HOME}", "'; DROP TABLE Tormenta;--", "<b>60</b>", "&",
+                  "60 min", "%s%n%x", "${HOME}", "'; DROP TABLE TormentaVentana;--", "<b>60</b>", "&",
                   "&&H10", "99999999999999999999", "32767.5", "32768", "-32769", "65536", "5000.5",
                   "4999.5", "0.5", "1.5", "2.5", "1440", "1440.000000001", "13", "13.0000000001",
                   "500", "500.0000001", "0.9999999999", "1e-320", "2.2250738585072014e-308",
@@ -449,8 +484,8 @@ private:
         CampoVentana campo;
         const char* nombre;
     };
-    static constexpr DatosCampo kCampos[] = {{CampoVentana::ATd, "ATd"}, {CampoVentana::DTd, "DTd"},
-                                             {CampoVentana::PDd, "PDd"}, {CampoVentana::FRd, "FRd"},
+    static constexpr DatosCampo kCampos[] = {{CampoVentana::paso, "ATd"}, {CampoVentana::duracion, "DTd"},
+                                             {CampoVentana::p24, "PDd"}, {CampoVentana::fr, "FRd"},
                                              {CampoVentana::a, "a"},     {CampoVentana::b, "b"},
                                              {CampoVentana::c, "c"},     {CampoVentana::d, "d"}};
 
@@ -458,7 +493,7 @@ private:
     std::vector<DatosCampo> CamposVisibles() const {
         std::vector<DatosCampo> visibles;
         for (const auto& c : kCampos) {
-            const bool dgc = c.campo == CampoVentana::PDd || c.campo == CampoVentana::FRd;
+            const bool dgc = c.campo == CampoVentana::p24 || c.campo == CampoVentana::fr;
             const bool tipica = c.campo == CampoVentana::a || c.campo == CampoVentana::b || c.campo == CampoVentana::c ||
                                 c.campo == CampoVentana::d;
             if ((dgc && !modelo_.curvaDGC) || (tipica && modelo_.curvaDGC)) continue;
@@ -527,7 +562,7 @@ private:
         Anotar(std::string(modos[modo]) + " " + Mostrable(texto) + " into " + dc.nombre);
 
         const auto antes = TextosCampos();
-        const Tormenta tormenta = ventana_->EstadoTormenta();
+        const TormentaVentana tormenta = ventana_->EstadoTormenta();
         Teclear(Campo(dc.nombre), texto, modo);
         const auto despues = TextosCampos();
         for (std::size_t i = 0; i < std::size(kCampos); ++i) {
@@ -544,13 +579,13 @@ private:
     // A value on or next to one of the limits of the checks.
     QString Limite(CampoVentana campo, int paso) {
         switch (campo) {
-            case CampoVentana::DTd: {
+            case CampoVentana::duracion: {
                 const int duraciones[] = {150 * paso - 1, 150 * paso, 150 * paso + 1, paso, paso + 1,
                                           2 * paso, 4999, 5000, 5001, 1500};
                 return QString::number(duraciones[Azar(0, 9)]);
             }
-            case CampoVentana::PDd: return QString::fromLatin1(Moneda(0.5) ? "500" : "500.5");
-            case CampoVentana::FRd: return QString::fromLatin1(Moneda(0.5) ? "13" : "13.01");
+            case CampoVentana::p24: return QString::fromLatin1(Moneda(0.5) ? "500" : "500.5");
+            case CampoVentana::fr: return QString::fromLatin1(Moneda(0.5) ? "13" : "13.01");
             default: return Bueno(campo);
         }
     }
@@ -564,7 +599,7 @@ private:
         const bool enLimite = Moneda(0.3);
         for (const auto& dc : CamposVisibles()) {
             QString valor = Bueno(dc.campo);
-            if (enLimite && dc.campo == CampoVentana::ATd) valor = QString::number(paso);
+            if (enLimite && dc.campo == CampoVentana::paso) valor = QString::number(paso);
             else if (enLimite && Moneda(0.5)) valor = Limite(dc.campo, paso);
             Campo(dc.nombre)->setText(valor);
             texto += std::string(" ") + dc.nombre + "=" + Mostrable(valor);
@@ -592,15 +627,15 @@ private:
 
         const auto campos = TextosCampos();
         auto texto = [&](CampoVentana c) { return campos[static_cast<std::size_t>(c)].toStdString(); };
-        const Tormenta antes = ventana_->EstadoTormenta();
+        const TormentaVentana antes = ventana_->EstadoTormenta();
         const auto etiquetasAntes = TextosEtiquetas();
         const std::size_t figurasAntes = ventana_->Grafico()->Grafico().Elementos().size();
 
         // What the fields read as, and which message, if any, must come.
-        const double dt = LeerNumeroInicial(texto(CampoVentana::ATd), regional_);
-        const double dur = RedondearAlPar(LeerNumeroInicial(texto(CampoVentana::DTd), regional_));
-        const double p24 = LeerNumeroInicial(texto(CampoVentana::PDd), regional_);
-        const double fr = LeerNumeroInicial(texto(CampoVentana::FRd), regional_);
+        const double dt = LeerNumeroInicial(texto(CampoVentana::paso), regional_);
+        const double dur = RedondearAlPar(LeerNumeroInicial(texto(CampoVentana::duracion), regional_));
+        const double p24 = LeerNumeroInicial(texto(CampoVentana::p24), regional_);
+        const double fr = LeerNumeroInicial(texto(CampoVentana::fr), regional_);
         std::optional<std::string_view> debido;
         if (dur == 0 || dt == 0) debido = mensajes::kFaltanValores;
         else if (dur <= dt) debido = mensajes::kDuracionMenorQueDelta;
@@ -613,7 +648,7 @@ private:
         if (conTecla) QTest::keyClick(boton, Qt::Key_Space);
         else Pulsar(boton->objectName().toLatin1().constData());
 
-        const Tormenta& t = ventana_->EstadoTormenta();
+        const TormentaVentana& t = ventana_->EstadoTormenta();
         const auto despues = TextosCampos();
         const auto& mensajes = caja_->mensajes;
         const bool aceptada = mensajes.size() == modelo_.mensajes;
@@ -638,14 +673,14 @@ private:
         const bool cabe = dur >= std::numeric_limits<std::int16_t>::min() &&
                           dur <= std::numeric_limits<std::int16_t>::max();
         Exigir(t.Duracion == (cabe ? static_cast<std::int16_t>(dur) : antes.Duracion), "Duracion");
-        Exigir(t.HayError == (aceptada ? 0 : 1), "HayError");
+        Exigir(t.HayError == !aceptada, "HayError");
         for (CampoVentana c : {CampoVentana::a, CampoVentana::b, CampoVentana::c, CampoVentana::d}) {
             const std::string reescrito = FormatoGeneral(LeerNumeroInicial(texto(c), regional_), regional_);
             Exigir(despues[static_cast<std::size_t>(c)].toStdString() == reescrito,
                    "field " + std::string(kCampos[static_cast<std::size_t>(c)].nombre) + " holds " +
                        Mostrable(despues[static_cast<std::size_t>(c)]) + ", expected " + reescrito);
         }
-        for (CampoVentana c : {CampoVentana::DTd, CampoVentana::PDd, CampoVentana::FRd})
+        for (CampoVentana c : {CampoVentana::duracion, CampoVentana::p24, CampoVentana::fr})
             Exigir(despues[static_cast<std::size_t>(c)] == campos[static_cast<std::size_t>(c)],
                    "a run rewrote DTd, PDd or FRd");
 
@@ -686,18 +721,18 @@ private:
     }
 
     // A refused run changes nothing but the four values it read.
-    void ComprobarRechazada(const Tormenta& antes, const Tormenta& t, double dt, const std::vector<QString>& campos,
+    void ComprobarRechazada(const TormentaVentana& antes, const TormentaVentana& t, double dt, const std::vector<QString>& campos,
                             const std::vector<QString>& despues, std::size_t figurasAntes,
                             const std::vector<QString>& etiquetasAntes) {
         ++rechazadas_;
         Exigir(MismosBits(t.DeltaT, dt), "a rejected run left DeltaT " + Num(t.DeltaT));
         Exigir(despues[0] == campos[0], "a rejected run rewrote ATd");
-        Tormenta esperada = antes;
+        TormentaVentana esperada = antes;
         esperada.DeltaT = t.DeltaT;
         esperada.Duracion = t.Duracion;
         esperada.P24 = t.P24;
         esperada.FR = t.FR;
-        esperada.HayError = 1;
+        esperada.HayError = true;
         const std::string d = Diferencia(esperada, t);
         Exigir(d.empty(), "a rejected run changed " + d);
         Exigir(ventana_->Grafico()->Grafico().Elementos().size() == figurasAntes,
@@ -707,13 +742,13 @@ private:
 
     // An accepted storm's blocks: their total, every order a rearrangement,
     // and the depth top above the deepest.
-    void ComprobarBloques(const Tormenta& t, int n, int opcion, const TextosParametros& textos) {
+    void ComprobarBloques(const TormentaVentana& t, int n, int opcion, const TextosParametros& textos) {
         // The blocks add up to the depth of the whole storm, in every order.
         double sumaI = 0, sumaH = 0, sumaAbs = 0, mayor = -std::numeric_limits<double>::infinity();
         std::vector<double> inc, hie;
         for (int k = 1; k <= n; ++k) {
-            const double i = t.Incremento[static_cast<std::size_t>(k)];
-            const double h = t.Hietograma[static_cast<std::size_t>(k)];
+            const double i = t.Incremento[static_cast<std::size_t>(k - 1)];
+            const double h = t.Hietograma[static_cast<std::size_t>(k - 1)];
             Exigir(std::isfinite(i) && std::isfinite(h) && std::isfinite(60 * h / t.DeltaT),
                    "block " + std::to_string(k) + ", its depth or its intensity, is not finite");
             sumaI += i;
@@ -753,7 +788,7 @@ private:
     }
 
     // The chart of an accepted storm and its labels.
-    void ComprobarGrafico(const Tormenta& t, int n) {
+    void ComprobarGrafico(const TormentaVentana& t, int n) {
         // The chart: one bar per block, then the three guide lines.
         const auto& figuras = ventana_->Grafico()->Grafico().Elementos();
         Exigir(figuras.size() == static_cast<std::size_t>(n) + 3,
@@ -761,7 +796,7 @@ private:
                    " blocks");
         for (int k = 1; k <= n && static_cast<std::size_t>(k) <= figuras.size(); ++k) {
             const auto* caja = std::get_if<CajaGrabada>(&figuras[static_cast<std::size_t>(k - 1)].figura);
-            Exigir(caja != nullptr && caja->y2 == t.Hietograma[static_cast<std::size_t>(k)] &&
+            Exigir(caja != nullptr && caja->y2 == t.Hietograma[static_cast<std::size_t>(k - 1)] &&
                        caja->x1 == (k - 1) * t.DeltaT,
                    "bar " + std::to_string(k) + " does not show its block");
         }
@@ -798,7 +833,7 @@ private:
             p[dc.campo] =
                 LeerNumeroInicial(campos[static_cast<std::size_t>(dc.campo)].toStdString(), regional_);
         }
-        const Tormenta antes = ventana_->EstadoTormenta();
+        const TormentaVentana antes = ventana_->EstadoTormenta();
 
         bool visto = false, rechazadoEnDialogo = false;
         auto* intento = new std::function<void()>;
@@ -856,12 +891,12 @@ private:
             return;
         }
         ++aceptadas_;
-        const Tormenta& t = ventana_->EstadoTormenta();
-        const Tormenta& nucleo = std::get<TormentaCalculada>(esperado).tormenta;
-        Exigir(t.NumIntervalos == nucleo.NumIntervalos && MismosBits(t.DeltaT, nucleo.DeltaT),
+        const TormentaVentana& t = ventana_->EstadoTormenta();
+        const TormentaCalculada& nucleo = std::get<TormentaCalculada>(esperado);
+        Exigir(t.NumIntervalos == nucleo.Bloques() && MismosBits(t.DeltaT, nucleo.paso),
                "the shape's storm has other blocks than the core's");
-        for (int k = 1; k <= t.NumIntervalos && k <= nucleo.NumIntervalos; ++k) {
-            Exigir(MismosBits(t.Hietograma[static_cast<std::size_t>(k)], nucleo.Hietograma[static_cast<std::size_t>(k)]),
+        for (int k = 1; k <= t.NumIntervalos && k <= nucleo.Bloques(); ++k) {
+            Exigir(MismosBits(t.Hietograma[static_cast<std::size_t>(k - 1)], nucleo.hietograma[static_cast<std::size_t>(k - 1)]),
                    "block " + std::to_string(k) + " of the shape's storm is not the core's");
         }
         const auto despues = TextosCampos();
@@ -870,8 +905,8 @@ private:
                           despues[7].toStdString()};
         modelo_.forma = p.forma;
         modelo_.enPantalla = DatosVisibles();
-        Exigir(ventana_->UltimaAceptada().forma.orden == p.forma.orden &&
-                   ventana_->UltimaAceptada().forma.pico == p.forma.pico,
+        Exigir(ventana_->UltimaAceptada().tormenta.forma.orden == p.forma.orden &&
+                   ventana_->UltimaAceptada().tormenta.forma.pico == p.forma.pico,
                "the saves do not hold the shape");
     }
 
@@ -890,13 +925,13 @@ private:
         Exigir(ventanaTabla != nullptr && ventanaTabla->isVisible(), "the table of blocks did not open");
         if (ventanaTabla == nullptr) return;
         const QTableWidget* tabla = ventanaTabla->Tabla();
-        const Tormenta& t = modelo_.aceptada;
+        const TormentaVentana& t = modelo_.aceptada;
         const int n = t.NumIntervalos;
         Exigir(tabla->rowCount() == (n > 0 ? n + 1 : 0),
                "the table has " + std::to_string(tabla->rowCount()) + " rows for " + std::to_string(n) + " blocks");
         if (tabla->rowCount() == n + 1) {
             for (int k = 1; k <= n; ++k) {
-                const std::string esperado = FormatoDecimales(t.Hietograma[static_cast<std::size_t>(k)], 2,
+                const std::string esperado = FormatoDecimales(t.Hietograma[static_cast<std::size_t>(k - 1)], 2,
                                                               regional_.separadorDecimal);
                 Exigir(tabla->item(k - 1, 3)->text().toStdString() == esperado,
                        "table row " + std::to_string(k) + " shows " + tabla->item(k - 1, 3)->text().toStdString());
@@ -914,7 +949,7 @@ private:
         const char* nombre = dgc ? "TipoFR" : "TipoMo";
         Anotar(std::string("click ") + nombre);
         const auto campos = TextosCampos();
-        Tormenta antes = ventana_->EstadoTormenta();
+        TormentaVentana antes = ventana_->EstadoTormenta();
         Pulsar(nombre);
         modelo_.curvaDGC = dgc;
         antes.CurvaDGC = dgc;
@@ -925,7 +960,7 @@ private:
     void AccionNuevo() {
         const bool conTecla = Moneda(0.5);
         Anotar(conTecla ? "Ctrl+L" : "Nuevo");
-        const Tormenta antes = ventana_->EstadoTormenta();
+        const TormentaVentana antes = ventana_->EstadoTormenta();
         if (conTecla) {
             ActivarPrincipal();
             QTest::keyClick(ventana_.get(), Qt::Key_L, Qt::ControlModifier);
@@ -961,7 +996,7 @@ private:
                " -> " + (respuesta ? nombre : std::string("cancel")));
 
         const std::size_t vistas = dialogo_->vistas.size();
-        const Tormenta antes = ventana_->EstadoTormenta();
+        const TormentaVentana antes = ventana_->EstadoTormenta();
         dialogo_->respuestas.push_back(respuesta);
         if (conTecla) {
             ActivarPrincipal();
@@ -1003,8 +1038,8 @@ private:
             Exigir(caja_->mensajes.size() == modelo_.mensajes, "a save that works showed a message");
             const std::string bytes = LeerBytes(*carpeta_ / nombre);
             const std::string esperado =
-                swmm ? ContenidoSerieSWMM(modelo_.aceptada)
-                     : ContenidoInforme(modelo_.aceptada, modelo_.textos, regional_, modelo_.forma);
+                swmm ? ContenidoSerieSWMM(ComoCalculada(modelo_.aceptada))
+                     : ContenidoInforme(ComoCalculada(modelo_.aceptada), modelo_.textos, regional_, modelo_.forma);
             Exigir(bytes == esperado, "the saved file " + nombre + " is not the last accepted storm");
             ComprobarBytes(bytes, swmm);
             modelo_.archivos[nombre] = bytes;
@@ -1044,7 +1079,7 @@ private:
         const std::string fines = FallosDeFinesDeLinea(bytes);
         Exigir(fines.empty(), fines);
         const auto lineas = Lineas(bytes);
-        const Tormenta& t = modelo_.aceptada;
+        const TormentaVentana& t = modelo_.aceptada;
         const int n = t.NumIntervalos;
         if (swmm) {
             Exigir(lineas.size() == 2 + static_cast<std::size_t>(n),
@@ -1073,8 +1108,8 @@ private:
                 Exigir(total > anterior, "SWMM times do not increase at line " + std::to_string(k + 2));
                 anterior = total;
                 const auto lluvia = LeerEscrito(palabras[1], '.');
-                Exigir(lluvia && Cerca(*lluvia, t.Hietograma[static_cast<std::size_t>(k)], 0.005),
-                       "SWMM depth '" + palabras[1] + "' for " + Num(t.Hietograma[static_cast<std::size_t>(k)]));
+                Exigir(lluvia && Cerca(*lluvia, t.Hietograma[static_cast<std::size_t>(k - 1)], 0.005),
+                       "SWMM depth '" + palabras[1] + "' for " + Num(t.Hietograma[static_cast<std::size_t>(k - 1)]));
             }
             return;
         }
@@ -1087,7 +1122,7 @@ private:
             const auto palabras = Palabras(linea);
             Exigir(palabras.size() == 3, "report row '" + linea + "'");
             if (palabras.size() != 3) return;
-            const double h = t.Hietograma[static_cast<std::size_t>(k)];
+            const double h = t.Hietograma[static_cast<std::size_t>(k - 1)];
             const auto fin = LeerEscrito(palabras[0], sep_);
             const auto lluvia = LeerEscrito(palabras[1], sep_);
             const auto intensidad = LeerEscrito(palabras[2], sep_);
@@ -1150,18 +1185,18 @@ private:
         // What the saves write is the storm accepted last, and rejected runs
         // left its blocks in the window's storm.
         const TormentaAceptada& ultima = ventana_->UltimaAceptada();
-        const std::string d = Diferencia(ultima.tormenta, modelo_.aceptada);
+        const std::string d = DiferenciaGuardada(ultima.tormenta, modelo_.aceptada);
         Exigir(d.empty(), "the storm kept for saving differs in " + d);
         Exigir(ultima.textos.a == modelo_.textos.a && ultima.textos.b == modelo_.textos.b &&
                    ultima.textos.c == modelo_.textos.c && ultima.textos.d == modelo_.textos.d,
                "the parameter texts kept for saving");
-        Tormenta t = ventana_->EstadoTormenta();
-        Tormenta m = modelo_.aceptada;
+        TormentaVentana t = ventana_->EstadoTormenta();
+        TormentaVentana m = modelo_.aceptada;
         t.DeltaT = m.DeltaT = 0;
         t.Duracion = m.Duracion = 0;
         t.P24 = m.P24 = t.FR = m.FR = 0;
         t.CurvaDGC = m.CurvaDGC = false;
-        t.HayError = m.HayError = 0;
+        t.HayError = m.HayError = false;
         const std::string dt = Diferencia(t, m);
         Exigir(dt.empty(), "the blocks of the window's storm differ from the last accepted in " + dt);
 

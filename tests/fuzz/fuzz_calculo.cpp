@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     // 's' an SCS type by the next character.
     std::string resto(reinterpret_cast<const char*>(datos + 1), tamano - 1);
     prueba::VentanaFalsa v;
-    const Campo campos[] = {Campo::DTd, Campo::ATd, Campo::PDd, Campo::FRd,
+    const Campo campos[] = {Campo::duracion, Campo::paso, Campo::p24, Campo::fr,
                             Campo::a,   Campo::b,   Campo::c,   Campo::d};
     size_t inicio = 0;
     for (Campo campo : campos) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             forma.pico = x <= 1 ? x : std::isfinite(x) ? x - std::floor(x) : 0.5;
         }
     }
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = control & 1;
     TormentaAceptada aceptada;
     GraficoGrabado grafico;
@@ -81,18 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
     if (!ok) {
         if (v.mensajes.size() != 1 || !MensajeConocido(v.mensajes[0])) Fallo("rechazo sin mensaje conocido");
-        if (t.NumIntervalos != 0 || t.HayError != 1) Fallo("un rechazo cambio la tormenta");
+        if (t.NumIntervalos != 0 || !t.HayError) Fallo("un rechazo cambio la tormenta");
     } else {
         const int n = t.NumIntervalos;
         if (!v.mensajes.empty() || n < 2 || n > kMaxIntervalos) Fallo("numero de bloques fuera de 2..150");
         if (std::fabs(n * t.DeltaT - t.Duracion) > 1e-9 * t.Duracion) Fallo("N x DeltaT distinto de la duracion");
         double bloques = 0, arreglados = 0, escala = 0;
-        for (int k = 1; k <= n; ++k) {
-            if (!std::isfinite(t.Incremento[k]) || !std::isfinite(t.Hietograma[k])) Fallo("bloque no finito");
-            bloques += t.Incremento[k];
-            arreglados += t.Hietograma[k];
-            escala = std::max({escala, std::fabs(t.Incremento[k]), std::fabs(t.Hietograma[k])});
-            if (!(t.Hietograma[k] < t.Maximo)) Fallo("una barra llega al tope del grafico");
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+            const double calculado = t.Incremento[k], arreglado = t.Hietograma[k];
+            if (!std::isfinite(calculado) || !std::isfinite(arreglado)) Fallo("bloque no finito");
+            bloques += calculado;
+            arreglados += arreglado;
+            escala = std::max({escala, std::fabs(calculado), std::fabs(arreglado)});
+            if (!(arreglado < t.Maximo)) Fallo("una barra llega al tope del grafico");
         }
         if (!std::isfinite(t.Maximo)) Fallo("tope no finito");
         // Chicago keeps the relation's depth over the whole duration; every
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             escala = std::max(escala, std::fabs(total));
         }
         if (std::fabs(total - arreglados) > 1e-12 * escala * n) Fallo("el orden cambio el total");
-        for (int k = 1; k <= n; ++k) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
             if (t.Incremento[k] < -1e-9 * escala) Fallo("bloque negativo aceptado");
         }
     }
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const std::string informe = ContenidoInforme(aceptada.tormenta, aceptada.textos, regional);
     const std::string serie = ContenidoSerieSWMM(aceptada.tormenta);
     const auto lineas = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
-    if (lineas(serie) != 2 + aceptada.tormenta.NumIntervalos) Fallo("serie SWMM incompleta");
+    if (lineas(serie) != 2 + aceptada.tormenta.Bloques()) Fallo("serie SWMM incompleta");
     if (informe.size() < 2 || informe.substr(informe.size() - 2) != "\r\n") Fallo("informe sin CR LF final");
     return 0;
 }

@@ -24,7 +24,7 @@ ConfiguracionRegional Coma() { return {",", "."}; }
 
 VentanaFalsa Dgc(const char* DTd, const char* ATd, const char* PDd, const char* FRd) {
     VentanaFalsa v;
-    v.campos = {{Campo::DTd, DTd}, {Campo::ATd, ATd}, {Campo::PDd, PDd}, {Campo::FRd, FRd}};
+    v.campos = {{Campo::duracion, DTd}, {Campo::paso, ATd}, {Campo::p24, PDd}, {Campo::fr, FRd}};
     return v;
 }
 
@@ -65,17 +65,17 @@ TEST(DibujarHietograma, EtiquetasDeLasTormentasDeEjemplo) {
     using enum Etiqueta;
     const Caso casos[] = {
         {"10", Punto(),
-         {{xx, "60"}, {yy, "20"}, {y1, "5"}, {y2, "10"}, {y3, "15"}, {yint, "120"}, {y1i, "30"}, {y2i, "60"}, {y3i, "90"}}},
+         {{duracion, "60"}, {topeProfundidad, "20"}, {cuartoProfundidad, "5"}, {mitadProfundidad, "10"}, {tresCuartosProfundidad, "15"}, {topeIntensidad, "120"}, {cuartoIntensidad, "30"}, {mitadIntensidad, "60"}, {tresCuartosIntensidad, "90"}}},
         {"7", Punto(),
-         {{xx, "60"}, {yy, "15"}, {y1, "3.75"}, {y2, "7.5"}, {y3, "11.25"}, {yint, "135"}, {y1i, "33.75"},
-          {y2i, "67.5"}, {y3i, "101.25"}}},
+         {{duracion, "60"}, {topeProfundidad, "15"}, {cuartoProfundidad, "3.75"}, {mitadProfundidad, "7.5"}, {tresCuartosProfundidad, "11.25"}, {topeIntensidad, "135"}, {cuartoIntensidad, "33.75"},
+          {mitadIntensidad, "67.5"}, {tresCuartosIntensidad, "101.25"}}},
         {"7", Coma(),
-         {{xx, "60"}, {yy, "15"}, {y1, "3,75"}, {y2, "7,5"}, {y3, "11,25"}, {yint, "135"}, {y1i, "33,75"},
-          {y2i, "67,5"}, {y3i, "101,25"}}},
+         {{duracion, "60"}, {topeProfundidad, "15"}, {cuartoProfundidad, "3,75"}, {mitadProfundidad, "7,5"}, {tresCuartosProfundidad, "11,25"}, {topeIntensidad, "135"}, {cuartoIntensidad, "33,75"},
+          {mitadIntensidad, "67,5"}, {tresCuartosIntensidad, "101,25"}}},
     };
     for (const auto& caso : casos) {
         VentanaFalsa v = Dgc("60", caso.ATd, "100", "10");
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = true;
         TormentaAceptada aceptada;
         GraficoGrabado g;
@@ -87,7 +87,7 @@ TEST(DibujarHietograma, EtiquetasDeLasTormentasDeEjemplo) {
 
 TEST(DibujarHietograma, BarrasAzulesYTresLineasPunteadas) {
     VentanaFalsa v = Dgc("60", "10", "100", "10");
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     TormentaAceptada aceptada;
     GraficoGrabado g;
@@ -100,7 +100,7 @@ TEST(DibujarHietograma, BarrasAzulesYTresLineasPunteadas) {
         EXPECT_EQ(c.x1, (k - 1) * 10);
         EXPECT_EQ(c.x2, k * 10);
         EXPECT_EQ(c.y1, 0);
-        EXPECT_EQ(c.y2, t.Hietograma[k]);
+        EXPECT_EQ(c.y2, t.Hietograma[static_cast<std::size_t>(k - 1)]);
         EXPECT_EQ(c.relleno, kAzulPuro);
         EXPECT_EQ(c.estiloRelleno, EstiloRelleno::Solido);
         EXPECT_EQ(c.contorno, kNegro);
@@ -131,7 +131,7 @@ TEST(DibujarHietograma, BarrasAzulesYTresLineasPunteadas) {
 TEST(DibujarHietograma, NingunaBarraSuperaElTope) {
     for (Orden orden : {Orden::General, Orden::Centrada, Orden::GeneralMedia}) {
         VentanaFalsa v = Dgc("60", "10", "100", "0.5");
-        Tormenta t;
+        TormentaVentana t;
         t.CurvaDGC = true;
         TormentaAceptada aceptada;
         GraficoGrabado g;
@@ -154,15 +154,15 @@ TEST(DibujarHietograma, ElTopeSigueAlBloqueArregladoMasProfundo) {
     };
     for (const Caso& c : {Caso{Orden::Chicago, 55, "55", "330"}, Caso{Orden::General, 50, "50", "300"}}) {
         VentanaFalsa v;
-        v.campos = {{Campo::DTd, "60"}, {Campo::ATd, "10"}, {Campo::a, "0.5"},
+        v.campos = {{Campo::duracion, "60"}, {Campo::paso, "10"}, {Campo::a, "0.5"},
                     {Campo::b, "-0.9"}, {Campo::c, "1013"}, {Campo::d, "1.5"}};
-        Tormenta t;
+        TormentaVentana t;
         TormentaAceptada aceptada;
         GraficoGrabado g;
         ASSERT_TRUE(ComandoDistribucion(t, aceptada, Forma{c.orden, 0.375}, Opcion::Option1, v, g, Punto()));
         EXPECT_EQ(t.Maximo, c.tope);
-        EXPECT_EQ(v.etiquetas[Etiqueta::yy], c.yy);
-        EXPECT_EQ(v.etiquetas[Etiqueta::yint], c.yint);
+        EXPECT_EQ(v.etiquetas[Etiqueta::topeProfundidad], c.yy);
+        EXPECT_EQ(v.etiquetas[Etiqueta::topeIntensidad], c.yint);
         const auto cajas = Cajas(g);
         ASSERT_EQ(cajas.size(), 6u);
         for (const auto& caja : cajas) EXPECT_LT(caja.y2, t.Maximo);
@@ -170,47 +170,43 @@ TEST(DibujarHietograma, ElTopeSigueAlBloqueArregladoMasProfundo) {
 }
 
 TEST(ProfundidadMasHonda, LaMayorDeLaCalculadaYLaArreglada) {
-    Tormenta t;
-    t.NumIntervalos = 3;
-    t.Hietograma = {0, 2, 7, 3, 99};  // position 4 is not part of the storm
-    t.Maximo = 4;
-    EXPECT_EQ(ProfundidadMasHonda(t), 7);
-    t.Maximo = 8;
-    EXPECT_EQ(ProfundidadMasHonda(t), 8);
+    const std::vector<double> hietograma = {2, 7, 3};
+    EXPECT_EQ(ProfundidadMasHonda(4, hietograma), 7);
+    EXPECT_EQ(ProfundidadMasHonda(8, hietograma), 8);
+    EXPECT_EQ(ProfundidadMasHonda(-1, std::vector<double>{-3, -2}), -1);
 }
 
 TEST(DibujarHietograma, UnTopeCeroNoDibujaNadaVisible) {
     VentanaFalsa v;
-    Tormenta t;
+    TormentaVentana t;
     t.Duracion = 20;
     t.DeltaT = 10;
     t.NumIntervalos = 2;
-    t.Hietograma[1] = -6;
-    t.Hietograma[2] = -7;
+    t.Hietograma = {-6, -7};
     t.Maximo = -6;
     GraficoGrabado g;
     DibujarHietograma(t, v, g, Punto());
     EXPECT_EQ(t.Maximo, 0);
-    EXPECT_EQ(v.etiquetas.at(Etiqueta::yy), "0");
-    EXPECT_EQ(v.etiquetas.at(Etiqueta::y2i), "0");
+    EXPECT_EQ(v.etiquetas.at(Etiqueta::topeProfundidad), "0");
+    EXPECT_EQ(v.etiquetas.at(Etiqueta::mitadIntensidad), "0");
     for (const auto& e : g.Elementos()) EXPECT_FALSE(e.escala.Valida());
 }
 
 TEST(ComandoDistribucion, UnRechazoDejaGraficoEtiquetasYCopia) {
     VentanaFalsa v = Dgc("60", "10", "100", "10");
-    Tormenta t;
+    TormentaVentana t;
     t.CurvaDGC = true;
     TormentaAceptada aceptada;
     GraficoGrabado g;
     ASSERT_TRUE(ComandoDistribucion(t, aceptada, Orden::Centrada, Opcion::Option2, v, g, Punto()));
-    EXPECT_EQ(aceptada.tormenta.NumIntervalos, 6);
+    EXPECT_EQ(aceptada.tormenta.Bloques(), 6);
     EXPECT_EQ(aceptada.textos.a, "0");
 
     const auto elementos = g.Elementos().size();
     const auto etiquetas = v.etiquetas;
-    const Tormenta copia = aceptada.tormenta;
+    const TormentaCalculada copia = aceptada.tormenta;
     v.liberadas.clear();
-    v.campos[Campo::ATd] = "0";
+    v.campos[Campo::paso] = "0";
     v.campos[Campo::a] = "0.75";
     EXPECT_FALSE(ComandoDistribucion(t, aceptada, Orden::General, Opcion::Option3, v, g, Punto()));
     EXPECT_EQ(v.mensajes.size(), 1u);
@@ -218,8 +214,8 @@ TEST(ComandoDistribucion, UnRechazoDejaGraficoEtiquetasYCopia) {
     EXPECT_EQ(v.etiquetas, etiquetas);
     EXPECT_EQ(v.liberadas, std::vector<Opcion>{Opcion::Option3});
     // The saves keep the accepted storm, not the rejected step of 0.
-    EXPECT_EQ(aceptada.tormenta.DeltaT, copia.DeltaT);
-    EXPECT_EQ(aceptada.tormenta.Hietograma, copia.Hietograma);
+    EXPECT_EQ(aceptada.tormenta.paso, copia.paso);
+    EXPECT_EQ(aceptada.tormenta.hietograma, copia.hietograma);
     EXPECT_EQ(aceptada.textos.a, "0");
     EXPECT_EQ(t.DeltaT, 0);
 }

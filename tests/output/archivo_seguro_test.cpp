@@ -50,12 +50,12 @@ using prueba::LeerBytes;
 using prueba::Permisos;
 
 // A storm of 150 blocks: a report of several kilobytes.
-Tormenta Larga() {
-    Tormenta t;
-    t.Duracion = 1500;
-    t.DeltaT = 10;
-    t.NumIntervalos = 150;
-    for (int k = 1; k <= 150; ++k) t.Hietograma[static_cast<std::size_t>(k)] = k * 0.25;
+TormentaCalculada Larga() {
+    TormentaCalculada t;
+    t.duracion = 1500;
+    t.paso = 10;
+    for (int k = 1; k <= 150; ++k) t.hietograma.push_back(k * 0.25);
+    t.calculados = t.hietograma;
     return t;
 }
 

@@ -18,48 +18,45 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::LeerBytes;
 
-// A storm with the given blocks; the entries past them hold what an earlier,
-// longer storm would have left, which no writer may read.
-Tormenta ConBloques(std::int16_t duracion, double deltaT, std::initializer_list<double> bloques) {
-    Tormenta t;
-    t.Duracion = duracion;
-    t.DeltaT = deltaT;
-    t.Hietograma.fill(99.99);
-    std::size_t k = 1;
-    for (double b : bloques) t.Hietograma[k++] = b;
-    t.NumIntervalos = static_cast<std::int16_t>(bloques.size());
+// A storm with the given blocks, arranged as computed.
+TormentaCalculada ConBloques(int duracion, double paso, std::initializer_list<double> bloques) {
+    TormentaCalculada t;
+    t.duracion = duracion;
+    t.paso = paso;
+    t.calculados = bloques;
+    t.hietograma = bloques;
     return t;
 }
 
 // The worked example: 30 min in steps of 10 with the road-drainage relation.
-Tormenta Ejemplo() {
-    Tormenta t = ConBloques(30, 10, {2.5, 7.25, 1.125});
-    t.CurvaDGC = true;
-    t.P24 = 100;
-    t.FR = 10;
+TormentaCalculada Ejemplo() {
+    TormentaCalculada t = ConBloques(30, 10, {2.5, 7.25, 1.125});
+    t.relacion.dgc = true;
+    t.relacion.P24 = 100;
+    t.relacion.FR = 10;
     return t;
 }
 
-Tormenta Tipica() {
-    Tormenta t = Ejemplo();
-    t.CurvaDGC = false;
+TormentaCalculada Tipica() {
+    TormentaCalculada t = Ejemplo();
+    t.relacion.dgc = false;
     return t;
 }
 
 // 100 min with the step shortened to 100/7; a regional factor of 9.5.
-Tormenta Fraccion() {
-    Tormenta t = ConBloques(100, 100.0 / 7, {1, 2, 3, 4, 3, 2, 1});
-    t.CurvaDGC = true;
-    t.P24 = 100;
-    t.FR = 9.5;
+TormentaCalculada Fraccion() {
+    TormentaCalculada t = ConBloques(100, 100.0 / 7, {1, 2, 3, 4, 3, 2, 1});
+    t.relacion.dgc = true;
+    t.relacion.P24 = 100;
+    t.relacion.FR = 9.5;
     return t;
 }
 
 // 1500 min in 25 steps of an hour, blocks of 0.1 .. 2.5 mm.
-Tormenta Dia() {
-    Tormenta t = ConBloques(1500, 60, {});
-    for (int k = 1; k <= 25; ++k) t.Hietograma[static_cast<std::size_t>(k)] = k * 0.1;
-    t.NumIntervalos = 25;
+TormentaCalculada Dia() {
+    TormentaCalculada t = ConBloques(1500, 60, {});
+    for (int k = 1; k <= 25; ++k) t.hietograma.push_back(k * 0.1);
+    t.calculados = t.hietograma;
     return t;
 }
 
@@ -76,7 +73,7 @@ std::string Esperado(const std::string& nombre) {
 
 struct CasoInforme {
     const char* archivo;
-    std::function<Tormenta()> tormenta;
+    std::function<TormentaCalculada()> tormenta;
     TextosParametros textos;
     ConfiguracionRegional regional;
 };
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // an empty field leaves the label and one blank.
         CasoInforme{"informe_coma.txt", Tipica, {"1200", "", "abc", "0,75"}, Coma()},
         // The empty storm, before any distribution: zeros and no rows.
-        CasoInforme{"informe_vacio.txt", [] { return Tormenta{}; }, {}, {}},
+        CasoInforme{"informe_vacio.txt", [] { return TormentaCalculada{}; }, {}, {}},
         // Block ends rounded: 14 29 43 57 71 86 100; the factor and the step
         // that were used, 9.50 and 14.29, not rounded to whole numbers.
         CasoInforme{"informe_100_7.txt", Fraccion, {}, {}}),
@@ -117,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoSwmm {
     const char* archivo;
-    std::function<Tormenta()> tormenta;
+    std::function<TormentaCalculada()> tormenta;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoSwmm& c) { return os << c.archivo; }
@@ -139,7 +136,7 @@ TEST_P(SwmmGolden, ElArchivoEscritoEsIgualByteAByte) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, SwmmGolden,
     testing::Values(CasoSwmm{"swmm_ejemplo.dat", Ejemplo},
-                    CasoSwmm{"swmm_vacio.dat", [] { return Tormenta{}; }},
+                    CasoSwmm{"swmm_vacio.dat", [] { return TormentaCalculada{}; }},
                     // Block starts with the minutes cut: 00:42 for 42 min 51 s.
                     CasoSwmm{"swmm_100_7.dat", Fraccion},
                     // Past a day the hours go on: 23:00, 24:00.
@@ -172,9 +169,9 @@ TEST(InformeDatosUsados, FactorEIntervaloConLosDecimalesQueNecesitan) {
          "      Intervalo de tiempo = 1440 min\r\n"},
     };
     for (const auto& c : casos) {
-        Tormenta t = Ejemplo();
-        t.FR = c.fr;
-        t.DeltaT = c.deltaT;
+        TormentaCalculada t = Ejemplo();
+        t.relacion.FR = c.fr;
+        t.paso = c.deltaT;
         const std::string informe = ContenidoInforme(t, {}, c.regional);
         EXPECT_NE(informe.find(c.factor), std::string::npos) << c.fr << "\n" << informe;
         EXPECT_NE(informe.find(c.intervalo), std::string::npos) << c.deltaT << "\n" << informe;

@@ -114,7 +114,7 @@ TEST_P(LecturaHecRas, HecRasLeeCadaBloqueEnSuCampoConElIntervaloYElTotal) {
     const auto& [minutos, clave] = paso;
     const auto p = forma.scs ? Dgc(1440, minutos, forma.forma) : Idf(180, minutos, forma.forma);
     const TormentaAceptada aceptada = AceptadaDePedido(p);
-    const Tormenta& t = aceptada.tormenta;
+    const TormentaCalculada& t = aceptada.tormenta;
 
     const auto bloque = BloqueHecRas(aceptada, ConfiguracionRegional{});
     ASSERT_TRUE(std::holds_alternative<PrecipitacionHecRas>(bloque)) << std::get<RechazoHecRas>(bloque).mensaje;
@@ -124,10 +124,10 @@ TEST_P(LecturaHecRas, HecRasLeeCadaBloqueEnSuCampoConElIntervaloYElTotal) {
     LeidoHecRas leido;
     ASSERT_TRUE(LeerComoHecRas(escrito.bytes, leido));
     EXPECT_EQ(leido.intervalo, clave);
-    ASSERT_EQ(leido.valores.size(), static_cast<std::size_t>(t.NumIntervalos));
-    EXPECT_EQ(escrito.valores, t.NumIntervalos);
+    ASSERT_EQ(leido.valores.size(), t.hietograma.size());
+    EXPECT_EQ(escrito.valores, t.Bloques());
     EXPECT_EQ(NotaHecRas(escrito), "HEC-RAS: Interval=" + std::string(clave) + ", " +
-                                       std::to_string(t.NumIntervalos) + " valores");
+                                       std::to_string(t.Bloques()) + " valores");
 
     double suma = 0;
     double total = 0;
@@ -137,10 +137,10 @@ TEST_P(LecturaHecRas, HecRasLeeCadaBloqueEnSuCampoConElIntervaloYElTotal) {
         // As many decimals as fit: the field is full, or has the six of "0.dddddd".
         EXPECT_TRUE(campo[0] != ' ' || decimales == 6) << "'" << campo << "'";
         // Each value is its block in time order, to its last decimal.
-        EXPECT_LE(std::fabs(leido.valores[k] - t.Hietograma[k + 1]), 0.5 * std::pow(10.0, -decimales) + 1e-12)
+        EXPECT_LE(std::fabs(leido.valores[k] - t.hietograma[k]), 0.5 * std::pow(10.0, -decimales) + 1e-12)
             << "bloque " << k + 1;
         suma += leido.valores[k];
-        total += t.Hietograma[k + 1];
+        total += t.hietograma[k];
     }
     EXPECT_NEAR(suma, total, kToleranciaSumaHecRas);
     EXPECT_NEAR(escrito.sumaEscrita, suma, 1e-9);
@@ -257,13 +257,12 @@ TEST(BloqueHecRas, UnaSumaQueSeApartaMasDeUnaMilesimaSeAvisa) {
     // 3000 blocks of 0.0000004 mm: each field holds 0.000000, and the
     // storm's 0.0012 mm are lost.
     TormentaAceptada aceptada;
-    Tormenta& t = aceptada.tormenta;
-    t.DeltaT = 1;
-    t.Duracion = 3000;
-    t.NumIntervalos = 3000;
-    t.Cociente = 3000;
-    t.Hietograma.AsegurarCapacidad(3000);
-    for (int k = 1; k <= 3000; ++k) t.Hietograma[static_cast<std::size_t>(k)] = 0.0000004;
+    TormentaCalculada& t = aceptada.tormenta;
+    t.paso = 1;
+    t.pasoPedido = 1;
+    t.duracion = 3000;
+    t.calculados.assign(3000, 0.0000004);
+    t.hietograma = t.calculados;
     const auto escrito = std::get<PrecipitacionHecRas>(BloqueHecRas(aceptada, ConfiguracionRegional{}));
     EXPECT_EQ(escrito.sumaEscrita, 0);
     EXPECT_EQ(AvisoSumaHecRas(escrito, ConfiguracionRegional{",", "."}),

@@ -49,7 +49,7 @@ TEST(InformeForma, LaFormaSeDiceSoloCuandoNoEsUnOrdenDeLaVentana) {
         const auto r = CalcularTormenta(p);
         ASSERT_TRUE(std::holds_alternative<TormentaCalculada>(r));
         const TormentaAceptada a = AceptadaDe(std::get<TormentaCalculada>(r), caso.regional, "10");
-        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.forma);
+        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.tormenta.forma);
         const std::string sinForma = ContenidoInforme(a.tormenta, a.textos, caso.regional);
         const std::string paso = "      Intervalo de tiempo = 10 min\r\n";
         const auto despues = informe.find(paso);
@@ -109,7 +109,7 @@ TEST(InformeForma, SuperficieYFactorConLaFormaYElTotal) {
         const auto r = CalcularTormenta(p);
         ASSERT_TRUE(std::holds_alternative<TormentaCalculada>(r));
         const TormentaAceptada a = AceptadaDe(std::get<TormentaCalculada>(r), caso.regional, "60");
-        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.forma);
+        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.tormenta.forma);
         const std::string paso = "      Intervalo de tiempo = 60 min\r\n";
         const std::string total = "             Lluvia total = " +
                                   FormatoDecimales(std::get<TormentaCalculada>(r).Total(), 2,

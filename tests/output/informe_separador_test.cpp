@@ -42,13 +42,13 @@ TEST(InformeSeparador, UnSeparadorQueWindows1252NoTieneSeCambiaYSeDice) {
     for (const auto& caso : casos) {
         const std::string usado = caso.usado;
         const TormentaAceptada a = AceptadaDe(calculada, caso.regional, "10");
-        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.forma);
+        const std::string informe = ContenidoInforme(a.tormenta, a.textos, caso.regional, a.tormenta.forma);
         EXPECT_EQ(SeparadorDecimalInforme(caso.regional), usado);
         // The same bytes as a report made with the separator it used.
         ConfiguracionRegional comoUsado = caso.regional;
         comoUsado.separadorDecimal = usado;
         const TormentaAceptada b = AceptadaDe(calculada, comoUsado, "10");
-        EXPECT_EQ(informe, ContenidoInforme(b.tormenta, b.textos, comoUsado, b.forma)) << usado;
+        EXPECT_EQ(informe, ContenidoInforme(b.tormenta, b.textos, comoUsado, b.tormenta.forma)) << usado;
         EXPECT_EQ(informe.find('?'), std::string::npos) << informe;
         const auto aviso = AvisoSeparadorInforme(caso.regional);
         if (usado == caso.regional.separadorDecimal) {

@@ -51,27 +51,24 @@ TEST(NumeroJson, ElTextoMasCortoQueSeLeeComoElMismoDouble) {
     }
 }
 
-// Three blocks of 10 minutes; the entries past them hold what a longer storm
-// left, which no writer may read.
+// Three blocks of 10 minutes under a chart top of 8 mm (48 mm/h).
 TormentaAceptada Ejemplo(Forma forma) {
     TormentaAceptada a;
-    Tormenta& t = a.tormenta;
-    t.Duracion = 30;
-    t.CurvaDGC = true;
-    t.DeltaT = 10;
-    t.NumIntervalos = 3;
-    t.Incremento.fill(99);
-    t.Hietograma.fill(99);
-    t.Incremento[1] = 7.25, t.Incremento[2] = 2.5, t.Incremento[3] = 1.125;
-    t.Hietograma[1] = 1.125, t.Hietograma[2] = 7.25, t.Hietograma[3] = 2.5;
-    t.Maximo = 8;
-    a.forma = forma;
+    TormentaCalculada& t = a.tormenta;
+    t.duracion = 30;
+    t.relacion.dgc = true;
+    t.paso = 10;
+    t.calculados = {7.25, 2.5, 1.125};
+    t.hietograma = {1.125, 7.25, 2.5};
+    t.topeProfundidad = 8;
+    t.topeIntensidad = 48;
+    t.forma = forma;
     a.textoPaso = "10 min";
     return a;
 }
 
 TEST(TextoJson, UnaLineaConCadaClaveEnSuOrdenYElNombreEscapado) {
-    const EtiquetasGrafico etiquetas{{Etiqueta::xx, "30"}, {Etiqueta::yy, "8"}};
+    const EtiquetasGrafico etiquetas{{Etiqueta::duracion, "30"}, {Etiqueta::topeProfundidad, "8"}};
     const std::string nombre = "Logroño \"centro\"\\\x01\t\r\n";
     EXPECT_EQ(TextoJson(Ejemplo({Orden::General, 0.375}), etiquetas, &nombre),
               "{\"name\":\"Logroño \\\"centro\\\"\\\\\\u0001\\t\\r\\n\",\"curve\":\"dgc\","
@@ -116,8 +113,8 @@ TEST(TextoJson, LasEntradasDeLaTormentaAlFinal) {
 
 TEST(TextoJson, SinNombreSinPicoYUnBloqueQueNoEsNumero) {
     TormentaAceptada a = Ejemplo({Orden::Centrada, std::nullopt});
-    a.tormenta.CurvaDGC = false;
-    a.tormenta.Hietograma[2] = std::numeric_limits<double>::quiet_NaN();
+    a.tormenta.relacion.dgc = false;
+    a.tormenta.hietograma[1] = std::numeric_limits<double>::quiet_NaN();
     a.textoPaso = "tab\there";
     const std::string json = TextoJson(a, {});
     EXPECT_EQ(json.rfind("{\"curve\":\"idf\",\"order\":\"centrada\",\"peak\":null,", 0), 0u) << json;
@@ -128,11 +125,9 @@ TEST(TextoJson, SinNombreSinPicoYUnBloqueQueNoEsNumero) {
 
 TEST(TextoCsv, PuntoYComasOComaDecimalYPuntoYComa) {
     TormentaAceptada a = Ejemplo({});
-    Tormenta& t = a.tormenta;
-    t.DeltaT = 2.5;
-    t.NumIntervalos = 3;
-    t.Hietograma[1] = 0.5, t.Hietograma[2] = 1.25;
-    t.Hietograma[3] = std::numeric_limits<double>::quiet_NaN();
+    TormentaCalculada& t = a.tormenta;
+    t.paso = 2.5;
+    t.hietograma = {0.5, 1.25, std::numeric_limits<double>::quiet_NaN()};
     EXPECT_EQ(TextoCsv(a, ConfiguracionRegional{}),
               "block,start_min,end_min,depth_mm,intensity_mm_h\n"
               "1,0,2.5,0.5,12\n"

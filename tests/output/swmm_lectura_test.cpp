@@ -93,7 +93,7 @@ testing::AssertionResult LeerComoSwmm(const std::string& bytes, std::vector<Dato
 }
 
 // Saves the storm's SWMM file in a new folder and reads it back.
-testing::AssertionResult EscribirYLeer(const Tormenta& t, std::vector<Dato>& datos) {
+testing::AssertionResult EscribirYLeer(const TormentaCalculada& t, std::vector<Dato>& datos) {
     prueba::CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "serie.dat";
     if (const ResultadoEscritura r = EscribirSerieSWMM(ruta, t)) {
@@ -135,17 +135,17 @@ class LecturaSwmm : public testing::TestWithParam<CasoLectura> {};
 
 TEST_P(LecturaSwmm, SwmmLeeTodosLosBloquesEnOrdenYSumanLaLluvia) {
     const CasoLectura& c = GetParam();
-    Tormenta t;
-    t.Duracion = c.duracion;
-    t.DeltaT = c.deltaT;
-    t.NumIntervalos = static_cast<std::int16_t>(c.bloques);
+    TormentaCalculada t;
+    t.duracion = c.duracion;
+    t.paso = c.deltaT;
     double total = 0;
     for (int k = 1; k <= c.bloques; ++k) {
         // Any positive depths, with thousandths so that rounding shows.
         const double lluvia = 0.125 + std::fmod(k * 3.737, 9.0);
-        t.Hietograma[static_cast<std::size_t>(k)] = lluvia;
+        t.hietograma.push_back(lluvia);
         total += lluvia;
     }
+    t.calculados = t.hietograma;
 
     std::vector<Dato> datos;
     ASSERT_TRUE(EscribirYLeer(t, datos));
@@ -259,11 +259,11 @@ testing::AssertionResult LeerEntradaSwmm(const std::string& bytes, Pluviometro& 
 
 TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
     const CasoLectura& c = GetParam();
-    Tormenta t;
-    t.Duracion = c.duracion;
-    t.DeltaT = c.deltaT;
-    t.NumIntervalos = static_cast<std::int16_t>(c.bloques);
-    for (int k = 1; k <= c.bloques; ++k) t.Hietograma[static_cast<std::size_t>(k)] = 0.125 + k;
+    TormentaCalculada t;
+    t.duracion = c.duracion;
+    t.paso = c.deltaT;
+    for (int k = 1; k <= c.bloques; ++k) t.hietograma.push_back(0.125 + k);
+    t.calculados = t.hietograma;
 
     prueba::CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "tormenta.inp";
@@ -291,9 +291,9 @@ TEST_P(LecturaSwmm, LasSeccionesDelModeloDanLaMismaSerieEnVolumen) {
         if (minutosEnteros) {
             EXPECT_EQ(datos[i].segundos, serie[i].minutos * 60.0) << i;
         }
-        EXPECT_NEAR(datos[i].valor, t.Hietograma[i + 1], 0.00005) << i;
+        EXPECT_NEAR(datos[i].valor, t.hietograma[i], 0.00005) << i;
         suma += datos[i].valor;
-        total += t.Hietograma[i + 1];
+        total += t.hietograma[i];
     }
     EXPECT_NEAR(suma, total, 0.00005 * c.bloques);
 }
@@ -309,12 +309,11 @@ TEST(EntradaSwmm, NombresEIntervalos) {
 // A step of 2.5 minutes: the gage and the times in decimal hours; the same
 // storm in whole minutes keeps its h:mm lines.
 TEST(EntradaSwmm, PasoQueNoEsDeMinutosEnterosEnHorasDecimales) {
-    Tormenta t;
-    t.Duracion = 5;
-    t.DeltaT = 2.5;
-    t.NumIntervalos = 2;
-    t.Hietograma[1] = 1.25;
-    t.Hietograma[2] = 3.5;
+    TormentaCalculada t;
+    t.duracion = 5;
+    t.paso = 2.5;
+    t.hietograma = {1.25, 3.5};
+    t.calculados = t.hietograma;
     EXPECT_EQ(ContenidoEntradaSWMM(t, "T"),
               "[RAINGAGES]\r\n"
               ";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI\r\n"
@@ -325,8 +324,8 @@ TEST(EntradaSwmm, PasoQueNoEsDeMinutosEnterosEnHorasDecimales) {
               ";;Nombre        Hora      Lluvia (mm)\r\n"
               "T 0.000000 1.2500\r\n"
               "T 0.041667 3.5000\r\n");
-    t.Duracion = 6;
-    t.DeltaT = 3;
+    t.duracion = 6;
+    t.paso = 3;
     const std::string enteros = ContenidoEntradaSWMM(t, "T");
     EXPECT_NE(enteros.find("T VOLUME 0:03 1.0 TIMESERIES T"), std::string::npos) << enteros;
     EXPECT_NE(enteros.find("T 00:03 3.5000"), std::string::npos) << enteros;
@@ -337,11 +336,14 @@ TEST(EntradaSwmm, PasoQueNoEsDeMinutosEnterosEnHorasDecimales) {
 // block, in time, and its total is the day's depth to the file's two decimals.
 TEST(LecturaSwmmChicago, TormentaDeUnDia) {
     prueba::VentanaFalsa v;
-    v.campos = {{Campo::DTd, "1440"}, {Campo::ATd, "10"}, {Campo::PDd, "80"}, {Campo::FRd, "9.5"}};
-    Tormenta t;
-    t.CurvaDGC = true;
-    ASSERT_TRUE(Distribuir(t, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {}));
-    ASSERT_EQ(t.NumIntervalos, 144);
+    v.campos = {{Campo::duracion, "1440"}, {Campo::paso, "10"}, {Campo::p24, "80"}, {Campo::fr, "9.5"}};
+    TormentaVentana ventana;
+    ventana.CurvaDGC = true;
+    const auto calculada = DistribuirTormenta(ventana, Forma{Orden::Chicago, 0.375}, Opcion::Option1, v, {},
+                                              kMaxIntervalos);
+    ASSERT_TRUE(calculada);
+    const TormentaCalculada& t = *calculada;
+    ASSERT_EQ(t.Bloques(), 144);
 
     std::vector<Dato> datos;
     ASSERT_TRUE(EscribirYLeer(t, datos));
@@ -369,11 +371,14 @@ TEST(LecturaSwmmChicago, TormentaDeUnDia) {
 // the day's depth times K_A and the factor.
 TEST(LecturaSwmmScs, TipoIIDeUnDiaConSuTotal) {
     prueba::VentanaFalsa v;
-    v.campos = {{Campo::DTd, "1440"}, {Campo::ATd, "10"}, {Campo::PDd, "80"}, {Campo::FRd, "9.5"}};
-    Tormenta t;
-    t.CurvaDGC = true;
-    ASSERT_TRUE(Distribuir(t, Forma{Orden::ScsII, std::nullopt, 100.0, 1.1}, Opcion::Option1, v, {}));
-    ASSERT_EQ(t.NumIntervalos, 144);
+    v.campos = {{Campo::duracion, "1440"}, {Campo::paso, "10"}, {Campo::p24, "80"}, {Campo::fr, "9.5"}};
+    TormentaVentana ventana;
+    ventana.CurvaDGC = true;
+    const auto calculada = DistribuirTormenta(ventana, Forma{Orden::ScsII, std::nullopt, 100.0, 1.1},
+                                              Opcion::Option1, v, {}, kMaxIntervalos);
+    ASSERT_TRUE(calculada);
+    const TormentaCalculada& t = *calculada;
+    ASSERT_EQ(t.Bloques(), 144);
     const double k = std::pow(28.0, 0.1);
     const double dia = 80 * std::pow(9.5, (k - std::pow(24.0, 0.1)) / (k - 1)) * (1 - 2.0 / 15) * 1.1;
 

@@ -66,9 +66,9 @@ TEST(TextoAvisoLectura, MilesLeidosComoDecimales) {
     }
     // Read in part: the reason when the rest starts with the other mark.
     const ConfiguracionRegional punto{".", ","};
-    EXPECT_EQ(TextoAvisoLectura("FR", {TipoAviso::LecturaParcial, Campo::FRd, 9, "9,5"}, punto),
+    EXPECT_EQ(TextoAvisoLectura("FR", {TipoAviso::LecturaParcial, Campo::fr, 9, "9,5"}, punto),
               "FR '9,5' se lee como 9: el separador decimal es '.'");
-    EXPECT_EQ(TextoAvisoLectura("--duration", {TipoAviso::LecturaParcial, Campo::DTd, 2, "2h"}, punto),
+    EXPECT_EQ(TextoAvisoLectura("--duration", {TipoAviso::LecturaParcial, Campo::duracion, 2, "2h"}, punto),
               "--duration '2h' se lee como 2");
 }
 

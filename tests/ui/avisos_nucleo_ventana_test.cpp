@@ -25,7 +25,7 @@ TEST_F(AvisosNucleoVentana, UnaCurvaSinSentidoSeDiceYLaTormentaSeDibuja) {
     }
     Pulsar("Option1");
     EXPECT_TRUE(caja_->mensajes.empty());
-    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 12);
+    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), 12);
     const QStringList avisos = Linea()->Avisos();
     ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
     EXPECT_TRUE(avisos[0].startsWith("La intensidad de la curva crece con la duración")) << avisos[0].toStdString();

@@ -121,14 +121,14 @@ TEST_F(AvisosVentana, ElAvisoNoCambiaLaTormenta) {
     // FR '9,5' read as 9 gives the storm of FR 9, warned or not.
     Dgc("100", "9", "60", "10");
     Pulsar("Option1");
-    const Tormenta sin = ventana_->UltimaAceptada().tormenta;
+    const TormentaCalculada sin = ventana_->UltimaAceptada().tormenta;
     Dgc("100", "9,5", "60", "10");
     Pulsar("Option2");
     Pulsar("Option1");
     ASSERT_EQ(Linea()->Avisos().size(), 1);
-    const Tormenta& con = ventana_->UltimaAceptada().tormenta;
-    ASSERT_EQ(con.NumIntervalos, sin.NumIntervalos);
-    for (int k = 1; k <= con.NumIntervalos; ++k) EXPECT_EQ(con.Hietograma[k], sin.Hietograma[k]) << k;
+    const TormentaCalculada& con = ventana_->UltimaAceptada().tormenta;
+    ASSERT_EQ(con.Bloques(), sin.Bloques());
+    EXPECT_EQ(con.hietograma, sin.hietograma);
 }
 
 TEST_F(AvisosVentana, UnaTormentaRechazadaDiceSuMensajeYLaLecturaQueLoCausa) {

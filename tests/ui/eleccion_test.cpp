@@ -68,7 +68,7 @@ TEST_F(Eleccion, ElBotonDeLaUltimaTormentaSeVeElegidoYLaFormaMarcadaEnSuMenu) {
     EXPECT_EQ(Sombreados(), QStringList{"Option3"});
     Escribir("DTd", "60");
     TormentaChicago();
-    ASSERT_EQ(ventana_->UltimaAceptada().forma.orden, Orden::Chicago);
+    ASSERT_EQ(ventana_->UltimaAceptada().tormenta.forma.orden, Orden::Chicago);
     EXPECT_TRUE(Sombreados().isEmpty());
     EXPECT_TRUE(Accion("FormaTormenta")->isChecked());
     // Opening the dialog and cancelling it leaves the mark as it was.

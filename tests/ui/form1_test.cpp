@@ -229,16 +229,16 @@ TEST_F(Form1Prueba, CorridaTipicaLlenaLasEtiquetasYSueltaLosBotones) {
     for (const char* opcion : {"Option1", "Option2", "Option3"}) {
         EXPECT_FALSE(Control<QRadioButton>(opcion)->isChecked()) << opcion;
     }
-    const Tormenta& t = ventana_->EstadoTormenta();
+    const TormentaVentana& t = ventana_->EstadoTormenta();
     ASSERT_EQ(t.NumIntervalos, 6);
     const double general[] = {3.565, 5.314, 18.049, 7.405, 4.241, 3.093};
-    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(t.Hietograma[k], general[k - 1], 0.0005) << k;
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(t.Hietograma[k], general[k], 0.0005) << k + 1;
     EXPECT_TRUE(caja_->mensajes.empty());
     EXPECT_FALSE(ventana_->Grafico()->Grafico().Vacio());
 
     // The released button runs again when pressed again.
     Pulsar("Option2");
-    EXPECT_NEAR(ventana_->EstadoTormenta().Hietograma[1], (3.565 + 3.093) / 2, 0.001);
+    EXPECT_NEAR(ventana_->EstadoTormenta().Hietograma[0], (3.565 + 3.093) / 2, 0.001);
     EXPECT_FALSE(Control<QRadioButton>("Option2")->isChecked());
 }
 
@@ -311,7 +311,7 @@ TEST_F(Form1Prueba, IntensidadNoEnteraConQuinceCifras) {
 
 TEST_F(Form1Prueba, CorridaRechazadaDejaGraficoEtiquetasYHietograma) {
     CorridaTipica();
-    const Tormenta antes = ventana_->EstadoTormenta();
+    const TormentaVentana antes = ventana_->EstadoTormenta();
     const auto figuras = ventana_->Grafico()->Grafico().Elementos().size();
     const QPixmap graficoAntes = ventana_->Grafico()->grab();
 
@@ -320,7 +320,7 @@ TEST_F(Form1Prueba, CorridaRechazadaDejaGraficoEtiquetasYHietograma) {
 
     ASSERT_EQ(caja_->mensajes.size(), 1u);
     EXPECT_EQ(caja_->mensajes[0].toStdString(), std::string(mensajes::kFaltanValores));
-    EXPECT_EQ(ventana_->EstadoTormenta().HayError, 1);
+    EXPECT_TRUE(ventana_->EstadoTormenta().HayError);
     EXPECT_EQ(ventana_->EstadoTormenta().Hietograma, antes.Hietograma);
     EXPECT_EQ(ventana_->EstadoTormenta().NumIntervalos, 6);
     EXPECT_EQ(Texto("yy"), "20");
@@ -339,7 +339,7 @@ TEST_F(Form1Prueba, UnClicDuranteElMensajeDeRechazoNoAnidaOtraCorrida) {
     };
     Pulsar("Option1");
     EXPECT_EQ(caja_->mensajes.size(), 1u);
-    EXPECT_EQ(ventana_->EstadoTormenta().HayError, 1);
+    EXPECT_TRUE(ventana_->EstadoTormenta().HayError);
     EXPECT_EQ(ventana_->EstadoTormenta().NumIntervalos, 6);
     EXPECT_EQ(Texto("yint"), "120");
     for (const char* opcion : {"Option1", "Option2", "Option3"}) {
@@ -367,7 +367,7 @@ TEST_F(Form1Prueba, NuevoVaciaGraficoCamposYEtiquetasPeroGuardaLaTormenta) {
     EXPECT_TRUE(Control("FRame")->isVisibleTo(ventana_.get()));
     EXPECT_TRUE(ventana_->EstadoTormenta().CurvaDGC);
     EXPECT_EQ(ventana_->EstadoTormenta().NumIntervalos, 6);
-    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 6);
+    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), 6);
 }
 
 TEST_F(Form1Prueba, CambiarCurvaGuardaLosTextosDeAmbosMarcos) {

@@ -200,7 +200,7 @@ TEST_F(GuardarPrueba, ElInformeEscribeLaTormentaAceptadaNoLoQueSeEscribioDespues
 TEST_F(GuardarPrueba, NuevoNoBorraLaTormentaPeroNoLaOfreceHastaLaSiguiente) {
     CorridaTipica();
     Accion("New")->trigger();
-    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, 6);
+    EXPECT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), 6);
     EXPECT_FALSE(Accion("SWMM")->isEnabled());
     EXPECT_TRUE(ventana_->Avisos()->Avisos().isEmpty());
     CorridaTipica();

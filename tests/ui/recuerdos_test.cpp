@@ -64,14 +64,14 @@ TEST(Preferencias, CadaEntradaMalaSeDejaSinPerderLasDemas) {
         {"una lista donde va un texto",
          "[campos]\nPDd=100, 200\nFRd=10\n",
          [](const Preferencias& p) {
-             EXPECT_FALSE(p.campos[static_cast<int>(Campo::PDd)]);
-             EXPECT_EQ(p.campos[static_cast<int>(Campo::FRd)], QStringLiteral("10"));
+             EXPECT_FALSE(p.campos[static_cast<int>(Campo::p24)]);
+             EXPECT_EQ(p.campos[static_cast<int>(Campo::fr)], QStringLiteral("10"));
          }},
         {"un texto de 500 cifras y un carácter de control",
          "[General]\n" + largo + "campos/ATd=\"1\\t0\"\ncampos/c=900\n",
          [](const Preferencias& p) {
-             EXPECT_FALSE(p.campos[static_cast<int>(Campo::DTd)]);
-             EXPECT_FALSE(p.campos[static_cast<int>(Campo::ATd)]);
+             EXPECT_FALSE(p.campos[static_cast<int>(Campo::duracion)]);
+             EXPECT_FALSE(p.campos[static_cast<int>(Campo::paso)]);
              EXPECT_EQ(p.campos[static_cast<int>(Campo::c)], QStringLiteral("900"));
          }},
         {"un pico fuera de 0..1, un área negativa, un factor que no es número",

@@ -59,7 +59,7 @@ TEST_F(TormentaLarga, ElDialogoLlegaA5000BloquesYLosBotonesSeQuedanEn150) {
         Escribir("ATd", caso.paso);   // the refusal proposed another step
         FormaChicago();
         EXPECT_EQ(caja_->mensajes.size(), 1u);
-        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.NumIntervalos, caso.bloques);
+        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.Bloques(), caso.bloques);
         EXPECT_EQ(Texto("xx"), caso.duracion);
         // The table holds every block and the total row.
         EXPECT_EQ(ventana_->VentanaTabla()->Tabla()->rowCount(), caso.bloques + 1);

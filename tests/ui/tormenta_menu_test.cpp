@@ -57,8 +57,7 @@ void AlAbrirseElDialogo(std::function<void(QDialog&)> accion) {
 class MenuTormenta : public VentanaPrueba {
 protected:
     std::vector<double> BloquesAceptados() const {
-        const Tormenta& t = ventana_->UltimaAceptada().tormenta;
-        return {t.Hietograma.begin() + 1, t.Hietograma.begin() + 1 + t.NumIntervalos};
+        return ventana_->UltimaAceptada().tormenta.hietograma;
     }
     // The same storm from pluvenco-cli, as its JSON lists it.
     std::vector<double> BloquesCli(const QStringList& argumentos) const {
@@ -301,8 +300,8 @@ TEST_F(MenuTormenta, LaFormaDesdeElTecladoDaLaTormentaDelCli) {
         EXPECT_EQ(elegida.pico, caso.esperada.pico);
         EXPECT_EQ(elegida.area, caso.esperada.area);
         EXPECT_EQ(elegida.factor, caso.esperada.factor);
-        EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, caso.esperada.orden);
-        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.esperada.area);
+        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.forma.orden, caso.esperada.orden);
+        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.forma.area, caso.esperada.area);
         EXPECT_EQ(BloquesAceptados(), BloquesCli(tormenta + caso.cli));
         EXPECT_TRUE(caja_->mensajes.empty());
     }
@@ -362,7 +361,7 @@ TEST_F(MenuTormenta, UnValorMaloSeRechazaEnSuCampoYEscapeNoCambiaNada) {
         EXPECT_FALSE(elegida.pico.has_value());
         EXPECT_FALSE(elegida.area.has_value());
         EXPECT_FALSE(elegida.factor.has_value());
-        EXPECT_EQ(ventana_->UltimaAceptada().forma.orden, Orden::General);
+        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.forma.orden, Orden::General);
         EXPECT_TRUE(caja_->mensajes.empty());
     }
 }
@@ -438,7 +437,7 @@ TEST_F(MenuTormenta, SuperficieYFactorDanLosAvisosDelNucleo) {
         EXPECT_TRUE(caja_->mensajes.empty());
         EXPECT_EQ(ventana_->FormaElegida().area, caso.area);
         EXPECT_EQ(ventana_->FormaElegida().factor, caso.multiplica);
-        EXPECT_EQ(ventana_->UltimaAceptada().forma.area, caso.area);
+        EXPECT_EQ(ventana_->UltimaAceptada().tormenta.forma.area, caso.area);
         EXPECT_EQ(ventana_->Avisos()->Avisos(), caso.avisos);
         if (caso.area == 1.0) {
             ASSERT_TRUE(ventana_->grab().save(QStringLiteral(PLUVENCO_CARPETA_CAPTURAS "/superficie-miles.png")));

@@ -96,11 +96,11 @@ std::string Escribir(const CarpetaTemporal& carpeta, const std::string& nombre, 
 
 // The table's row of block k as pdftotext -layout writes it: the five
 // numbers, two decimals and the separator, apart in their columns.
-QRegularExpression FilaDe(const Tormenta& t, int k, const std::string& sep) {
-    const double lluvia = t.Hietograma[static_cast<std::size_t>(k)];
-    const std::string celdas[] = {std::to_string(k), FormatoDecimales((k - 1) * t.DeltaT, 2, sep),
-                                  FormatoDecimales(k * t.DeltaT, 2, sep), FormatoDecimales(lluvia, 2, sep),
-                                  FormatoDecimales(60 * lluvia / t.DeltaT, 2, sep)};
+QRegularExpression FilaDe(const TormentaCalculada& t, int k, const std::string& sep) {
+    const double lluvia = t.hietograma[static_cast<std::size_t>(k - 1)];
+    const std::string celdas[] = {std::to_string(k), FormatoDecimales((k - 1) * t.paso, 2, sep),
+                                  FormatoDecimales(k * t.paso, 2, sep), FormatoDecimales(lluvia, 2, sep),
+                                  FormatoDecimales(60 * lluvia / t.paso, 2, sep)};
     QString patron = QStringLiteral("^\\s*");
     for (const std::string& c : celdas) {
         if (&c != &celdas[0]) patron += QStringLiteral("\\s{2,}");
@@ -166,7 +166,7 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const Storm s = Calcular(caso.parametros, caso.regional);
-        const Tormenta& t = s.aceptada.tormenta;
+        const TormentaCalculada& t = s.aceptada.tormenta;
         const PdfLeido pdf = Leer(Escribir(carpeta, std::string(caso.nombre) + ".pdf", s, caso.regional));
         ASSERT_EQ(pdf.numPaginas, 1);
         ASSERT_EQ(pdf.paginas.size(), 1);
@@ -184,19 +184,19 @@ TEST(HojaPdf, UnaPaginaConElTituloLaRelacionLaFormaElGraficoYLaTabla) {
         // The totals, the header, every block's row in its columns, and Total.
         const std::string& sep = caso.regional.separadorDecimal;
         double total = 0, maximo = 0;
-        for (int k = 1; k <= t.NumIntervalos; ++k) {
-            total += t.Hietograma[k];
-            maximo = std::max(maximo, t.Hietograma[k]);
+        for (const double lluvia : t.hietograma) {
+            total += lluvia;
+            maximo = std::max(maximo, lluvia);
         }
         const QString lluvia = QString::fromStdString(FormatoDecimales(total, 2, sep));
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Lluvia total\\s+") +
                                                       QRegularExpression::escape(lluvia) + " mm")));
         EXPECT_TRUE(texto.contains(QRegularExpression(
             QStringLiteral("Intensidad máxima\\s+") +
-            QRegularExpression::escape(QString::fromStdString(FormatoDecimales(maximo * 60 / t.DeltaT, 2, sep))) +
+            QRegularExpression::escape(QString::fromStdString(FormatoDecimales(maximo * 60 / t.paso, 2, sep))) +
             " mm/h")));
         EXPECT_EQ(Veces(texto, kEncabezado), 1);
-        for (int k = 1; k <= t.NumIntervalos; ++k)
+        for (int k = 1; k <= t.Bloques(); ++k)
             EXPECT_TRUE(texto.contains(FilaDe(t, k, sep))) << "block " << k << "\n" << texto.toStdString();
         EXPECT_TRUE(texto.contains(QRegularExpression(
             QStringLiteral("^\\s*Total\\s+") + QRegularExpression::escape(lluvia) + "\\s*$",
@@ -246,8 +246,8 @@ TEST(HojaPdf, CientoCincuentaBloquesSiguenEnMasPaginasConElEncabezadoEnCadaUna) 
     for (const ConfiguracionRegional& regional : {kComa, kPunto}) {
         SCOPED_TRACE(regional.separadorDecimal);
         const Storm s = Calcular(Dgc(100, 10, 150, 1), regional);
-        const Tormenta& t = s.aceptada.tormenta;
-        ASSERT_EQ(t.NumIntervalos, 150);
+        const TormentaCalculada& t = s.aceptada.tormenta;
+        ASSERT_EQ(t.Bloques(), 150);
         const std::string ruta = Escribir(carpeta, "hoja150.pdf", s, regional);
         const PdfLeido pdf = Leer(ruta);
         ASSERT_GT(pdf.numPaginas, 1);
@@ -285,7 +285,7 @@ TEST(HojaPdf, CientoCincuentaBloquesSiguenEnMasPaginasConElEncabezadoEnCadaUna) 
 // window's is one pixel.
 TEST(HojaPdf, LasLineasDelGraficoEnPapelEscalanConLaHoja) {
     const Storm s = Calcular(Dgc(100, 10, 60, 10), kComa);
-    ASSERT_LT(s.aceptada.tormenta.Hietograma[1], s.aceptada.tormenta.Maximo * 3 / 4);
+    ASSERT_LT(s.aceptada.tormenta.hietograma[0], s.aceptada.tormenta.topeProfundidad * 3 / 4);
     auto guia = [&s](double grosor) {
         constexpr int kEscala = 4;
         QImage imagen(lamina::kAncho * kEscala, lamina::kAlto * kEscala, QImage::Format_RGB32);
@@ -327,7 +327,7 @@ TEST(HojaPdf, CincoMilBloquesSinFallo) {
     ParametrosTormenta p = Dgc(100, 10, 5000, 1);
     p.maxIntervalos = 5000;
     const Storm s = Calcular(p, kComa);
-    ASSERT_EQ(s.aceptada.tormenta.NumIntervalos, 5000);
+    ASSERT_EQ(s.aceptada.tormenta.Bloques(), 5000);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     const long antes = uso.ru_maxrss;
