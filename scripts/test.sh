@@ -94,7 +94,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # Memcheck on the standard-library suites of the main build, one per core.
 memcheck() {
-  printf '%s\n' build/tests/engine/pruebas_motor build/tests/grafico/pruebas_grafico \
+  printf '%s\n' build/tests/engine/pruebas_motor build/tests/chart/pruebas_grafico \
       build/tests/output/pruebas_archivos |
     xargs -P "$jobs" -I{} valgrind -q --error-exitcode=1 --leak-check=full \
       --errors-for-leak-kinds=definite {} --gtest_brief=1

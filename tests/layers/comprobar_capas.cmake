@@ -1,8 +1,8 @@
 # Checks the layering of the sources: the front ends (ui/, cli/, python/)
 # never include each other's headers, pluvenco-cli and Python include nothing
 # of the window's side, the layers below them include neither
-# front end nor, except pintor/, any Qt header, and the core, the writers and
-# the chart include nothing of the window's side (comando/).
+# front end nor, except qt_painter/, any Qt header, and the core, the writers and
+# the chart include nothing of the window's side (ui_adapter/).
 # Run as: cmake -DRAIZ=<source folder> -P comprobar_capas.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -63,23 +63,34 @@ prohibir(cli ui)
 prohibir(ui cli)
 # pluvenco-cli and the Python module call the core directly, with no window.
 foreach(frente cli python)
-  prohibir(${frente} comando)
+  prohibir(${frente} ui_adapter)
 endforeach()
 prohibir(python ui)
 prohibir(python cli)
-foreach(abajo engine output platform grafico comando pintor)
+foreach(abajo engine encoding files chart output ui_adapter qt_painter)
   prohibir(${abajo} ui)
   prohibir(${abajo} cli)
+  prohibir(${abajo} python)
 endforeach()
-foreach(abajo engine output platform grafico comando)
+foreach(abajo engine encoding files chart output ui_adapter)
   sin_qt(${abajo})
-  prohibir(${abajo} pintor)
+  prohibir(${abajo} qt_painter)
 endforeach()
 # The storm core, the writers and the chart know no window: the window's
-# fields, labels and buttons live in comando/, the window's side of the core.
-foreach(abajo engine output platform grafico)
-  prohibir(${abajo} comando)
+# fields, labels and buttons live in ui_adapter/, the window's side of the core.
+foreach(abajo engine encoding files chart output)
+  prohibir(${abajo} ui_adapter)
 endforeach()
+# The writers sit on the core, the chart, the encodings and the file saves;
+# none of those four reads a writer, and the core reads none of them.
+foreach(abajo engine encoding files chart)
+  prohibir(${abajo} output)
+endforeach()
+foreach(abajo encoding files chart)
+  prohibir(engine ${abajo})
+endforeach()
+prohibir(encoding files)
+prohibir(files encoding)
 
 if(fallos)
   list(JOIN fallos "\n  " texto)
