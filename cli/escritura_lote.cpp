@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 
 #include "archivo_seguro.h"
+#include "sin_cambios.h"
 
 namespace pluvenco::cli {
 namespace {
@@ -78,7 +80,7 @@ bool SigueEnlazado(int carpetaFd, const std::string& nombre, int fd) {
 bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
 
 std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
-    const std::filesystem::path& carpeta) {
+    const std::filesystem::path& carpeta, bool reescribir) {
     const auto fallo = [&](int codigo) {
         // The folder is open, so a name that cannot be made in it is not a
         // missing folder: a file system of the system's own, such as /proc.
@@ -108,14 +110,16 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
             ::close(fd);
             continue;
         }
-        std::unique_ptr<EscritorLote> escritor(new EscritorLote(carpeta, carpetaFd, fd, id));
+        std::unique_ptr<EscritorLote> escritor(new EscritorLote(carpeta, carpetaFd, fd, id, reescribir));
         escritor->RetirarRestos();
         return escritor;
     }
 }
 
-EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id)
-    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)) {
+EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id,
+                           bool reescribir)
+    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)),
+      reescribir_(reescribir) {
     hilo_ = std::thread([this] { Trabajar(); });
 }
 
@@ -128,7 +132,9 @@ EscritorLote::~EscritorLote() {
     }
     hayTrabajo_.notify_all();
     hilo_.join();
-    for (const Pendiente& p : pendientes_) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+    for (const Pendiente& p : pendientes_) {
+        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+    }
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
     ::close(carpetaFd_);
@@ -171,8 +177,11 @@ void EscritorLote::RetirarRestos() {
 }
 
 bool EscritorLote::EsEnlace(const std::string& nombre) const {
-    struct stat info {};
-    return ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    Visto visto{};
+    visto.existe = ::fstatat(carpetaFd_, nombre.c_str(), &visto.info, AT_SYMLINK_NOFOLLOW) == 0;
+    // An error other than a free name is found again, and said, by the write.
+    if (visto.existe || errno == ENOENT) vistos_[nombre] = visto;
+    return visto.existe && S_ISLNK(visto.info.st_mode);
 }
 
 ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
@@ -186,9 +195,14 @@ constexpr std::size_t kDespertar = 16;
 
 void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
     ++entregados_;
+    std::optional<Visto> visto;
+    if (const auto v = vistos_.find(nombre); v != vistos_.end()) {
+        visto = v->second;
+        vistos_.erase(v);
+    }
     std::unique_lock<std::mutex> cerrojo(mutex_);
     hayHueco_.wait(cerrojo, [&] { return cola_.size() < kCola; });
-    cola_.push_back({std::move(nombre), std::move(bytes), fila});
+    cola_.push_back({std::move(nombre), std::move(bytes), fila, visto});
     const bool despertar = cola_.size() >= kDespertar;
     cerrojo.unlock();
     if (despertar) hayTrabajo_.notify_one();
@@ -252,7 +266,7 @@ void EscritorLote::SoltarFila(int fila) {
     const std::lock_guard<std::mutex> cerrojo(mutex_);
     std::erase_if(pendientes_, [&](const Pendiente& p) {
         if (p.fila != fila) return false;
-        ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
         return true;
     });
 }
@@ -265,9 +279,17 @@ bool EscritorLote::DiscoLleno() {
 ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& codigoError) {
     const std::string& nombre = trabajo.nombre;
     const std::string& bytes = trabajo.bytes;
+    // The look the caller took for links serves here; the renames find
+    // whatever changed at the name since.
     struct stat info {};
-    const bool existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!existe && errno != ENOENT) return Error(nombre, codigoError = errno);
+    bool existe = false;
+    if (trabajo.visto) {
+        existe = trabajo.visto->existe;
+        info = trabajo.visto->info;
+    } else {
+        existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!existe && errno != ENOENT) return Error(nombre, codigoError = errno);
+    }
     if (existe && S_ISLNK(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoEnlace)};
     if (existe && S_ISDIR(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), "es una carpeta"};
     if (existe && !S_ISREG(info.st_mode)) {
@@ -275,6 +297,11 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
     }
     if (existe && ProtegidoContraEscritura(carpetaFd_, nombre, info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
+    }
+    if (existe && !reescribir_ && MismoContenido(carpetaFd_, nombre, info.st_size, bytes)) {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        pendientes_.push_back({std::string(), nombre, trabajo.fila, true});
+        return std::nullopt;
     }
 
     std::string temporal = std::string(kPrefijo) + id_ + "-" + std::to_string(contador_++);
@@ -299,7 +326,7 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         return Error(nombre, codigoError = codigo);
     }
     const std::lock_guard<std::mutex> cerrojo(mutex_);
-    pendientes_.push_back({std::move(temporal), nombre, trabajo.fila});
+    pendientes_.push_back({std::move(temporal), nombre, trabajo.fila, existe});
     return std::nullopt;
 }
 
@@ -312,13 +339,17 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         const std::lock_guard<std::mutex> cerrojo(mutex_);
         lista.swap(pendientes_);
     }
+    vistos_.clear();
     if (lista.empty()) return fallos;
+    const bool escritos = std::any_of(lista.begin(), lista.end(), [](const Pendiente& p) { return !p.temporal.empty(); });
 
-    if (::syncfs(carpetaFd_) != 0) {
+    if (escritos && ::syncfs(carpetaFd_) != 0) {
         // The file system could not make them durable: none goes in place,
         // and the folder is named once.
         const int codigo = errno;
-        for (const Pendiente& p : lista) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        for (const Pendiente& p : lista) {
+            if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        }
         fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}, codigo});
         if (SinEspacio(codigo)) {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
@@ -330,21 +361,25 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
     for (std::size_t inicio = 0; inicio < lista.size();) {
         std::size_t fin = inicio + 1;
         while (fin < lista.size() && lista[fin].fila == lista[inicio].fila) ++fin;
+        // A link put at the name since the file was written is not
+        // replaced either: the rename finds it and puts it back.
         std::vector<Cambio> cambios;
-        std::optional<FalloLote> fallo;
+        std::vector<const Pendiente*> suyos;
         for (std::size_t i = inicio; i < fin; ++i) {
             const Pendiente& p = lista[i];
-            // A link put at the name since the file was written is not replaced either.
-            if (!fallo && EsEnlace(p.destino)) {
-                fallo = FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}};
-            }
-            cambios.push_back({carpetaFd_, p.temporal, p.destino});
+            if (p.temporal.empty()) continue;
+            cambios.push_back({carpetaFd_, p.temporal, p.destino, p.existia, true});
+            suyos.push_back(&p);
         }
-        if (fallo) {
-            for (const Cambio& c : cambios) ::unlinkat(carpetaFd_, c.temporal.c_str(), 0);
+        std::optional<FalloLote> fallo;
+        if (cambios.empty()) {
+            ++filasEscritas_;
+            ++filasSinCambios_;
         } else if (const auto fallido = CambiarJuntos(cambios)) {
-            const Pendiente& p = lista[inicio + fallido->indice];
-            fallo = FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
+            const Pendiente& p = *suyos[fallido->indice];
+            fallo = fallido->error == ELOOP
+                        ? FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}}
+                        : FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
             if (SinEspacio(fallido->error)) {
                 const std::lock_guard<std::mutex> cerrojo(mutex_);
                 discoLleno_ = true;
@@ -355,7 +390,7 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         if (fallo) fallos.push_back(std::move(*fallo));
         inicio = fin;
     }
-    if (::fsync(carpetaFd_) != 0) {
+    if (escritos && ::fsync(carpetaFd_) != 0) {
         const int codigo = errno;
         fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}});
     }
