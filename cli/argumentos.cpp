@@ -33,6 +33,29 @@ bool TerminaEn(const std::string& texto, std::string_view fin) {
            Minusculas(texto.substr(texto.size() - fin.size())) == fin;
 }
 
+// A batch's --chart=png,svg: each format once, in the order given; the
+// chart is a kind of output like the others.
+std::optional<ErrorUso> AnadirFormatos(const std::string& lista, Argumentos& r) {
+    std::size_t inicio = 0;
+    for (;;) {
+        const auto coma = lista.find(',', inicio);
+        const std::string formato = lista.substr(inicio, coma == std::string::npos ? coma : coma - inicio);
+        if (formato != "svg" && formato != "png") {
+            return ErrorUso{"en un lote --chart no lleva archivo (los nombres salen de la columna name);"
+                            " solo se admiten --chart=svg, --chart=png y --json=-"};
+        }
+        const FormatoGrafico f = formato == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
+        if (std::find(r.formatosLote.begin(), r.formatosLote.end(), f) == r.formatosLote.end()) {
+            r.formatosLote.push_back(f);
+        }
+        if (coma == std::string::npos) break;
+        inicio = coma + 1;
+    }
+    r.formatoLote = r.formatosLote.front();
+    if (std::find(r.tipos.begin(), r.tipos.end(), Salida::Grafico) == r.tipos.end()) r.tipos.push_back(Salida::Grafico);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta) {
@@ -78,6 +101,14 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             r.callado = true;
             continue;
         }
+        if (arg == "--strict") {
+            r.estricto = true;
+            continue;
+        }
+        if (arg == "--force") {
+            r.forzar = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
             return ErrorUso{"argumento inesperado: '" + arg + "'"};
         }
@@ -90,7 +121,7 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
 
         static constexpr std::string_view kOtras[] = {
             "curve", "order", "peak", "area", "factor", "decimal-separator", "time-separator", "batch",
-            "out-dir", "name-template"};
+            "out-dir", "name-template", "encoding", "output-decimal-separator", "summary"};
         const bool conocida =
             std::any_of(std::begin(kCampos), std::end(kCampos),
                         [&](const OpcionCampo& o) { return o.nombre == nombre; }) ||
@@ -98,17 +129,25 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
                         [&](const OpcionSalida& o) { return o.nombre == nombre; }) ||
             std::find(std::begin(kOtras), std::end(kOtras), nombre) != std::end(kOtras);
         if (!conocida) return ErrorUso{"opción desconocida: --" + nombre};
-        if (vistas[nombre]) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
+        // A batch's --chart may come twice, once per format.
+        const bool repetible = enLote && nombre == "chart";
+        if (vistas[nombre] && !repetible) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
         vistas[nombre] = true;
 
         // The output switches of a batch name kinds of output and take no separate value.
         const auto salida = std::find_if(std::begin(kSalidas), std::end(kSalidas),
                                          [&](const OpcionSalida& o) { return o.nombre == nombre; });
         if (enLote && salida != std::end(kSalidas)) {
+            if (valor && salida->salida == Salida::Grafico) {
+                if (auto error = AnadirFormatos(*valor, r)) return *error;
+                continue;
+            }
+            if (salida->salida == Salida::Grafico) {
+                if (auto error = AnadirFormatos("svg", r)) return *error;
+                continue;
+            }
             if (valor) {
-                if (salida->salida == Salida::Grafico && (*valor == "svg" || *valor == "png")) {
-                    r.formatoLote = *valor == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
-                } else if (salida->salida == Salida::Json && *valor == "-") {
+                if (salida->salida == Salida::Json && *valor == "-") {
                     r.jsonLineas = true;
                     continue;
                 } else {
@@ -161,6 +200,12 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             r.dirSalida = *valor;
         } else if (nombre == "name-template") {
             r.plantillaNombre = *valor;
+        } else if (nombre == "encoding") {
+            r.codificacion = *valor;
+        } else if (nombre == "output-decimal-separator") {
+            r.separadorDecimalSalida = *valor;
+        } else if (nombre == "summary") {
+            r.resumen = *valor;
         } else {
             return ErrorUso{"opción desconocida: --" + nombre};
         }
@@ -174,7 +219,11 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
             return ErrorUso{"un lote con salidas a archivo necesita --out-dir DIR"};
         }
         if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
+        if (r.resumen && (r.resumen->empty() || *r.resumen == "-")) {
+            return ErrorUso{"--summary necesita un nombre de archivo"};
+        }
     } else {
+        if (r.resumen) return ErrorUso{"--summary solo vale con --batch"};
         if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
         if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
         int aEstandar = 0;

@@ -53,6 +53,13 @@ bool CuentaAvisos::PrimeroCallado(std::string_view aviso) const {
     return c != cuentas_.end() && c->second == kMostrados + 1;
 }
 
+bool CuentaAvisos::AlgunoCallado() const {
+    for (const auto& [clase, cuenta] : cuentas_) {
+        if (cuenta > kMostrados) return true;
+    }
+    return false;
+}
+
 std::string CuentaAvisos::PorClase() const {
     std::vector<std::string> clases = orden_;
     std::stable_sort(clases.begin(), clases.end(),

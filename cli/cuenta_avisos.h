@@ -33,6 +33,9 @@ public:
 
     int Total() const { return total_; }
 
+    // Whether some warning was only counted.
+    bool AlgunoCallado() const;
+
     // "19904 «p24 '…' se lee como #», 3 «…»": the kinds by how many, most first.
     std::string PorClase() const;
 

@@ -21,6 +21,10 @@
 #include "conversiones.h"
 #include "mayusculas.h"
 #include "barra_progreso.h"
+#include "archivos_fila.h"
+#include "cuenta_avisos.h"
+#include "linea_resumen.h"
+#include "resumen_lote.h"
 #include "escritura_lote.h"
 #include "informe.h"
 #include "interrupcion.h"
@@ -595,7 +599,12 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         piezas = std::move(std::get<std::vector<PiezaPlantilla>>(leida));
     }
     // Warnings before the rows start, when nothing else has been said.
+    CuentaAvisos cuentaAvisos;
+    // --summary: the rows of the storms handed over, by line; a row whose
+    // files then fail leaves it.
+    std::map<int, std::string> filasResumen;
     const auto avisarAntes = [&](const std::string& aviso) {
+        cuentaAvisos.Anotar(aviso);
         if (!dada.callado) std::fprintf(dada.errores, "aviso: %s\n", aviso.c_str());
     };
     // The rows are read in UTF-8 whatever the file's encoding; another one is said.
@@ -617,8 +626,10 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     if (fuente.Encontrada() && *fuente.Encontrada() != Codificacion::Utf8) {
         avisarAntes(dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
     }
+    // The outputs are written with the file's reading unless told apart.
+    const ConfiguracionRegional regionalSalida = config.regionalSalida.value_or(config.regional);
     if (std::find(config.tipos.begin(), config.tipos.end(), Salida::Informe) != config.tipos.end()) {
-        if (auto aviso = AvisoSeparadorInforme(config.regional)) avisarAntes(*aviso);
+        if (auto aviso = AvisoSeparadorInforme(regionalSalida, config.codificacion)) avisarAntes(*aviso);
     }
     if (!lector->Siguiente(celdas)) {
         if (lector->ErrorDeLectura()) return errorDeLectura(lector->Errno());
@@ -683,7 +694,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             return ErrorLote{"No se pudo crear la carpeta " + config.dirSalida.string() + ": " + *motivo, true};
         }
         ::close(std::get<int>(creada));
-        auto abierto = EscritorLote::Abrir(config.dirSalida);
+        auto abierto = EscritorLote::Abrir(config.dirSalida, config.reescribir);
         if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
             return ErrorLote{"No se puede escribir en la carpeta " + error->ruta + ": " + error->motivo, true};
         }
@@ -704,6 +715,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         informar(enLinea(linea) + motivo);
     };
     const auto fallo = [&](int linea, const ErrorArchivo& error) {
+        filasResumen.erase(linea);
         ++resumen.fallosEscritura;
         informar(linea > 0 ? enLinea(linea) + error.Mensaje() : error.Mensaje());
     };
@@ -717,13 +729,24 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
     };
+    // Each kind of warning in full the first few times, then only counted.
+    bool filaAvisada = false;
     const auto avisar = [&](const std::string& aviso) {
-        if (!config.callado) informar("aviso: " + aviso);
+        filaAvisada = true;
+        const bool mostrar = cuentaAvisos.Anotar(aviso);
+        if (config.callado) return;
+        if (mostrar) {
+            informar("aviso: " + aviso);
+        } else if (cuentaAvisos.PrimeroCallado(aviso)) {
+            informar("aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final");
+        }
     };
+
     const auto confirmar = [&] {
         if (!escritor) return;
         fallos(escritor->Confirmar());
         resumen.escritas = escritor->FilasEscritas();
+        resumen.sinCambios = escritor->FilasSinCambios();
     };
     // Why the batch stopped early (a full disk, or standard output that
     // takes no more), said once it has put in place the rows written whole.
@@ -740,10 +763,13 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
 
     // Every row's outputs are made the same way; only the name changes.
     OpcionesSalida opciones;
-    opciones.regional = config.regional;
+    opciones.regional = regionalSalida;
+    if (config.regionalSalida) opciones.regionalEntrada = config.regional;
+    opciones.codificacion = config.codificacion;
     opciones.jsonConNombre = true;
     opciones.formatoGrafico = config.formatoGrafico;
     opciones.pintar = config.exportarGrafico;
+    const std::vector<ArchivoDeFila> salidas = ArchivosDeFila(config);
 
     // A counted file is run as counted: rows added to it meanwhile wait for the next batch.
     const int ultima = recuento ? recuento->filas : std::numeric_limits<int>::max();
@@ -751,6 +777,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         if (SenalRecibida() != 0) break;
         resumen.filas = fila;
         barra.Avanzar(fila - 1);
+        filaAvisada = false;
 
         PedidoTormenta parametros = config.porDefecto;
         const int linea = lector->Linea();
@@ -823,12 +850,17 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
 
         // A link at one of the row's file names is never followed nor
         // replaced: the row writes none of its files.
+        // --strict: a warned row writes nothing, and the others go on.
+        if (config.estricto && filaAvisada) {
+            ++resumen.avisadas;
+            continue;
+        }
         if (escritor) {
-            const auto enlace = std::find_if(config.tipos.begin(), config.tipos.end(), [&](Salida tipo) {
-                return escritor->EsEnlace(nombre + std::string(ExtensionDe(tipo, config.formatoGrafico)));
+            const auto enlace = std::find_if(salidas.begin(), salidas.end(), [&](const ArchivoDeFila& s) {
+                return escritor->EsEnlace(nombre + s.extension);
             });
-            if (enlace != config.tipos.end()) {
-                const std::string archivo = nombre + std::string(ExtensionDe(*enlace, config.formatoGrafico));
+            if (enlace != salidas.end()) {
+                const std::string archivo = nombre + enlace->extension;
                 rechazar(linea, "el archivo " + (config.dirSalida / archivo).string() + " " +
                                     std::string(EscritorLote::kMotivoEnlace));
                 continue;
@@ -839,9 +871,10 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         // cannot be made keeps the row's others from being written.
         opciones.nombre = nombre;
         std::vector<std::pair<std::string, std::string>> archivos;
-        for (const Salida tipo : config.tipos) {
-            const std::string archivo = nombre + std::string(ExtensionDe(tipo, config.formatoGrafico));
-            auto bytes = BytesSalida(tipo, resultado.tormenta, opciones);
+        for (const ArchivoDeFila& s : salidas) {
+            const std::string archivo = nombre + s.extension;
+            opciones.formatoGrafico = s.formato;
+            auto bytes = BytesSalida(s.tipo, resultado.tormenta, opciones);
             if (!bytes) {
                 fallo(linea, ErrorArchivo{(config.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
                 archivos.clear();
@@ -849,7 +882,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
             archivos.emplace_back(archivo, std::move(*bytes));
         }
-        if (archivos.size() != config.tipos.size()) continue;
+        if (archivos.size() != salidas.size()) continue;
         if (config.jsonLineas) {
             int codigo = 0;
             if (const auto error = EscribirEnFlujo(config.salida, "(salida estándar)",
@@ -862,6 +895,7 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
             }
         }
         for (auto& [archivo, bytes] : archivos) escritor->Escribir(archivo, std::move(bytes), linea);
+        if (config.resumen) filasResumen[linea] = FilaResumen(nombre, resultado.tormenta, regionalSalida);
         if (hecras && !config.callado) informar(enLinea(linea) + NotaHecRas(*hecras));
         if (escritor) {
             fallos(escritor->TomarFallos());
@@ -897,6 +931,14 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
     if (escritor && escritor->DiscoLleno()) return detener(sinEspacioEn(config.dirSalida.string()));
     barra.Avanzar(resumen.filas);
     barra.Terminar();
+    // Saved only by a batch that ran to its end: an interrupted one keeps the old summary.
+    if (config.resumen) {
+        std::string bytes = CabeceraResumen(regionalSalida);
+        for (const auto& [linea, fila] : filasResumen) bytes += fila;
+        if (const auto error = EscribirArchivoCompleto(*config.resumen, bytes, config.reescribir)) fallo(0, *error);
+    }
+    resumen.avisos = cuentaAvisos.Total();
+    if (ConLineaResumen(config.progreso && total > kLoteLargo, cuentaAvisos, config)) informar(LineaResumen(resumen, cuentaAvisos));
     return resumen;
 }
 
