@@ -50,13 +50,14 @@ constexpr const char* kAyuda =
                [--peak R] [--area KM2] [--factor F] [--duration TEXTO] [--step TEXTO]
                [--p24 TEXTO] [--fr TEXTO]
                [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
-               [--decimal-separator CAR] [--quiet]
+               [--decimal-separator CAR] [--output-decimal-separator CAR] [--quiet]
+               [--strict] [--force] [--encoding cp1252|utf-8]
                [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
                [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
                [--hecras ARCHIVO]
-  pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
-               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
-               [--hecras]
+  pluvenco-cli --batch TORMENTAS.csv|- --out-dir CARPETA
+               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png|png,svg]]
+               [--hecras] [--summary RESUMEN.csv]
                [--json=-] [--name-template PLANTILLA]
   pluvenco-cli --help | --version
 
@@ -150,6 +151,10 @@ Límites (los de la ventana, salvo el número de bloques):
 Configuración regional (por defecto, el separador decimal del entorno:
 LC_ALL, LC_NUMERIC o LANG):
   --decimal-separator CAR   separador decimal, p. ej. "," o "." (no ";")
+  --output-decimal-separator CAR
+                         separador decimal de lo que se escribe (informe, CSV,
+                         rótulos), aparte del de la lectura; sin él, el mismo.
+                         El .dat, el .inp y HEC-RAS llevan siempre punto
 El punto es siempre separador decimal, y también el de la configuración. Los
 separadores de millares no se leen: con coma decimal "1.500" es 1,5 (sin
 aviso, porque se lee entero) y con punto decimal "1,500" es 1 (con aviso).
@@ -165,10 +170,19 @@ con la duración, una tormenta que en algún tramo llueve más que los récords
 mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo separador decimal
 no existe en Windows-1252 (lleva "." o ",") y un archivo SWMM cuyos dos
 decimales cambian el total en más de un 0,5 %.
-  --quiet                no muestra los avisos
+  --quiet                no muestra los avisos (en un lote queda el resumen final)
+  --strict               un aviso hace fallar con el código 3 y no se escribe
+                         nada de lo avisado: ningún archivo de la tormenta; en
+                         un lote, nada de la fila avisada, y las demás siguen
+En un lote cada clase de aviso se muestra entera cinco veces; las siguientes
+solo se cuentan en el resumen final.
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
-puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
+puede ir a ella). Una tubería (FIFO, >(jq ...)), un dispositivo (/dev/null) o
+/dev/stdout se escriben directamente, sin temporal; una tubería que nadie lee
+falla a los dos segundos ("es una tubería que nadie lee"). Un archivo cuyos
+bytes no cambiarían no se toca (conserva su fecha, para make); --force lo
+reescribe. Los archivos se escriben todos o ninguno: si uno falla,
 ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
 o que este usuario no puede escribir no se sustituye ("es de solo lectura").
 Dos salidas a un mismo archivo, se escriba como se escriba (t.json y
@@ -190,6 +204,11 @@ su motivo y el código 1; SIGINT o SIGTERM borran los archivos temporales.
                          la intensidad máxima (peak_intensity_mm_h) y las etiquetas
   --chart ARCHIVO        el gráfico con sus rótulos, en SVG o PNG según la extensión
                          ("-" lo escribe en SVG)
+  --force                reescribe también los archivos que no cambian
+  --encoding cp1252|utf-8
+                         codificación del informe, el .dat y el .inp:
+                         Windows-1252 (cp1252, por defecto) o UTF-8 para
+                         modelos guardados en UTF-8
   --hecras ARCHIVO       el hidrograma de precipitación de un archivo de flujo no
                          permanente de HEC-RAS (.u01, .u02...), listo para pegar
                          en la condición de contorno de lluvia de un área 2D:
@@ -228,6 +247,13 @@ fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 con el nombre de la fila), NOMBRE.svg o NOMBRE.png (--chart, --chart=svg,
 --chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin
 ella, el número de la fila (1 es la primera fila tras la cabecera).
+  --batch -              lee las tormentas de la entrada estándar
+  --chart=png,svg        el gráfico en los dos formatos (o --chart dos veces)
+  --summary RESUMEN.csv  al terminar el lote, una fila por tormenta escrita:
+                         name, sus entradas (curve, order, duration, step,
+                         p24, fr, a, b, c, d, peak, area, factor), total_mm,
+                         peak_intensity_mm_h, time_to_peak_min (comienzo del
+                         bloque más profundo) y block_count; entero o nada
   --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con
                          --name-template '{municipio}_T{t}' la fila de
                          Municipio "A Coruña" y T 10 se llama A Coruña_T10.
@@ -245,7 +271,10 @@ de una fila se escriben todos o ninguno. Un disco lleno detiene el lote con
 una línea: "lote detenido: no queda espacio en CARPETA; 12 de 40 filas
 escritas". La carpeta solo se crea si el lote acepta la cabecera. En un
 terminal, un lote de más de 100 filas muestra una barra de progreso en la
-salida de errores.
+salida de errores, con el ritmo y el tiempo que queda. Un lote con barra,
+con avisos que solo se cuentan, --strict o --summary termina con una línea:
+"resumen: N filas leídas, M tormentas escritas, R filas rechazadas, avisos
+por clase".
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
@@ -303,6 +332,7 @@ Códigos de salida:
       puede leer (--hecras), o alguna fila del lote rechazada, o una columna
       repetida en la cabecera del lote, con una unidad que no es la suya o con
       una comilla sin cerrar
+  3   --strict: hubo avisos y no se escribió lo avisado (1 y 2 van antes)
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media; --area o
       --factor que no son un número mayor que 0; un orden scs con una

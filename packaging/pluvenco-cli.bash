@@ -55,7 +55,7 @@ _pluvenco_cli() {
     [[ " ${COMP_WORDS[*]} " == *" --batch "* || " ${COMP_WORDS[*]} " == *" --batch="* ]] && lote=1
 
     case $anterior in
-        --curve | --order)
+        --curve | --order | --encoding)
             mapfile -t COMPREPLY < <(compgen -W "$(_pluvenco_cli_valores "$anterior" <<< "$ayuda")" -- "$actual")
             return ;;
         --batch)
@@ -63,6 +63,9 @@ _pluvenco_cli() {
             return ;;
         --out-dir)
             _pluvenco_cli_archivos "$actual" dir
+            return ;;
+        --summary)
+            _pluvenco_cli_archivos "$actual" '@(csv|CSV)'
             return ;;
         --report | --swmm | --swmm-inp | --csv | --json | --chart | --hecras)
             # In a batch these name kinds of output and take no file.
@@ -72,12 +75,12 @@ _pluvenco_cli() {
             fi
             if [[ -n $igual ]]; then
                 case $anterior in
-                    --chart) mapfile -t COMPREPLY < <(compgen -W 'svg png' -- "$actual") ;;
+                    --chart) mapfile -t COMPREPLY < <(compgen -W 'svg png png,svg' -- "$actual") ;;
                     --json) COMPREPLY=(-) ;;
                 esac
                 return
             fi ;;
-        --help | -h | --version | --quiet) ;;
+        --help | -h | --version | --quiet | --strict | --force) ;;
         --*)
             # Any other option takes a text that cannot be guessed.
             [[ -n $igual || $actual != -* ]] && return ;;
