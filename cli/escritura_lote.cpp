@@ -357,7 +357,9 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         }
         return fallos;
     }
-    // Each row's files, handed over one after another, go in place together.
+    // Each row's files, handed over one after another, go in place together;
+    // the signals wait once for all the rows, not once per row.
+    const SinInterrupciones bloqueo;
     for (std::size_t inicio = 0; inicio < lista.size();) {
         std::size_t fin = inicio + 1;
         while (fin < lista.size() && lista[fin].fila == lista[inicio].fila) ++fin;

@@ -256,25 +256,26 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
     }
 }
 
-// SIGINT and SIGTERM wait while it lives: a program's handler that removes
-// the temporary files then finds them all noted, and a set of files put in
-// place all or none.
-class SinInterrupciones {
-public:
-    SinInterrupciones() {
-        sigset_t senales;
-        sigemptyset(&senales);
-        sigaddset(&senales, SIGINT);
-        sigaddset(&senales, SIGTERM);
-        ::pthread_sigmask(SIG_BLOCK, &senales, &antes_);
-    }
-    ~SinInterrupciones() { ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr); }
-    SinInterrupciones(const SinInterrupciones&) = delete;
-    SinInterrupciones& operator=(const SinInterrupciones&) = delete;
+}  // namespace
 
-private:
-    sigset_t antes_;
-};
+// Only the outermost of nested holds changes the thread's signal mask.
+thread_local int SinInterrupciones::anidadas_ = 0;
+
+SinInterrupciones::SinInterrupciones() {
+    if (anidadas_++ > 0) return;
+    sigset_t senales;
+    sigemptyset(&senales);
+    sigaddset(&senales, SIGINT);
+    sigaddset(&senales, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &senales, &antes_);
+}
+
+SinInterrupciones::~SinInterrupciones() {
+    if (--anidadas_ > 0) return;
+    ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr);
+}
+
+namespace {
 
 // Creates a temporary file with a fresh name ".pluvenco-XXXXXX" in the open
 // folder. Never follows a link, and the kernel applies the process's

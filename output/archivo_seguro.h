@@ -6,6 +6,7 @@
 // 1777); a link that names nothing or names a folder is refused. A file the
 // user protected against writing is never replaced.
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -74,6 +75,22 @@ struct Cambio {
 struct FalloCambio {
     std::size_t indice;   // the change that could not be made
     int error;            // its errno
+};
+
+// SIGINT and SIGTERM wait while one lives: a program's handler that removes
+// the temporary files then finds them all noted, and a set of files is put
+// in place all or none. Holds nest within a thread at no cost, so a caller
+// that puts many sets in place holds them once around all of them.
+class SinInterrupciones {
+public:
+    SinInterrupciones();
+    ~SinInterrupciones();
+    SinInterrupciones(const SinInterrupciones&) = delete;
+    SinInterrupciones& operator=(const SinInterrupciones&) = delete;
+
+private:
+    static thread_local int anidadas_;
+    sigset_t antes_{};
 };
 
 // Gives each temporary file its name, all or none. A replaced file is swapped

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +158,25 @@ TEST(CambiarJuntos, UnNombreOcupadoEntretantoSeSustituyeOSeRechazaSiEsEnlace) {
         if (!c.enlace) EXPECT_EQ(LeerBytes(carpeta / "x.json"), "nuevo");
         EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"otro", "x.json"}));
     }
+}
+
+bool SigintRetenida() {
+    sigset_t actual;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &actual);
+    return sigismember(&actual, SIGINT) == 1;
+}
+
+// A batch holds the signals once around many sets: a set's own hold inside
+// it must not let them through when it ends.
+TEST(SinInterrupciones, UnaRetencionDentroDeOtraNoLiberaAntesDeTiempo) {
+    ASSERT_FALSE(SigintRetenida());
+    {
+        const SinInterrupciones fuera;
+        EXPECT_TRUE(SigintRetenida());
+        { const SinInterrupciones dentro; }
+        EXPECT_TRUE(SigintRetenida());
+    }
+    EXPECT_FALSE(SigintRetenida());
 }
 
 }  // namespace
