@@ -18,6 +18,16 @@ import sys
 CARPETAS_FUERA = {"build", ".git", "corpus", "__pycache__", "node_modules"}
 
 
+def separa_digitos(texto, i):
+    """Whether the quote at i separates a number's digits (1'000), not opens a
+    character (u'&', L'x')."""
+    j = i - 1
+    while j >= 0 and (texto[j].isalnum() or texto[j] == "_"):
+        j -= 1
+    palabra = texto[j + 1:i]
+    return bool(palabra) and palabra[0].isdigit()
+
+
 def sin_comentarios(texto):
     """The text with comments, strings and character literals blanked,
     line ends kept so that line numbers stay."""
@@ -42,7 +52,7 @@ def sin_comentarios(texto):
             fin = n if fin < 0 else fin + len(delimitador) + 2
             salida.append('""' + re.sub(r"[^\n]", " ", texto[i + 2:fin]))
             i = fin
-        elif c == '"' or (c == "'" and not (i > 0 and texto[i - 1].isalnum())):
+        elif c == '"' or (c == "'" and not separa_digitos(texto, i)):
             j = i + 1
             while j < n and texto[j] != c:
                 j += 2 if texto[j] == "\\" else 1
