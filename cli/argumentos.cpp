@@ -15,6 +15,29 @@ bool TerminaEn(const std::string& texto, std::string_view fin) {
            Minusculas(texto.substr(texto.size() - fin.size())) == fin;
 }
 
+// A batch's --chart=png,svg: each format once, in the order given; the
+// chart is a kind of output like the others.
+std::optional<ErrorUso> AnadirFormatos(const std::string& lista, Argumentos& r) {
+    std::size_t inicio = 0;
+    for (;;) {
+        const auto coma = lista.find(',', inicio);
+        const std::string formato = lista.substr(inicio, coma == std::string::npos ? coma : coma - inicio);
+        if (formato != "svg" && formato != "png") {
+            return ErrorUso{"en un lote --chart no lleva archivo (los nombres salen de la columna name);"
+                            " solo se admiten --chart=svg, --chart=png y --json=-"};
+        }
+        const FormatoGrafico f = formato == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
+        if (std::find(r.formatosLote.begin(), r.formatosLote.end(), f) == r.formatosLote.end()) {
+            r.formatosLote.push_back(f);
+        }
+        if (coma == std::string::npos) break;
+        inicio = coma + 1;
+    }
+    r.formatoLote = r.formatosLote.front();
+    if (std::find(r.tipos.begin(), r.tipos.end(), Salida::Grafico) == r.tipos.end()) r.tipos.push_back(Salida::Grafico);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta) {
@@ -51,17 +74,15 @@ const Opcion* Interruptor(const std::string& arg) {
 // An output switch in a batch: a kind of output, or --chart=svg|png and --json=-.
 std::optional<ErrorUso> LeerTipoDeLote(const Opcion& opcion, const std::optional<std::string>& valor,
                                        Argumentos& r) {
+    if (opcion.salida == Salida::Grafico) return AnadirFormatos(valor.value_or("svg"), r);
     if (valor) {
         if (!AdmiteEnLote(opcion, *valor)) {
             return ErrorUso{"en un lote --" + std::string(opcion.largo) +
                             " no lleva archivo (los nombres salen de la columna name);"
                             " solo se admiten --chart=svg, --chart=png y --json=-"};
         }
-        if (opcion.salida == Salida::Json) {
-            r.jsonLineas = true;
-            return std::nullopt;
-        }
-        r.formatoLote = *valor == "png" ? FormatoGrafico::Png : FormatoGrafico::Svg;
+        r.jsonLineas = true;
+        return std::nullopt;
     }
     r.tipos.push_back(opcion.salida);
     return std::nullopt;
@@ -93,8 +114,12 @@ std::optional<ErrorUso> ProblemaDeConjunto(const Argumentos& r) {
             return ErrorUso{"un lote con salidas a archivo necesita --out-dir DIR"};
         }
         if (r.dirSalida && r.dirSalida->empty()) return ErrorUso{"--out-dir necesita una carpeta"};
+        if (r.resumen && (r.resumen->empty() || *r.resumen == "-")) {
+            return ErrorUso{"--summary necesita un nombre de archivo"};
+        }
         return std::nullopt;
     }
+    if (r.resumen) return ErrorUso{"--summary solo vale con --batch"};
     if (r.dirSalida) return ErrorUso{"--out-dir solo vale con --batch"};
     if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
     int aEstandar = 0;
@@ -141,7 +166,9 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (opcion == nullptr || opcion->tipo == TipoOpcion::Interruptor) {
             return ErrorUso{"opción desconocida: --" + nombre};
         }
-        if (vistas[nombre]) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
+        // A batch's --chart may come twice, once per format.
+        const bool repetible = enLote && opcion->salida == Salida::Grafico && opcion->tipo == TipoOpcion::Salida;
+        if (vistas[nombre] && !repetible) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
         vistas[nombre] = true;
 
         // The output switches of a batch name kinds of output and take no separate value.

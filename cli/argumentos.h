@@ -16,6 +16,11 @@ struct Argumentos {
     bool ayuda = false;
     bool version = false;
     bool callado = false;      // --quiet: no warnings
+    bool estricto = false;     // --strict: a warning fails the run and writes nothing for its storm
+    bool forzar = false;       // --force: files whose bytes would not change are rewritten too
+    std::optional<std::string> codificacion;             // --encoding, checked by the caller
+    std::optional<std::string> separadorDecimalSalida;   // --output-decimal-separator
+    std::optional<std::string> resumen;                  // --summary: a batch's one-row-per-storm CSV
 
     std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
     std::optional<std::string> orden;    // "general" | ... | "chicago" | "scs-ii" ...
@@ -36,6 +41,7 @@ struct Argumentos {
     std::optional<std::string> dirSalida;
     std::vector<Salida> tipos;
     FormatoGrafico formatoLote = FormatoGrafico::Svg;
+    std::vector<FormatoGrafico> formatosLote;   // --chart=png,svg or --chart twice: each, in order
     bool jsonLineas = false;   // --json=- in a batch: JSON lines on standard output
     std::optional<std::string> plantillaNombre;   // --name-template: row names from their cells
 };

@@ -82,6 +82,7 @@ std::string Rama(const Opcion& o) {
     switch (o.completado) {
         case Completado::Curvas:
         case Completado::Ordenes:
+        case Completado::Codificaciones:
             return nombre + "            mapfile -t COMPREPLY < <(compgen -W " + Entre(palabras) +
                    " -- \"$actual\")\n            return ;;\n";
         case Completado::Archivos:

@@ -1,9 +1,10 @@
 // The batch's commit: one sync of the file system makes the written files
 // durable, then each row's files take their names together and the folder
-// is synced once.
+// is synced once. Rows whose files all held their bytes already touch nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "archivo_seguro.h"
@@ -20,13 +21,17 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         const std::lock_guard<std::mutex> cerrojo(mutex_);
         lista.swap(pendientes_);
     }
+    vistos_.clear();
     if (lista.empty()) return fallos;
+    const bool escritos = std::any_of(lista.begin(), lista.end(), [](const Pendiente& p) { return !p.temporal.empty(); });
 
-    if (::syncfs(carpetaFd_) != 0) {
+    if (escritos && ::syncfs(carpetaFd_) != 0) {
         // The file system could not make them durable: none goes in place,
         // and the folder is named once.
         const int codigo = errno;
-        for (const Pendiente& p : lista) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        for (const Pendiente& p : lista) {
+            if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        }
         fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}, codigo});
         if (SinEspacio(codigo)) {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
@@ -34,14 +39,16 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         }
         return fallos;
     }
-    // Each row's files, handed over one after another, go in place together.
+    // Each row's files, handed over one after another, go in place together;
+    // the signals wait once for all the rows, not once per row.
+    const SinInterrupciones bloqueo;
     for (std::size_t inicio = 0; inicio < lista.size();) {
         std::size_t fin = inicio + 1;
         while (fin < lista.size() && lista[fin].fila == lista[inicio].fila) ++fin;
         if (auto fallo = PonerFila(lista, inicio, fin)) fallos.push_back(std::move(*fallo));
         inicio = fin;
     }
-    if (::fsync(carpetaFd_) != 0) {
+    if (escritos && ::fsync(carpetaFd_) != 0) {
         const int codigo = errno;
         fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}});
     }
@@ -50,29 +57,35 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
 
 std::optional<FalloLote> EscritorLote::PonerFila(const std::vector<Pendiente>& lista, std::size_t inicio,
                                                  std::size_t fin) {
+    // A link put at the name since the file was written is not replaced
+    // either: the rename finds it and puts it back.
     std::vector<Cambio> cambios;
-    std::optional<FalloLote> fallo;
+    std::vector<const Pendiente*> suyos;
     for (std::size_t i = inicio; i < fin; ++i) {
         const Pendiente& p = lista[i];
-        // A link put at the name since the file was written is not replaced either.
-        if (!fallo && EsEnlace(p.destino)) {
-            fallo = FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}};
-        }
-        cambios.push_back({carpetaFd_, p.temporal, p.destino});
+        if (p.temporal.empty()) continue;
+        cambios.push_back({carpetaFd_, p.temporal, p.destino, p.existia, true});
+        suyos.push_back(&p);
     }
-    if (fallo) {
-        for (const Cambio& c : cambios) ::unlinkat(carpetaFd_, c.temporal.c_str(), 0);
-    } else if (const auto fallido = CambiarJuntos(cambios)) {
-        const Pendiente& p = lista[inicio + fallido->indice];
-        fallo = FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
-        if (SinEspacio(fallido->error)) {
-            const std::lock_guard<std::mutex> cerrojo(mutex_);
-            discoLleno_ = true;
-        }
-    } else {
+    if (cambios.empty()) {
         ++filasEscritas_;
+        ++filasSinCambios_;
+        return std::nullopt;
     }
-    return fallo;
+    const auto fallido = CambiarJuntos(cambios);
+    if (!fallido) {
+        ++filasEscritas_;
+        return std::nullopt;
+    }
+    const Pendiente& p = *suyos[fallido->indice];
+    if (SinEspacio(fallido->error)) {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        discoLleno_ = true;
+    }
+    if (fallido->error == ELOOP) {
+        return FalloLote{p.fila, ErrorArchivo{(carpeta_ / p.destino).string(), std::string(kMotivoEnlace)}};
+    }
+    return FalloLote{p.fila, Error(p.destino, fallido->error), fallido->error};
 }
 
 }  // namespace pluvenco::cli

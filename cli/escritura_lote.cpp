@@ -6,17 +6,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "archivo_seguro.h"
 #include "archivo_temporal.h"
 #include "marca_lote.h"
+#include "sin_cambios.h"
 
 namespace pluvenco::cli {
 
 bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
 
 std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
-    const std::filesystem::path& carpeta) {
+    const std::filesystem::path& carpeta, bool reescribir) {
     const auto fallo = [&](int codigo) {
         // The folder is open, so a name that cannot be made in it is not a
         // missing folder: a file system of the system's own, such as /proc.
@@ -34,11 +36,13 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     }
     const auto& [marcaFd, id] = std::get<MarcaLote>(marca);
     RetirarRestos(carpetaFd, id);
-    return std::unique_ptr<EscritorLote>(new EscritorLote(carpeta, carpetaFd, marcaFd, id));
+    return std::unique_ptr<EscritorLote>(new EscritorLote(carpeta, carpetaFd, marcaFd, id, reescribir));
 }
 
-EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id)
-    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)) {
+EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id,
+                           bool reescribir)
+    : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)),
+      reescribir_(reescribir) {
     hilo_ = std::thread([this] { Trabajar(); });
 }
 
@@ -51,15 +55,20 @@ EscritorLote::~EscritorLote() {
     }
     hayTrabajo_.notify_all();
     hilo_.join();
-    for (const Pendiente& p : pendientes_) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+    for (const Pendiente& p : pendientes_) {
+        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+    }
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
     ::close(carpetaFd_);
 }
 
 bool EscritorLote::EsEnlace(const std::string& nombre) const {
-    struct stat info {};
-    return ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    Visto visto{};
+    visto.existe = ::fstatat(carpetaFd_, nombre.c_str(), &visto.info, AT_SYMLINK_NOFOLLOW) == 0;
+    // An error other than a free name is found again, and said, by the write.
+    if (visto.existe || errno == ENOENT) vistos_[nombre] = visto;
+    return visto.existe && S_ISLNK(visto.info.st_mode);
 }
 
 ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
@@ -73,9 +82,14 @@ constexpr std::size_t kDespertar = 16;
 
 void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
     ++entregados_;
+    std::optional<Visto> visto;
+    if (const auto v = vistos_.find(nombre); v != vistos_.end()) {
+        visto = v->second;
+        vistos_.erase(v);
+    }
     std::unique_lock<std::mutex> cerrojo(mutex_);
     hayHueco_.wait(cerrojo, [&] { return cola_.size() < kCola; });
-    cola_.push_back({std::move(nombre), std::move(bytes), fila});
+    cola_.push_back({std::move(nombre), std::move(bytes), fila, visto});
     const bool despertar = cola_.size() >= kDespertar;
     cerrojo.unlock();
     if (despertar) hayTrabajo_.notify_one();
@@ -139,7 +153,7 @@ void EscritorLote::SoltarFila(int fila) {
     const std::lock_guard<std::mutex> cerrojo(mutex_);
     std::erase_if(pendientes_, [&](const Pendiente& p) {
         if (p.fila != fila) return false;
-        ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
         return true;
     });
 }
@@ -152,9 +166,17 @@ bool EscritorLote::DiscoLleno() {
 ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& codigoError) {
     const std::string& nombre = trabajo.nombre;
     const std::string& bytes = trabajo.bytes;
+    // The look the caller took for links serves here; the renames find
+    // whatever changed at the name since.
     struct stat info {};
-    const bool existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!existe && errno != ENOENT) return Error(nombre, codigoError = errno);
+    bool existe = false;
+    if (trabajo.visto) {
+        existe = trabajo.visto->existe;
+        info = trabajo.visto->info;
+    } else {
+        existe = ::fstatat(carpetaFd_, nombre.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!existe && errno != ENOENT) return Error(nombre, codigoError = errno);
+    }
     if (existe && S_ISLNK(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoEnlace)};
     if (existe && S_ISDIR(info.st_mode)) return ErrorArchivo{(carpeta_ / nombre).string(), "es una carpeta"};
     if (existe && !S_ISREG(info.st_mode)) {
@@ -162,6 +184,11 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
     }
     if (existe && ProtegidoContraEscritura(carpetaFd_, nombre, info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
+    }
+    if (existe && !reescribir_ && MismoContenido(carpetaFd_, nombre, info.st_size, bytes)) {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        pendientes_.push_back({std::string(), nombre, trabajo.fila, true});
+        return std::nullopt;
     }
 
     std::string temporal = NombreTemporalLote(id_, contador_++);
@@ -180,7 +207,7 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         return Error(nombre, codigoError = codigo);
     }
     const std::lock_guard<std::mutex> cerrojo(mutex_);
-    pendientes_.push_back({std::move(temporal), nombre, trabajo.fila});
+    pendientes_.push_back({std::move(temporal), nombre, trabajo.fila, existe});
     return std::nullopt;
 }
 

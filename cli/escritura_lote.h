@@ -12,9 +12,12 @@
 // their own, so that the next storms are computed while the disk takes the
 // last ones; Confirmar (confirmacion_lote.cpp) puts them in place.
 
+#include <sys/stat.h>
+
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,8 +49,10 @@ public:
 
     // Takes the batch's mark in the folder and removes what killed batches
     // left there. Fails, naming the folder, when the folder cannot be written.
+    // A file that already holds the bytes it would get is left untouched
+    // (same time), unless `reescribir`.
     static std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> Abrir(
-        const std::filesystem::path& carpeta);
+        const std::filesystem::path& carpeta, bool reescribir = false);
 
     // Removes the temporary files not yet in place, and the mark.
     ~EscritorLote();
@@ -66,7 +71,8 @@ public:
     void Escribir(std::string nombre, std::string bytes, int fila);
 
     // Whether the folder's `nombre` is a symbolic link (of any kind, even
-    // one that names nothing).
+    // one that names nothing). What it finds is kept for the Escribir of the
+    // same name, which then does not look again.
     bool EsEnlace(const std::string& nombre) const;
 
     // The reason a link at an output name is refused.
@@ -84,8 +90,10 @@ public:
     // written whole.
     bool DiscoLleno();
 
-    // Rows whose files are all in place.
+    // Rows whose files are all in place, and of them those whose files all
+    // held their bytes already and were left untouched.
     int FilasEscritas() const { return filasEscritas_; }
+    int FilasSinCambios() const { return filasSinCambios_; }
 
     // Files handed over since the last Confirmar.
     std::size_t Pendientes() const { return entregados_; }
@@ -95,17 +103,24 @@ public:
 
 private:
     struct Pendiente {
-        std::string temporal;
+        std::string temporal;   // empty: the file already holds its bytes
         std::string destino;
         int fila;
+        bool existia;
+    };
+    // What a look at a name found: nothing there, or the file's stat.
+    struct Visto {
+        bool existe;
+        struct stat info;
     };
     struct Trabajo {
         std::string nombre;
         std::string bytes;
         int fila;
+        std::optional<Visto> visto;
     };
 
-    EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id);
+    EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id, bool reescribir);
     ErrorArchivo Error(const std::string& nombre, int codigo) const;
     ResultadoEscritura EscribirTemporal(const Trabajo& trabajo, int& codigo);
     void SoltarFila(int fila);
@@ -121,6 +136,9 @@ private:
     std::size_t contador_ = 0;     // the writing thread's, for temporary names
     std::size_t entregados_ = 0;   // the caller's
     int filasEscritas_ = 0;        // the caller's
+    int filasSinCambios_ = 0;      // the caller's
+    bool reescribir_;
+    mutable std::map<std::string, Visto> vistos_;   // the caller's: EsEnlace for Escribir
     int filaFallida_ = 0;          // the writing thread's: the row it drops
 
     // Shared with the writing thread, under `mutex_`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -11,8 +12,12 @@
 #include "archivo_seguro.h"
 #include "avisos.h"
 #include "barra_progreso.h"
+#include "archivos_fila.h"
 #include "codificacion.h"
+#include "cuenta_avisos.h"
 #include "entrada_swmm.h"
+#include "linea_resumen.h"
+#include "resumen_lote.h"
 #include "escritura_lote.h"
 #include "fila_lote.h"
 #include "interrupcion.h"
@@ -40,15 +45,17 @@ std::string EnLinea(int linea) { return "línea " + std::to_string(linea) + ": "
 
 std::string SinEspacioEn(const std::string& donde) { return "no queda espacio en " + donde; }
 
-// Warnings before the rows start, when nothing else has been said.
-void AvisarAntes(const ConfigLote& config, const std::string& aviso) {
+// Warnings before the rows start, when nothing else has been said; they
+// count in the closing summary like the rows' own.
+void AvisarAntes(const ConfigLote& config, CuentaAvisos& cuenta, const std::string& aviso) {
+    cuenta.Anotar(aviso);
     if (!config.callado) std::fprintf(config.errores, "aviso: %s\n", aviso.c_str());
 }
 
 // The header, read and checked against the command line: the columns, the
 // name template bound to them, and a parameter nobody gives.
 std::variant<Cabecera, ErrorLote> PrepararCabecera(LectorCsv& lector, const ConfigLote& config,
-                                                   const std::vector<PiezaPlantilla>& piezas) {
+                                                   const std::vector<PiezaPlantilla>& piezas, CuentaAvisos& cuenta) {
     std::vector<std::string> celdas;
     if (!lector.Siguiente(celdas)) {
         if (lector.ErrorDeLectura()) return ErrorDeLectura(config, lector.Errno());
@@ -63,7 +70,7 @@ std::variant<Cabecera, ErrorLote> PrepararCabecera(LectorCsv& lector, const Conf
     cabecera.conNombre = !cabecera.plantilla.empty() || ConNombre(cabecera.columnas);
     const Columnas& columnas = cabecera.columnas;
     if (const std::string sinUso = Textos(columnas, true); !sinUso.empty()) {
-        AvisarAntes(config, "columnas que no se usan: " + sinUso);
+        AvisarAntes(config, cuenta, "columnas que no se usan: " + sinUso);
     }
     // Without a curve column every row has the same curve: what it needs and
     // nobody gives is a usage error, found once here.
@@ -83,10 +90,15 @@ std::variant<Cabecera, ErrorLote> PrepararCabecera(LectorCsv& lector, const Conf
 class EjecucionLote {
 public:
     EjecucionLote(const ConfigLote& config, FuenteUtf8& fuente, std::unique_ptr<LectorCsv> lector,
-                  Cabecera cabecera)
-        : config_(config), fuente_(fuente), lector_(std::move(lector)), cabecera_(std::move(cabecera)) {
+                  Cabecera cabecera, CuentaAvisos cuentaAvisos)
+        : config_(config), fuente_(fuente), lector_(std::move(lector)), cabecera_(std::move(cabecera)),
+          cuentaAvisos_(std::move(cuentaAvisos)), salidas_(ArchivosDeFila(config)),
+          regionalSalida_(config.regionalSalida.value_or(config.regional)) {
         // Every row's outputs are made the same way; only the name changes.
-        opciones_.regional = config_.regional;
+        // They are written with the file's reading unless told apart.
+        opciones_.regional = regionalSalida_;
+        if (config_.regionalSalida) opciones_.regionalEntrada = config_.regional;
+        opciones_.codificacion = config_.codificacion;
         opciones_.jsonConNombre = true;
         opciones_.formatoGrafico = config_.formatoGrafico;
         opciones_.pintar = config_.exportarGrafico;
@@ -109,6 +121,7 @@ private:
     Entrega Entregar(int linea, const std::string& nombre, const TormentaAceptada& tormenta);
     bool Lleno();
     Resultado Terminar();
+    void GuardarResumen();
 
     std::string Escritas() const;
     ResumenLote Interrumpido();
@@ -133,6 +146,15 @@ private:
     // Why the batch stopped early (a full disk, or standard output that
     // takes no more), said once it has put in place the rows written whole.
     std::string motivoDetenido_;
+    // Each kind of warning in full the first few times, then only counted.
+    CuentaAvisos cuentaAvisos_;
+    bool filaAvisada_ = false;   // the row being run has warned
+    bool conBarra_ = false;
+    // --summary: the rows of the storms handed over, by line; a row whose
+    // files then fail leaves it.
+    std::map<int, std::string> filasResumen_;
+    const std::vector<ArchivoDeFila> salidas_;
+    const ConfiguracionRegional regionalSalida_;
 };
 
 // How many rows got all their outputs: "12 de 40 filas escritas".
@@ -159,6 +181,7 @@ void EjecucionLote::Rechazar(int linea, const std::string& motivo) {
 }
 
 void EjecucionLote::Fallo(int linea, const ErrorArchivo& error) {
+    filasResumen_.erase(linea);
     ++resumen_.fallosEscritura;
     Informar(linea > 0 ? EnLinea(linea) + error.Mensaje() : error.Mensaje());
 }
@@ -175,13 +198,21 @@ void EjecucionLote::Fallos(const std::vector<FalloLote>& lista) {
 }
 
 void EjecucionLote::Avisar(const std::string& aviso) {
-    if (!config_.callado) Informar("aviso: " + aviso);
+    filaAvisada_ = true;
+    const bool mostrar = cuentaAvisos_.Anotar(aviso);
+    if (config_.callado) return;
+    if (mostrar) {
+        Informar("aviso: " + aviso);
+    } else if (cuentaAvisos_.PrimeroCallado(aviso)) {
+        Informar("aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final");
+    }
 }
 
 void EjecucionLote::Confirmar() {
     if (!escritor_) return;
     Fallos(escritor_->Confirmar());
     resumen_.escritas = escritor_->FilasEscritas();
+    resumen_.sinCambios = escritor_->FilasSinCambios();
 }
 
 ResumenLote EjecucionLote::Detener(const std::string& motivo) {
@@ -217,7 +248,7 @@ std::optional<ErrorLote> EjecucionLote::AbrirCarpeta() {
         return ErrorLote{"No se pudo crear la carpeta " + config_.dirSalida.string() + ": " + *motivo, true};
     }
     ::close(std::get<int>(creada));
-    auto abierto = EscritorLote::Abrir(config_.dirSalida);
+    auto abierto = EscritorLote::Abrir(config_.dirSalida, config_.reescribir);
     if (const auto* error = std::get_if<ErrorArchivo>(&abierto)) {
         return ErrorLote{"No se puede escribir en la carpeta " + error->ruta + ": " + error->motivo, true};
     }
@@ -231,7 +262,8 @@ Resultado EjecucionLote::Ejecutar() {
     if (auto error = AbrirCarpeta()) return std::move(*error);
 
     const int total = recuento_ ? recuento_->filas : 0;
-    barra_ = BarraProgreso(config_.errores, total, config_.progreso && total > kLoteLargo);
+    conBarra_ = config_.progreso && total > kLoteLargo;
+    barra_ = BarraProgreso(config_.errores, total, conBarra_);
 
     // A counted file is run as counted: rows added to it meanwhile wait for the next batch.
     const int ultima = recuento_ ? recuento_->filas : std::numeric_limits<int>::max();
@@ -240,6 +272,7 @@ Resultado EjecucionLote::Ejecutar() {
         if (SenalRecibida() != 0) break;
         resumen_.filas = fila;
         barra_.Avanzar(fila - 1);
+        filaAvisada_ = false;
         if (!Fila(fila, celdas)) break;
     }
     return Terminar();
@@ -312,11 +345,11 @@ bool EjecucionLote::AvisosDeTormenta(int linea, const TormentaAceptada& tormenta
 // the row writes none of its files.
 bool EjecucionLote::SinEnlaces(int linea, const std::string& nombre) {
     if (!escritor_) return true;
-    const auto enlace = std::find_if(config_.tipos.begin(), config_.tipos.end(), [&](Salida tipo) {
-        return escritor_->EsEnlace(nombre + std::string(ExtensionDe(tipo, config_.formatoGrafico)));
+    const auto enlace = std::find_if(salidas_.begin(), salidas_.end(), [&](const ArchivoDeFila& s) {
+        return escritor_->EsEnlace(nombre + s.extension);
     });
-    if (enlace == config_.tipos.end()) return true;
-    const std::string archivo = nombre + std::string(ExtensionDe(*enlace, config_.formatoGrafico));
+    if (enlace == salidas_.end()) return true;
+    const std::string archivo = nombre + enlace->extension;
     Rechazar(linea, "el archivo " + (config_.dirSalida / archivo).string() + " " +
                         std::string(EscritorLote::kMotivoEnlace));
     return false;
@@ -328,9 +361,10 @@ EjecucionLote::Entrega EjecucionLote::Entregar(int linea, const std::string& nom
     // cannot be made keeps the row's others from being written.
     opciones_.nombre = nombre;
     std::vector<std::pair<std::string, std::string>> archivos;
-    for (const Salida tipo : config_.tipos) {
-        const std::string archivo = nombre + std::string(ExtensionDe(tipo, config_.formatoGrafico));
-        auto bytes = BytesSalida(tipo, tormenta, opciones_);
+    for (const ArchivoDeFila& s : salidas_) {
+        const std::string archivo = nombre + s.extension;
+        opciones_.formatoGrafico = s.formato;
+        auto bytes = BytesSalida(s.tipo, tormenta, opciones_);
         if (!bytes) {
             Fallo(linea, ErrorArchivo{(config_.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
             return Entrega::Fallida;
@@ -348,6 +382,7 @@ EjecucionLote::Entrega EjecucionLote::Entregar(int linea, const std::string& nom
         }
     }
     for (auto& [archivo, bytes] : archivos) escritor_->Escribir(archivo, std::move(bytes), linea);
+    if (config_.resumen) filasResumen_[linea] = FilaResumen(nombre, tormenta, regionalSalida_);
     return Entrega::Hecha;
 }
 
@@ -372,7 +407,13 @@ bool EjecucionLote::Fila(int fila, const std::vector<std::string>& celdas) {
     }
     for (const auto& aviso : AvisosTormenta(resultado, config_.regional)) Avisar(EnLinea(linea) + aviso);
     std::optional<PrecipitacionHecRas> hecras;
-    if (!AvisosDeTormenta(linea, resultado.tormenta, hecras) || !SinEnlaces(linea, nombre)) return true;
+    if (!AvisosDeTormenta(linea, resultado.tormenta, hecras)) return true;
+    // --strict: a warned row writes nothing, and the others go on.
+    if (config_.estricto && filaAvisada_) {
+        ++resumen_.avisadas;
+        return true;
+    }
+    if (!SinEnlaces(linea, nombre)) return true;
 
     const Entrega entrega = Entregar(linea, nombre, resultado.tormenta);
     if (entrega != Entrega::Hecha) return entrega == Entrega::Fallida;
@@ -408,7 +449,19 @@ Resultado EjecucionLote::Terminar() {
     if (escritor_ && escritor_->DiscoLleno()) return Detener(SinEspacioEn(config_.dirSalida.string()));
     barra_.Avanzar(resumen_.filas);
     barra_.Terminar();
+    GuardarResumen();
+    resumen_.avisos = cuentaAvisos_.Total();
+    if (ConLineaResumen(conBarra_, cuentaAvisos_, config_)) Informar(LineaResumen(resumen_, cuentaAvisos_));
     return resumen_;
+}
+
+// --summary, saved only by a batch that ran to its end: an interrupted one
+// keeps the old summary.
+void EjecucionLote::GuardarResumen() {
+    if (!config_.resumen) return;
+    std::string bytes = CabeceraResumen(regionalSalida_);
+    for (const auto& [linea, fila] : filasResumen_) bytes += fila;
+    if (const auto error = EscribirArchivoCompleto(*config_.resumen, bytes, config_.reescribir)) Fallo(0, *error);
 }
 
 }  // namespace
@@ -439,15 +492,19 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, Fuente
         config.regional.separadorDecimal = ",";
         if (config.regional.separadorMiles == ",") config.regional.separadorMiles.clear();
     }
+    CuentaAvisos cuenta;
     if (fuente.Encontrada() && *fuente.Encontrada() != Codificacion::Utf8) {
-        AvisarAntes(dada, dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
+        AvisarAntes(dada, cuenta, dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
     }
     if (Pide(config, Salida::Informe)) {
-        if (auto aviso = AvisoSeparadorInforme(config.regional)) AvisarAntes(dada, *aviso);
+        if (auto aviso = AvisoSeparadorInforme(config.regionalSalida.value_or(config.regional), config.codificacion)) {
+            AvisarAntes(dada, cuenta, *aviso);
+        }
     }
-    auto cabecera = PrepararCabecera(*lector, config, piezas);
+    auto cabecera = PrepararCabecera(*lector, config, piezas, cuenta);
     if (auto* error = std::get_if<ErrorLote>(&cabecera)) return std::move(*error);
-    EjecucionLote ejecucion(config, fuente, std::move(lector), std::move(std::get<Cabecera>(cabecera)));
+    EjecucionLote ejecucion(config, fuente, std::move(lector), std::move(std::get<Cabecera>(cabecera)),
+                            std::move(cuenta));
     return ejecucion.Ejecutar();
 }
 

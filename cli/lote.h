@@ -42,6 +42,16 @@ struct ConfigLote {
     std::string rutaTormentas = "(archivo de tormentas)";   // named when it cannot be read
     // --name-template: each row's name made of its cells, e.g. "{municipio}_T{t}".
     std::optional<std::string> plantillaNombre;
+    // --chart=png,svg: the chart in each format; empty for formatoGrafico alone.
+    std::vector<FormatoGrafico> formatosGrafico;
+    bool estricto = false;     // --strict: a warned row writes nothing
+    bool reescribir = false;   // --force: files whose bytes would not change are rewritten
+    Codificacion codificacion = Codificacion::Windows1252;   // --encoding
+    // --output-decimal-separator: what the outputs are written with, apart
+    // from `regional`, with which the file is read.
+    std::optional<ConfiguracionRegional> regionalSalida;
+    // --summary: one CSV row per storm written, saved when the batch ends.
+    std::optional<std::string> resumen;
 };
 
 // A batch of more rows than this shows a progress bar, when its rows can be
@@ -55,6 +65,9 @@ struct ResumenLote {
     int senal = 0;   // the SIGINT or SIGTERM that stopped the batch, or 0
     int escritas = 0;        // rows whose outputs were all written
     bool detenido = false;   // stopped early: a full disk, or standard output failed
+    int sinCambios = 0;      // of the rows written, those whose files already held their bytes
+    int avisadas = 0;        // --strict: rows not written for their warnings
+    int avisos = 0;          // warnings, printed or only counted
 };
 
 // Reads, computes and writes row by row: the memory it takes does not grow

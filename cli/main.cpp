@@ -23,6 +23,7 @@
 #include "informe.h"
 #include "interrupcion.h"
 #include "lector_csv.h"
+#include "lineas.h"
 #include "lote.h"
 #include "precipitacion_hecras.h"
 #include "regional_proceso.h"
@@ -41,6 +42,7 @@ using namespace pluvenco::cli;
 constexpr int kExito = 0;
 constexpr int kErrorArchivo = 1;
 constexpr int kRechazada = 2;
+constexpr int kAvisosEstricto = 3;   // --strict: a warning; nothing written for what it warned of
 constexpr int kErrorUso = 64;
 
 
@@ -71,8 +73,16 @@ int SalidaEstandarEscrita() {
     return kErrorArchivo;
 }
 
+// The settings the outputs are written with: the input's, or its own
+// decimal separator (--output-decimal-separator).
+struct Escritura {
+    ConfiguracionRegional regional;
+    bool aparte = false;   // the separator differs from the one the texts are read with
+    Codificacion codificacion = Codificacion::Windows1252;
+};
+
 int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
-                const ConfiguracionRegional& regional) {
+                const ConfiguracionRegional& regional, const Escritura& escritura) {
     const ResultadoTormenta resultado = CalcularTormenta(pedido, regional);
     if (!resultado.aceptada) {
         const auto texto = SinBlancos(resultado.mensaje);
@@ -96,17 +106,22 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
         if (auto aviso = AvisoSumaHecRas(*hecras, regional)) avisos.push_back(std::move(*aviso));
     }
     if (args.archivos.contains(Salida::Informe)) {
-        if (auto aviso = AvisoSeparadorInforme(regional)) avisos.push_back(std::move(*aviso));
+        if (auto aviso = AvisoSeparadorInforme(escritura.regional, escritura.codificacion)) {
+            avisos.push_back(std::move(*aviso));
+        }
     }
     EmitirAvisos(avisos, args.callado);
+    if (args.estricto && !avisos.empty()) return kAvisosEstricto;
 
     // Every file is written whole to a temporary file first and they take
     // their names together, so a failure leaves every old file as it was.
-    GuardadoConjunto guardado;
+    GuardadoConjunto guardado(args.forzar);
     std::optional<std::pair<std::string, std::string>> aSalida;   // name, bytes
     for (const auto& [tipo, ruta] : args.archivos) {
         OpcionesSalida opciones;
-        opciones.regional = regional;
+        opciones.regional = escritura.regional;
+        if (escritura.aparte) opciones.regionalEntrada = regional;
+        opciones.codificacion = escritura.codificacion;
         // The SWMM gage and series take the file's name.
         if (ruta != "-") opciones.nombre = std::filesystem::path(ruta).stem().string();
         if (tipo == Salida::Grafico) opciones.formatoGrafico = *FormatoDeArchivo(ruta);
@@ -141,9 +156,10 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
 }
 
 int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
-         const ConfiguracionRegional& regional) {
+         const ConfiguracionRegional& regional, const Escritura& escritura) {
     const std::string& ruta = *args.lote;
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // "-" is standard input, read once as it comes (no progress bar).
+    const int fd = ruta == "-" ? ::dup(STDIN_FILENO) : ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         std::fprintf(stderr, "No se pudo leer el archivo de tormentas %s: %s\n", ruta.c_str(),
@@ -168,11 +184,17 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     config.callado = args.callado;
     config.plantillaNombre = args.plantillaNombre;
     config.exportarGrafico = ExportarGrafico;
+    config.formatosGrafico = args.formatosLote;
+    config.estricto = args.estricto;
+    config.reescribir = args.forzar;
+    config.codificacion = escritura.codificacion;
+    if (escritura.aparte) config.regionalSalida = escritura.regional;
+    config.resumen = args.resumen;
     // The batch makes the folder only once it has accepted the file's header.
     if (args.dirSalida) config.dirSalida = *args.dirSalida;
     // JSON lines on the same terminal would be mixed into the bar, so then
     // there is none.
-    config.rutaTormentas = ruta;
+    config.rutaTormentas = ruta == "-" ? "(entrada estándar)" : ruta;
     config.progreso = isatty(STDERR_FILENO) != 0 && !(config.jsonLineas && isatty(STDOUT_FILENO) != 0);
 
     NotarInterrupciones();
@@ -191,6 +213,7 @@ int Lote(const Argumentos& args, const PedidoTormenta& porDefecto,
     if (resumen.senal != 0) return 128 + resumen.senal;
     if (resumen.fallosEscritura > 0) return kErrorArchivo;
     if (resumen.rechazadas > 0) return kRechazada;
+    if (args.estricto && resumen.avisos > 0) return kAvisosEstricto;
     return kExito;
 }
 
@@ -231,6 +254,26 @@ std::variant<ConfiguracionRegional, std::string> LeerRegional(const Argumentos& 
                "signo, blanco ni 'e': '" + *args.separadorHora + "'";
     }
     return AplicarSeparadores(LeerConfiguracionDelProceso(), decimal);
+}
+
+// The settings the outputs are written with, or why an option cannot be used.
+std::variant<Escritura, std::string> LeerEscritura(const Argumentos& args, const ConfiguracionRegional& regional) {
+    Escritura escritura{regional};
+    if (args.separadorDecimalSalida) {
+        const auto salida = SeparadorValido(*args.separadorDecimalSalida);
+        if (!salida || salida == ";") {
+            return "--output-decimal-separator necesita un solo carácter que no sea cifra, signo, "
+                   "blanco, 'e' ni ';': '" + *args.separadorDecimalSalida + "'";
+        }
+        escritura.regional = AplicarSeparadores(regional, salida);
+        escritura.aparte = true;
+    }
+    if (args.codificacion) {
+        const auto codificacion = CodificacionDeNombre(*args.codificacion);
+        if (!codificacion) return "--encoding vale cp1252 o utf-8, no '" + *args.codificacion + "'";
+        escritura.codificacion = *codificacion;
+    }
+    return escritura;
 }
 
 // The peak, the area and the factor, read with the regional settings.
@@ -329,15 +372,21 @@ int main(int argc, char** argv) {
     const auto leida = LeerRegional(args);
     if (const auto* problema = std::get_if<std::string>(&leida)) return ErrorDeUso(*problema);
     const ConfiguracionRegional& regional = std::get<ConfiguracionRegional>(leida);
+    const auto escrita = LeerEscritura(args, regional);
+    if (const auto* problema = std::get_if<std::string>(&escrita)) return ErrorDeUso(*problema);
+    const Escritura& escritura = std::get<Escritura>(escrita);
     if (const auto problema = LeerForma(args, regional, parametros)) return ErrorDeUso(*problema);
 
     const std::vector<std::string> avisos = AvisosDeOpciones(args, parametros, regional);
     if (args.lote) {
         EmitirAvisos(avisos, args.callado);
-        return Lote(args, parametros, regional);
+        // A warned option would warn every row it gives: under --strict nothing runs.
+        if (args.estricto && !avisos.empty()) return kAvisosEstricto;
+        return Lote(args, parametros, regional, escritura);
     }
     if (const auto problema = ProblemaDeTormenta(args, parametros, regional)) return ErrorDeUso(*problema);
     EmitirAvisos(avisos, args.callado);
+    if (args.estricto && !avisos.empty()) return kAvisosEstricto;
     BorrarTemporalesAlInterrumpir();
-    return UnaTormenta(args, parametros, regional);
+    return UnaTormenta(args, parametros, regional, escritura);
 }

@@ -58,11 +58,21 @@ separador decimal es "." o el de la configuración)",
 
     {.largo = "decimal-separator", .valor = "CAR", .ayuda = "separador decimal, p. ej. \",\" o \".\" (no \";\")",
      .tipo = Texto, .texto = &Argumentos::separadorDecimal},
+    {.largo = "output-decimal-separator", .valor = "CAR",
+     .ayuda = "\nseparador decimal de lo que se escribe (informe, CSV,\n"
+              "rótulos), aparte del de la lectura; sin él, el mismo.\n"
+              "El .dat, el .inp y HEC-RAS llevan siempre punto",
+     .tipo = Texto, .texto = &Argumentos::separadorDecimalSalida},
     // No output has a time in it any more; older scripts still give it.
     {.largo = "time-separator", .valor = "CAR", .tipo = Texto, .oculta = true,
      .texto = &Argumentos::separadorHora},
-    {.largo = "quiet", .ayuda = "no muestra los avisos", .tipo = Interruptor,
+    {.largo = "quiet", .ayuda = "no muestra los avisos (en un lote queda el resumen final)", .tipo = Interruptor,
      .interruptor = &Argumentos::callado},
+    {.largo = "strict",
+     .ayuda = "un aviso hace fallar con el código 3 y no se escribe\n"
+              "nada de lo avisado: ningún archivo de la tormenta; en\n"
+              "un lote, nada de la fila avisada, y las demás siguen",
+     .tipo = Interruptor, .interruptor = &Argumentos::estricto},
 
     {.largo = "report", .valor = "ARCHIVO", .ayuda = "informe de resultados, igual que \"Guardar Resultados...\"",
      .tipo = Salida, .completado = Completado::Archivos, .salida = pluvenco::Salida::Informe},
@@ -87,8 +97,15 @@ separador decimal es "." o el de la configuración)",
     {.largo = "chart", .valor = "ARCHIVO",
      .ayuda = "el gráfico con sus rótulos, en SVG o PNG según la extensión\n"
               "(\"-\" lo escribe en SVG)",
-     .tipo = Salida, .completado = Completado::Archivos, .valoresLote = "svg png",
+     .tipo = Salida, .completado = Completado::Archivos, .valoresLote = "svg png png,svg",
      .salida = pluvenco::Salida::Grafico},
+    {.largo = "force", .ayuda = "reescribe también los archivos que no cambian", .tipo = Interruptor,
+     .interruptor = &Argumentos::forzar},
+    {.largo = "encoding",
+     .ayuda = "\ncodificación del informe, el .dat y el .inp:\n"
+              "Windows-1252 (cp1252, por defecto) o UTF-8 para\n"
+              "modelos guardados en UTF-8",
+     .tipo = Texto, .completado = Completado::Codificaciones, .texto = &Argumentos::codificacion},
     {.largo = "hecras", .valor = "ARCHIVO",
      .ayuda = "el hidrograma de precipitación de un archivo de flujo no\n"
               "permanente de HEC-RAS (.u01, .u02...), listo para pegar\n"
@@ -101,6 +118,13 @@ separador decimal es "." o el de la configuración)",
      .patron = "@(csv|CSV|txt|TXT)", .texto = &Argumentos::lote},
     {.largo = "out-dir", .valor = "CARPETA", .tipo = Texto, .completado = Completado::Carpetas,
      .texto = &Argumentos::dirSalida},
+    {.largo = "summary", .valor = "RESUMEN.csv",
+     .ayuda = "al terminar el lote, una fila por tormenta escrita:\n"
+              "name, sus entradas (curve, order, duration, step,\n"
+              "p24, fr, a, b, c, d, peak, area, factor), total_mm,\n"
+              "peak_intensity_mm_h, time_to_peak_min (comienzo del\n"
+              "bloque más profundo) y block_count; entero o nada",
+     .tipo = Texto, .completado = Completado::Archivos, .patron = "@(csv|CSV)", .texto = &Argumentos::resumen},
     {.largo = "name-template", .valor = "PLANTILLA",
      .ayuda = "NOMBRE hecho con las celdas de la fila: con\n"
               "--name-template '{municipio}_T{t}' la fila de\n"
@@ -118,6 +142,8 @@ separador decimal es "." o el de la configuración)",
 constexpr Curva kCurvas[] = {Curva::Idf, Curva::Dgc};
 constexpr Orden kOrdenes[] = {Orden::General, Orden::Centrada, Orden::GeneralMedia, Orden::Chicago,
                               Orden::ScsI,    Orden::ScsIA,    Orden::ScsII,        Orden::ScsIII};
+// The names --encoding is offered with; CodificacionDeNombre reads these and a few more.
+constexpr std::string_view kCodificaciones[] = {"cp1252", "utf-8"};
 
 }  // namespace
 
@@ -135,6 +161,8 @@ std::vector<std::string> ValoresDe(const Opcion& opcion) {
         for (const Curva c : kCurvas) valores.emplace_back(NombreCurva(c));
     } else if (opcion.completado == Completado::Ordenes) {
         for (const Orden o : kOrdenes) valores.emplace_back(NombreOrden(o));
+    } else if (opcion.completado == Completado::Codificaciones) {
+        for (const std::string_view c : kCodificaciones) valores.emplace_back(c);
     }
     return valores;
 }

@@ -26,6 +26,7 @@ enum class Completado {
     Nada,       // a text nobody can guess
     Curvas,     // the names of the curves
     Ordenes,    // the names of the orders
+    Codificaciones,   // the names of the outputs' encodings
     Archivos,   // file names matching `patron` (any file when empty)
     Carpetas,
 };
@@ -38,6 +39,7 @@ struct Opcion {
     std::string_view valor = {};
     // The help's text for the option, its lines after the first starting at
     // the help's column; empty when the help's prose describes the option.
+    // A text that starts with a line end starts below a long head.
     std::string_view ayuda = {};
     TipoOpcion tipo;
     Completado completado = Completado::Nada;
@@ -59,7 +61,7 @@ std::span<const Opcion> Opciones();
 // The option called --largo, or nothing.
 const Opcion* BuscarOpcion(std::string_view largo);
 
-// The names an option's value is one of (--curve, --order); empty otherwise.
+// The names an option's value is one of (--curve, --order, --encoding); empty otherwise.
 std::vector<std::string> ValoresDe(const Opcion& opcion);
 
 // Whether `valor` is one an output switch takes after '=' in a batch.

@@ -18,13 +18,14 @@ constexpr std::string_view kPlantilla =
                [--peak R] [--area KM2] [--factor F] [--duration TEXTO] [--step TEXTO]
                [--p24 TEXTO] [--fr TEXTO]
                [--a TEXTO] [--b TEXTO] [--c TEXTO] [--d TEXTO]
-               [--decimal-separator CAR] [--quiet]
+               [--decimal-separator CAR] [--output-decimal-separator CAR] [--quiet]
+               [--strict] [--force] [--encoding cp1252|utf-8]
                [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
                [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
                [--hecras ARCHIVO]
-  pluvenco-cli --batch TORMENTAS.csv --out-dir CARPETA
-               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png]]
-               [--hecras]
+  pluvenco-cli --batch TORMENTAS.csv|- --out-dir CARPETA
+               [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png|png,svg]]
+               [--hecras] [--summary RESUMEN.csv]
                [--json=-] [--name-template PLANTILLA]
   pluvenco-cli --help | --version
 
@@ -103,6 +104,7 @@ Límites (los de la ventana, salvo el número de bloques):
 Configuración regional (por defecto, el separador decimal del entorno:
 LC_ALL, LC_NUMERIC o LANG):
 @@decimal-separator@@
+@@output-decimal-separator@@
 El punto es siempre separador decimal, y también el de la configuración. Los
 separadores de millares no se leen: con coma decimal "1.500" es 1,5 (sin
 aviso, porque se lee entero) y con punto decimal "1,500" es 1 (con aviso).
@@ -119,9 +121,16 @@ mundiales (unos 422·D^0.475 mm, D en horas), un informe cuyo separador decimal
 no existe en Windows-1252 (lleva "." o ",") y un archivo SWMM cuyos dos
 decimales cambian el total en más de un 0,5 %.
 @@quiet@@
+@@strict@@
+En un lote cada clase de aviso se muestra entera cinco veces; las siguientes
+solo se cuentan en el resumen final.
 
 Salidas de una tormenta (ARCHIVO "-" es la salida estándar; solo una salida
-puede ir a ella). Los archivos se escriben todos o ninguno: si uno falla,
+puede ir a ella). Una tubería (FIFO, >(jq ...)), un dispositivo (/dev/null) o
+/dev/stdout se escriben directamente, sin temporal; una tubería que nadie lee
+falla a los dos segundos ("es una tubería que nadie lee"). Un archivo cuyos
+bytes no cambiarían no se toca (conserva su fecha, para make); --force lo
+reescribe. Los archivos se escriben todos o ninguno: si uno falla,
 ninguno de los anteriores cambia. Un archivo sin permiso de escritura (0444)
 o que este usuario no puede escribir no se sustituye ("es de solo lectura").
 Dos salidas a un mismo archivo, se escriba como se escriba (t.json y
@@ -135,6 +144,8 @@ su motivo y el código 1; SIGINT o SIGTERM borran los archivos temporales.
 @@csv@@
 @@json@@
 @@chart@@
+@@force@@
+@@encoding@@
 @@hecras@@
 
 Lote (--batch): un CSV con cabecera y una tormenta por fila. Columnas (en
@@ -169,6 +180,9 @@ fila escribe en CARPETA los archivos NOMBRE.txt (--report), NOMBRE.dat
 con el nombre de la fila), NOMBRE.svg o NOMBRE.png (--chart, --chart=svg,
 --chart=png) y NOMBRE.hecras (--hecras). NOMBRE es la columna name o, sin
 ella, el número de la fila (1 es la primera fila tras la cabecera).
+  --batch -              lee las tormentas de la entrada estándar
+  --chart=png,svg        el gráfico en los dos formatos (o --chart dos veces)
+@@summary@@
 @@name-template@@
 Se rechaza la fila con un nombre vacío, con "/", "\" o "..", o repetido, sin
 distinguir mayúsculas en ningún alfabeto (LOGROÑO tras Logroño, ΑΘΗΝΑ tras
@@ -180,7 +194,10 @@ de una fila se escriben todos o ninguno. Un disco lleno detiene el lote con
 una línea: "lote detenido: no queda espacio en CARPETA; 12 de 40 filas
 escritas". La carpeta solo se crea si el lote acepta la cabecera. En un
 terminal, un lote de más de 100 filas muestra una barra de progreso en la
-salida de errores.
+salida de errores, con el ritmo y el tiempo que queda. Un lote con barra,
+con avisos que solo se cuentan, --strict o --summary termina con una línea:
+"resumen: N filas leídas, M tormentas escritas, R filas rechazadas, avisos
+por clase".
 
 Toda opción admite también la forma --opción=TEXTO, necesaria cuando el texto
 empieza por un guion (--duration=-5).
@@ -238,6 +255,7 @@ Códigos de salida:
       puede leer (--hecras), o alguna fila del lote rechazada, o una columna
       repetida en la cabecera del lote, con una unidad que no es la suya o con
       una comilla sin cerrar
+  3   --strict: hubo avisos y no se escribió lo avisado (1 y 2 van antes)
   64  error en la línea de órdenes (también --peak fuera de 0..1, que no es un
       número decimal, o con --order centrada o general-media; --area o
       --factor que no son un número mayor que 0; un orden scs con una
@@ -272,7 +290,7 @@ std::string EntradaAyuda(const std::vector<const Opcion*>& opciones) {
     // A head too long for the column starts its text at the next one, or
     // two blanks after it.
     const std::size_t columna = cabeza.size() < kColumna ? kColumna : std::max<std::size_t>(28, cabeza.size() + 2);
-    cabeza.resize(columna, ' ');
+    if (!opciones.front()->ayuda.starts_with('\n')) cabeza.resize(columna, ' ');
     std::string entrada = cabeza;
     for (const char c : opciones.front()->ayuda) {
         entrada += c;

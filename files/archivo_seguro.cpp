@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "archivo_temporal.h"
+#include "escritura_directa.h"
+#include "sin_cambios.h"
 #include "temporales.h"
 
 namespace pluvenco {
@@ -51,8 +53,17 @@ public:
     int carpetaFd = -1;
     std::string nombre;
     bool existe = false;
+    // A pipe or a character device: written straight through, not replaced.
+    bool directo = false;
+    // Reached through a link of the system's own (/dev/stdout on a pipe),
+    // which only opening the name itself follows.
+    bool magico = false;
     struct stat info {};
 };
+
+// What can be written straight through: a pipe and a character device
+// (a terminal, /dev/null). A disk's block device never is.
+bool EsDirecto(mode_t modo) { return S_ISFIFO(modo) || S_ISCHR(modo); }
 
 // Whether the kernel's rule for links in shared folders lets this user
 // follow the link: a link in a folder that everybody may write and where
@@ -204,6 +215,12 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
             struct stat nombrado {};
             if (siguiente.empty() || (siguiente.front() != '/' && siguiente.find(":[") != std::string::npos)) {
                 if (::fstatat(destino.carpetaFd, destino.nombre.c_str(), &nombrado, 0) == 0 &&
+                    EsDirecto(nombrado.st_mode)) {
+                    destino.info = nombrado;
+                    destino.existe = destino.directo = destino.magico = true;
+                    return std::nullopt;
+                }
+                if (::fstatat(destino.carpetaFd, destino.nombre.c_str(), &nombrado, 0) == 0 &&
                     !S_ISREG(nombrado.st_mode) && !S_ISDIR(nombrado.st_mode)) {
                     return "es un enlace a " + Clase(nombrado.st_mode) + ", no a un archivo normal";
                 }
@@ -227,6 +244,10 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
             return std::string(enlaces > 0 ? "es un enlace a una carpeta" : "es una carpeta");
         }
         if (debeSerCarpeta) return MotivoDeError(ENOTDIR);
+        if (EsDirecto(info.st_mode)) {
+            destino.existe = destino.directo = true;
+            return std::nullopt;
+        }
         if (!S_ISREG(info.st_mode)) {
             if (enlaces > 0) return "es un enlace a " + Clase(info.st_mode) + ", no a un archivo normal";
             return std::string("no es un archivo normal");
@@ -236,25 +257,26 @@ std::optional<std::string> BuscarDestino(const std::string& ruta, Destino& desti
     }
 }
 
-// SIGINT and SIGTERM wait while it lives: a program's handler that removes
-// the temporary files then finds them all noted, and a set of files put in
-// place all or none.
-class SinInterrupciones {
-public:
-    SinInterrupciones() {
-        sigset_t senales;
-        sigemptyset(&senales);
-        sigaddset(&senales, SIGINT);
-        sigaddset(&senales, SIGTERM);
-        ::pthread_sigmask(SIG_BLOCK, &senales, &antes_);
-    }
-    ~SinInterrupciones() { ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr); }
-    SinInterrupciones(const SinInterrupciones&) = delete;
-    SinInterrupciones& operator=(const SinInterrupciones&) = delete;
+}  // namespace
 
-private:
-    sigset_t antes_;
-};
+// Only the outermost of nested holds changes the thread's signal mask.
+thread_local int SinInterrupciones::anidadas_ = 0;
+
+SinInterrupciones::SinInterrupciones() {
+    if (anidadas_++ > 0) return;
+    sigset_t senales;
+    sigemptyset(&senales);
+    sigaddset(&senales, SIGINT);
+    sigaddset(&senales, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &senales, &antes_);
+}
+
+SinInterrupciones::~SinInterrupciones() {
+    if (--anidadas_ > 0) return;
+    ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr);
+}
+
+namespace {
 
 // Creates a temporary file with a fresh name ".pluvenco-XXXXXX" in the open
 // folder, as CrearArchivoTemporal makes it.
@@ -336,23 +358,36 @@ enum class Hecho { Intercambiado, Nuevo, Sustituido };
 std::optional<Hecho> Poner(const Cambio& c) {
     const char* temporal = c.temporal.c_str();
     const char* nombre = c.nombre.c_str();
+    const auto sinBanderas = [] { return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP; };
+    // A name that was free when looked at is taken with one call; only a
+    // file put there meanwhile makes it a replacement.
+    if (!c.existia) {
+        if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_NOREPLACE) == 0) return Hecho::Nuevo;
+        if (sinBanderas()) {
+            if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Nuevo;
+            return std::nullopt;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
     if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_EXCHANGE) == 0) {
-        // A folder put at the name meanwhile goes back: a save never replaces one.
+        // A folder put at the name meanwhile goes back: a save never
+        // replaces one; nor a link, where the caller refuses links.
         struct stat info {};
-        if (::fstatat(c.carpetaFd, temporal, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+        if (::fstatat(c.carpetaFd, temporal, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISDIR(info.st_mode) || (c.sinEnlaces && S_ISLNK(info.st_mode)))) {
             ::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_EXCHANGE);
-            errno = EISDIR;
+            errno = S_ISDIR(info.st_mode) ? EISDIR : ELOOP;
             return std::nullopt;
         }
         return Hecho::Intercambiado;
     }
     if (errno == ENOENT) {
         if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_NOREPLACE) == 0) return Hecho::Nuevo;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+        if (!sinBanderas()) return std::nullopt;
         if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Nuevo;
         return std::nullopt;
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+    if (!sinBanderas()) return std::nullopt;
     // No swap on this file system: the replaced file cannot be put back.
     if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Sustituido;
     return std::nullopt;
@@ -386,10 +421,13 @@ std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios) {
             }
         }
     }
-    // Left under the temporary names: the replaced files after success, the
-    // new ones after a failure.
-    for (const Cambio& c : cambios) {
-        ::unlinkat(c.carpetaFd, c.temporal.c_str(), 0);
+    // Left under the temporary names: the swapped-out files after success,
+    // every new one after a failure. A name already free is not removed again.
+    for (std::size_t i = 0; i < cambios.size(); ++i) {
+        const Cambio& c = cambios[i];
+        const bool queda = fallo ? (i >= hechos.size() || hechos[i] != Hecho::Sustituido)
+                                 : hechos[i] == Hecho::Intercambiado;
+        if (queda) ::unlinkat(c.carpetaFd, c.temporal.c_str(), 0);
         OlvidarTemporal(c.carpetaFd, c.temporal);
     }
     return fallo;
@@ -404,6 +442,10 @@ void GuardadoConjunto::Descartar() {
         ::close(p.carpetaFd);
     }
     preparados_.clear();
+    for (const Directo& d : directos_) {
+        if (d.fd >= 0) ::close(d.fd);
+    }
+    directos_.clear();
 }
 
 ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string_view bytes) {
@@ -422,8 +464,18 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
     Destino destino;
     if (auto motivo = BuscarDestino(ruta, destino)) return fallo(std::move(*motivo));
     const struct stat& info = destino.info;
+    if (destino.directo) {
+        auto abierto = AbrirDirecto(destino.carpetaFd, destino.nombre, destino.magico);
+        if (auto* motivo = std::get_if<std::string>(&abierto)) return fallo(std::move(*motivo));
+        directos_.push_back({std::get<int>(abierto), ruta, std::string(bytes)});
+        return std::nullopt;
+    }
     if (destino.existe && ProtegidoContraEscritura(destino.carpetaFd, destino.nombre, info.st_mode)) {
         return fallo(std::string(kMotivoSoloLectura));
+    }
+    if (destino.existe && !reescribir_ &&
+        MismoContenido(destino.carpetaFd, destino.nombre, info.st_size, bytes)) {
+        return std::nullopt;
     }
 
     // What saves into this folder that never ended left behind.
@@ -449,15 +501,30 @@ ResultadoEscritura GuardadoConjunto::Anadir(const std::string& ruta, std::string
     }
     if (::close(fd) != 0) return abandonar(errno);
 
-    preparados_.push_back({destino.carpetaFd, std::move(temporal), std::move(destino.nombre), ruta});
+    preparados_.push_back({destino.carpetaFd, std::move(temporal), std::move(destino.nombre), ruta, destino.existe});
     destino.carpetaFd = -1;   // the set holds the folder now
     return std::nullopt;
 }
 
 ResultadoEscritura GuardadoConjunto::Confirmar() {
     if (error_) return error_;
+    for (Directo& d : directos_) {
+        bool bien = EscribirTodo(d.fd, d.bytes);
+        int error = errno;
+        if (::close(d.fd) != 0 && bien) {
+            bien = false;
+            error = errno;
+        }
+        d.fd = -1;
+        if (!bien) {
+            error_ = ErrorArchivo{d.ruta, MotivoDeError(error), error};
+            Descartar();
+            return error_;
+        }
+    }
+    directos_.clear();
     std::vector<Cambio> cambios;
-    for (const Preparado& p : preparados_) cambios.push_back({p.carpetaFd, p.temporal, p.nombre});
+    for (const Preparado& p : preparados_) cambios.push_back({p.carpetaFd, p.temporal, p.nombre, p.existia});
     if (const auto fallo = CambiarJuntos(cambios)) {
         error_ = ErrorArchivo{preparados_[fallo->indice].ruta, MotivoDeError(fallo->error), fallo->error};
     } else {
@@ -475,8 +542,8 @@ ResultadoEscritura GuardadoConjunto::Confirmar() {
     return error_;
 }
 
-ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes) {
-    GuardadoConjunto guardado;
+ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes, bool reescribir) {
+    GuardadoConjunto guardado(reescribir);
     if (auto error = guardado.Anadir(ruta, bytes)) return error;
     return guardado.Confirmar();
 }

@@ -6,6 +6,7 @@
 // 1777); a link that names nothing or names a folder is refused. A file the
 // user protected against writing is never replaced.
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,7 +20,11 @@
 
 namespace pluvenco {
 
-ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes);
+// A file that already holds exactly `bytes` is left as it is (same
+// contents, same time), unless `reescribir`. A pipe or a character device
+// (/dev/stdout, /dev/null, a FIFO) is written straight through.
+ResultadoEscritura EscribirArchivoCompleto(const std::string& ruta, std::string_view bytes,
+                                           bool reescribir = false);
 
 // Which file a save to `ruta` writes, after the links it may follow: an
 // existing file's device and inode, or a new file's folder (device and
@@ -61,10 +66,31 @@ struct Cambio {
     int carpetaFd;
     std::string temporal;
     std::string nombre;
+    // Whether the name held a file when it was looked at: a new name is
+    // taken with one rename, a replaced file is swapped.
+    bool existia = true;
+    // A link found at the name is put back and the change fails with ELOOP.
+    bool sinEnlaces = false;
 };
 struct FalloCambio {
     std::size_t indice;   // the change that could not be made
     int error;            // its errno
+};
+
+// SIGINT and SIGTERM wait while one lives: a program's handler that removes
+// the temporary files then finds them all noted, and a set of files is put
+// in place all or none. Holds nest within a thread at no cost, so a caller
+// that puts many sets in place holds them once around all of them.
+class SinInterrupciones {
+public:
+    SinInterrupciones();
+    ~SinInterrupciones();
+    SinInterrupciones(const SinInterrupciones&) = delete;
+    SinInterrupciones& operator=(const SinInterrupciones&) = delete;
+
+private:
+    static thread_local int anidadas_;
+    sigset_t antes_{};
 };
 
 // Gives each temporary file its name, all or none. A replaced file is swapped
@@ -76,9 +102,14 @@ std::optional<FalloCambio> CambiarJuntos(const std::vector<Cambio>& cambios);
 // file beside its target, with every check of a single save; Confirmar puts
 // them all in place, or none. A set not confirmed removes its temporary
 // files, and after a failure the set only gives that failure again.
+// A file whose bytes would not change is left alone unless `reescribir`.
+// A pipe or a character device is opened by Anadir (so a pipe nobody reads
+// fails before anything is written) and written by Confirmar once every
+// file is ready and before any takes its name: like standard output, its
+// bytes cannot be taken back.
 class GuardadoConjunto {
 public:
-    GuardadoConjunto() = default;
+    explicit GuardadoConjunto(bool reescribir = false) : reescribir_(reescribir) {}
     GuardadoConjunto(const GuardadoConjunto&) = delete;
     GuardadoConjunto& operator=(const GuardadoConjunto&) = delete;
     ~GuardadoConjunto();
@@ -92,10 +123,18 @@ private:
         std::string temporal;
         std::string nombre;
         std::string ruta;   // as the user gave it, for messages
+        bool existia;
+    };
+    struct Directo {
+        int fd;
+        std::string ruta;
+        std::string bytes;
     };
     void Descartar();
 
+    bool reescribir_ = false;
     std::vector<Preparado> preparados_;
+    std::vector<Directo> directos_;
     ResultadoEscritura error_;
 };
 

@@ -31,13 +31,13 @@ bool PasoEnMinutosEnteros(double deltaT) { return std::isfinite(deltaT) && std::
 
 std::string HorasDecimales(double minutos) { return FormatoDecimales(minutos / 60.0, kDecimalesHoras, "."); }
 
-std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre) {
+std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre, Codificacion codificacion) {
     const std::string id = NombreSWMM(nombre);
     // A step of whole minutes is written as h:mm; any other in decimal hours,
     // which SWMM also reads, so that the gage's interval is the step itself
     // and each block rains its depth over the step, not over fewer minutes.
     const bool minutosEnteros = PasoEnMinutosEnteros(tormenta.paso);
-    EscritorLineas f;
+    EscritorLineas f(codificacion);
     f.Linea("[RAINGAGES]");
     f.Linea(";;Pluvenco: profundidades en mm por bloque (VOLUME); unidades del modelo SI");
     f.Linea(";;Nombre        Formato   Intervalo SCF  Fuente");

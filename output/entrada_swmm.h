@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "codificacion.h"
 #include "error_archivo.h"
 #include "calculo.h"
 
@@ -32,7 +33,8 @@ std::string NombreSWMM(std::string_view nombre);
 // it is never longer than the step (9.615 min -> "0:09"), at least one minute.
 std::string IntervaloLluviaSWMM(double deltaT);
 
-std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre);
+std::string ContenidoEntradaSWMM(const TormentaCalculada& tormenta, std::string_view nombre,
+                                Codificacion codificacion = Codificacion::Windows1252);
 
 ResultadoEscritura EscribirEntradaSWMM(const std::string& ruta, const TormentaCalculada& tormenta,
                                        std::string_view nombre);

@@ -25,18 +25,21 @@ std::string TextoParametro(const std::string& texto, int decimales,
 
 }  // namespace
 
-std::string SeparadorDecimalInforme(const ConfiguracionRegional& regional) {
+std::string SeparadorDecimalInforme(const ConfiguracionRegional& regional, Codificacion codificacion) {
     if (regional.separadorDecimal.empty()) return ".";
-    if (CabeEnCodigo1252(regional.separadorDecimal)) return regional.separadorDecimal;
+    if (codificacion == Codificacion::Utf8 || CabeEnCodigo1252(regional.separadorDecimal)) {
+        return regional.separadorDecimal;
+    }
     return regional.separadorMiles == "." ? "," : ".";
 }
 
 std::string ContenidoInforme(const TormentaCalculada& tormenta, const TextosParametros& textos,
-                             const ConfiguracionRegional& regional, const Forma& forma) {
+                             const ConfiguracionRegional& regional, const Forma& forma,
+                             Codificacion codificacion, const ConfiguracionRegional* escritura) {
     // The texts of a..d are read with the regional settings; every figure is
     // written with the report's own separator.
-    ConfiguracionRegional delInforme = regional;
-    delInforme.separadorDecimal = SeparadorDecimalInforme(regional);
+    ConfiguracionRegional delInforme = escritura != nullptr ? *escritura : regional;
+    delInforme.separadorDecimal = SeparadorDecimalInforme(delInforme, codificacion);
     const std::string_view sep = delInforme.separadorDecimal;
     auto numero = [sep](double valor, int decimales) {
         return FormatoDecimales(valor, decimales, sep);
@@ -47,7 +50,7 @@ std::string ContenidoInforme(const TormentaCalculada& tormenta, const TextosPara
         return numero(valor, std::trunc(valor) == valor ? 0 : 2);
     };
 
-    EscritorLineas f;
+    EscritorLineas f(codificacion);
     // A 27-character label, one zone advance, the value and what follows it.
     auto dato = [&f](const char* etiqueta, const std::string& valor, const char* unidad) {
         f.Escribir(etiqueta);

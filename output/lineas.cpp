@@ -41,10 +41,31 @@ bool CabeEnCodigo1252(std::string_view utf8) {
     return true;
 }
 
+std::optional<Codificacion> CodificacionDeNombre(std::string_view nombre) {
+    std::string minusculas;
+    for (const char c : nombre) minusculas += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (minusculas == "cp1252" || minusculas == "windows-1252") return Codificacion::Windows1252;
+    if (minusculas == "utf-8" || minusculas == "utf8") return Codificacion::Utf8;
+    return std::nullopt;
+}
+
 void EscritorLineas::Escribir(std::string_view utf8) {
-    const std::string bytes = ACodigo1252(utf8);
-    bytes_ += bytes;
-    columna_ += bytes.size();
+    if (!utf8_) {
+        const std::string bytes = ACodigo1252(utf8);
+        bytes_ += bytes;
+        columna_ += bytes.size();
+        return;
+    }
+    // A broken sequence becomes '?', as in Windows-1252; the column counts characters.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = LeerCaracterUtf8(utf8, i);
+        if (c == kNoUtf8) {
+            bytes_ += '?';
+        } else {
+            AnadirUtf8(bytes_, c);
+        }
+        ++columna_;
+    }
 }
 
 void EscritorLineas::AvanzarZona() {

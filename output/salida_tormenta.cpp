@@ -246,9 +246,11 @@ std::string TextoCsv(const TormentaAceptada& aceptada, const ConfiguracionRegion
 std::optional<std::string> BytesSalida(Salida salida, const TormentaAceptada& t,
                                        const OpcionesSalida& opciones) {
     switch (salida) {
-        case Salida::Informe: return ContenidoInforme(t.tormenta, t.textos, opciones.regional, t.tormenta.forma);
-        case Salida::Swmm: return ContenidoSerieSWMM(t.tormenta);
-        case Salida::EntradaSwmm: return ContenidoEntradaSWMM(t.tormenta, opciones.nombre);
+        case Salida::Informe:
+            return ContenidoInforme(t.tormenta, t.textos, opciones.regionalEntrada.value_or(opciones.regional),
+                                    t.tormenta.forma, opciones.codificacion, &opciones.regional);
+        case Salida::Swmm: return ContenidoSerieSWMM(t.tormenta, opciones.codificacion);
+        case Salida::EntradaSwmm: return ContenidoEntradaSWMM(t.tormenta, opciones.nombre, opciones.codificacion);
         case Salida::Csv: return TextoCsv(t, opciones.regional);
         case Salida::Json: {
             const GraficoTormenta g = GraficoDe(t, opciones.regional);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "aceptada.h"
+#include "codificacion.h"
 #include "configuracion_regional.h"
 #include "etiquetas.h"
 #include "grafico_grabado.h"
@@ -27,12 +28,19 @@ using PintarGrafico = std::function<std::optional<std::string>(
     const GraficoGrabado&, const EtiquetasGrafico&, FormatoGrafico)>;
 
 struct OpcionesSalida {
+    // The regional settings the outputs are written with.
     ConfiguracionRegional regional;
+    // Those the storm's texts were typed in, when the outputs' decimal
+    // separator is set apart from the input's: the report reads its
+    // parameter texts with these.
+    std::optional<ConfiguracionRegional> regionalEntrada;
     // The storm's name: the SWMM gage and series, and "name" in the JSON.
     std::string nombre;
     bool jsonConNombre = false;
     FormatoGrafico formatoGrafico = FormatoGrafico::Svg;
     PintarGrafico pintar;
+    // The encoding of the report, the SWMM series and the .inp sections.
+    Codificacion codificacion = Codificacion::Windows1252;
 };
 
 // The bytes of one output; nothing when the chart cannot be painted or the

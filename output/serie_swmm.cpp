@@ -13,8 +13,8 @@
 
 namespace pluvenco {
 
-std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta) {
-    EscritorLineas f;
+std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta, Codificacion codificacion) {
+    EscritorLineas f(codificacion);
     f.Linea(";Fichero de serie temporal de precipitación para SWMM 5.0.015");
     f.Linea(";generado por Pluvenco Alternados - Rivexa (" PLUVENCO_WEB ")");
 

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "codificacion.h"
 #include "error_archivo.h"
 #include "calculo.h"
 
 namespace pluvenco {
 
-std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta);
+std::string ContenidoSerieSWMM(const TormentaCalculada& tormenta, Codificacion codificacion = Codificacion::Windows1252);
 
 // The total of the blocks as the series file writes them, each to two
 // decimals: what SWMM will add up, which many small blocks can take away

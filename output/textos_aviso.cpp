@@ -146,8 +146,9 @@ std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
     return texto;
 }
 
-std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional) {
-    const std::string usado = SeparadorDecimalInforme(regional);
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional,
+                                                 Codificacion codificacion) {
+    const std::string usado = SeparadorDecimalInforme(regional, codificacion);
     if (regional.separadorDecimal.empty() || usado == regional.separadorDecimal) return std::nullopt;
     return "el separador decimal '" + regional.separadorDecimal +
            "' no existe en Windows-1252, la codificación del informe: el informe lleva los decimales con '" +

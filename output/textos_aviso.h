@@ -8,6 +8,7 @@
 
 #include "aceptada.h"
 #include "calculo.h"
+#include "codificacion.h"
 #include "configuracion_regional.h"
 
 namespace pluvenco {
@@ -27,7 +28,8 @@ std::string TextoAvisoLectura(std::string_view donde, const Aviso& aviso,
 
 // When the report cannot carry the regional decimal separator (one that
 // Windows-1252 has not, such as U+066B): which one it writes instead.
-std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional);
+std::optional<std::string> AvisoSeparadorInforme(const ConfiguracionRegional& regional,
+                                                 Codificacion codificacion = Codificacion::Windows1252);
 
 // When the series file's h:mm times cannot carry the storm (a step that is
 // not a whole number of minutes): what SWMM would do, and `exacta`, the way

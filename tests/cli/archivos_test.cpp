@@ -346,10 +346,11 @@ TEST(CliArchivos, DosNombresDeUnMismoArchivoSonUnErrorDeUso) {
 
 // What a path that is no plain file really is, and a folder that takes no files.
 TEST(CliArchivos, ElMotivoDiceLoQueEsLaRuta) {
+    // A pipe behind a system link is written straight through, as "-" is.
     const auto e = EjecutarCli(Mas(kEjemplo, {"--json", "/dev/stdout"}));
-    EXPECT_EQ(e.codigo, 1);
-    EXPECT_EQ(e.errores, "No se pudo guardar el archivo /dev/stdout: es un enlace a una tubería, no a un "
-                         "archivo normal\n");
+    EXPECT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(e.salida, EjecutarCli(Mas(kEjemplo, {"--json", "-"})).salida);
+    EXPECT_NE(e.salida, "");
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "t.csv", "duration,step,a,b,c,d\n30,5,1,10,1000,0.8\n");
     const auto proc = EjecutarCli({"--batch", carpeta / "t.csv", "--out-dir", "/proc/self", "--json"});

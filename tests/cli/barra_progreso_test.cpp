@@ -80,3 +80,45 @@ TEST(BarraProgreso, MuchasFilasNoDesbordanElPorcentaje) {
 
 }  // namespace
 }  // namespace pluvenco::cli
+
+namespace pluvenco::cli {
+namespace {
+
+TEST(BarraProgreso, ElRitmoYElTiempoQueQueda) {
+    const struct {
+        int hechas, total;
+        double segundos;
+        const char* texto;
+    } casos[] = {
+        {100, 1000, 0.4, ""},   // too soon for a rate
+        {0, 1000, 10, ""},
+        {500, 1000, 2, "  250 filas/s, quedan 0:02"},
+        {1250, 100000, 1, "  1250 filas/s, quedan 1:19"},
+        {10, 100000, 1, "  10 filas/s, quedan 2:46:39"},
+        {1000, 1000, 4, "  250 filas/s, quedan 0:00"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(RitmoYRestante(c.hechas, c.total, c.segundos), c.texto) << c.hechas;
+}
+
+TEST(BarraProgreso, LaBarraLlevaElRitmoPasadoMedioSegundo) {
+    double ahora = 100;
+    char* datos = nullptr;
+    std::size_t largo = 0;
+    std::FILE* flujo = ::open_memstream(&datos, &largo);
+    ASSERT_NE(flujo, nullptr);
+    {
+        BarraProgreso barra(flujo, 200, true, [&] { return ahora; });
+        barra.Avanzar(10);
+        ahora += 2;
+        barra.Avanzar(100);
+    }
+    std::fclose(flujo);
+    const std::string escrito(datos, largo);
+    std::free(datos);
+    EXPECT_EQ(escrito,
+              "\r[#-----------------------------]   5% 10/200"
+              "\r[###############---------------]  50% 100/200  50 filas/s, quedan 0:02\033[K");
+}
+
+}  // namespace
+}  // namespace pluvenco::cli

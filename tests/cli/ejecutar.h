@@ -31,6 +31,7 @@ struct OpcionesEjecucion {
     std::vector<std::string> entorno{"LC_ALL=C"};
     bool erroresEnTerminal = false;  // standard error on a pseudo-terminal
     std::string salidaEnArchivo;     // standard output to this file instead of a pipe
+    std::string entradaDeArchivo;    // standard input from this file instead of /dev/null
 };
 
 inline Ejecucion EjecutarCli(const std::vector<std::string>& argumentos,
@@ -52,7 +53,8 @@ inline Ejecucion EjecutarCli(const std::vector<std::string>& argumentos,
 
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &acciones, 0, opciones.entradaDeArchivo.empty() ? "/dev/null" : opciones.entradaDeArchivo.c_str(), O_RDONLY, 0);
     if (opciones.salidaEnArchivo.empty()) {
         posix_spawn_file_actions_adddup2(&acciones, tuboSalida[1], 1);
     } else {

@@ -2,6 +2,7 @@
 // its owner, a new file gets the usual ones, and no temporary file stays.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,60 @@ TEST(EscritorLote, UnArchivoProtegidoDejaSinEscribirTodaSuFila) {
     EXPECT_EQ(LeerBytes(carpeta / "a.dat"), "viejo dat");
     EXPECT_EQ(LeerBytes(carpeta / "b.json"), "nuevo");
     EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.dat", "a.json", "b.json"}));
+}
+
+}  // namespace
+}  // namespace pluvenco::cli
+
+namespace pluvenco::cli {
+namespace {
+
+time_t Modificado(const std::string& ruta) {
+    struct stat info {};
+    ::stat(ruta.c_str(), &info);
+    return info.st_mtime;
+}
+
+// A rerun leaves the files whose bytes are the same untouched (their time
+// too) and counts their rows as written; a changed file is replaced with its
+// row; with `reescribir` every file is written again.
+TEST(EscritorLote, UnArchivoIgualSeDejaSinTocarSalvoQueSePidaReescribir) {
+    const struct {
+        bool reescribir;
+        time_t igual;      // time of a.json afterwards: 1000 untouched
+        int sinCambios;
+    } casos[] = {{false, 1000, 1}, {true, 0, 0}};
+    for (const auto& c : casos) {
+        CarpetaTemporal carpeta;
+        for (const char* n : {"a.json", "b.json", "b.dat"}) {
+            EscribirBytes(carpeta / n, "igual");
+            const timespec antes[2] = {{1000, 0}, {1000, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (carpeta / n).c_str(), antes, 0), 0);
+        }
+        int escritas = 0, sinCambios = 0;
+        {
+            auto abierto = EscritorLote::Abrir(carpeta.Ruta(), c.reescribir);
+            ASSERT_TRUE(std::holds_alternative<std::unique_ptr<EscritorLote>>(abierto));
+            auto& escritor = std::get<std::unique_ptr<EscritorLote>>(abierto);
+            escritor->Escribir("a.json", "igual", 1);
+            escritor->Escribir("b.json", "igual", 2);
+            escritor->Escribir("b.dat", "otro", 2);
+            EXPECT_TRUE(escritor->Confirmar().empty());
+            escritas = escritor->FilasEscritas();
+            sinCambios = escritor->FilasSinCambios();
+        }
+        EXPECT_EQ(escritas, 2);
+        EXPECT_EQ(sinCambios, c.sinCambios);
+        if (c.igual != 0) {
+            EXPECT_EQ(Modificado(carpeta / "a.json"), c.igual);
+            EXPECT_EQ(Modificado(carpeta / "b.json"), c.igual);
+        } else {
+            EXPECT_NE(Modificado(carpeta / "a.json"), 1000);
+        }
+        EXPECT_NE(Modificado(carpeta / "b.dat"), 1000);
+        EXPECT_EQ(LeerBytes(carpeta / "b.dat"), "otro");
+        EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"a.json", "b.json", "b.dat"}));
+    }
 }
 
 }  // namespace

@@ -21,12 +21,15 @@ TEST(EntradaAyuda, CabezaYColumnaDeCadaForma) {
         // The names a value may take, from the core's names.
         {{"curve"}, "  --curve idf|dgc        idf: ecuación típica I = c / (D^a + b)^d, con I en mm/h"},
         {{"step"}, "  --step TEXTO           intervalo de tiempo (min)"},
-        {{"quiet"}, "  --quiet                no muestra los avisos"},
+        {{"quiet"}, "  --quiet                no muestra los avisos (en un lote queda el resumen final)"},
         // Several options with one text, named without their value.
         {{"a", "b", "c", "d"}, "  --a, --b, --c, --d     parámetros de la ecuación típica"},
         // Heads longer than the column.
         {{"decimal-separator"}, "  --decimal-separator CAR   separador decimal, p. ej. \",\" o \".\" (no \";\")"},
         {{"name-template"}, "  --name-template PLANTILLA  NOMBRE hecho con las celdas de la fila: con"},
+        // A text that starts below its head leaves no blanks after the head.
+        {{"encoding"}, "  --encoding cp1252|utf-8"},
+        {{"output-decimal-separator"}, "  --output-decimal-separator CAR"},
     };
     for (const auto& c : casos) {
         std::vector<const Opcion*> opciones;
@@ -44,6 +47,10 @@ TEST(EntradaAyuda, LineasSiguientesEnLaColumna) {
               std::string::npos)
         << entrada;
     EXPECT_EQ(entrada.find("\n\n"), std::string::npos);
+    const std::string debajo = EntradaAyuda({BuscarOpcion("encoding")});
+    EXPECT_EQ(debajo.substr(debajo.find('\n')), "\n                         codificación del informe, el .dat y el .inp:\n"
+                                                "                         Windows-1252 (cp1252, por defecto) o UTF-8 para\n"
+                                                "                         modelos guardados en UTF-8\n");
 }
 
 // Every option the help, the completion and the manual name is one the

@@ -270,7 +270,7 @@ TEST(ArchivoSeguro, NoSustituyeNiUnaCarpetaNiOtroArchivoEspecial) {
     } casos[] = {
         {carpeta / "carpeta", "es una carpeta"},
         {carpeta / "carpeta/", "es una carpeta"},
-        {carpeta / "tuberia", "no es un archivo normal"},
+        {carpeta / "tuberia", "es una tubería que nadie lee"},
         {"", "no se ha indicado ningún nombre de archivo"},
     };
     for (const auto& c : casos) {

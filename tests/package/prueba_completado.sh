@@ -30,7 +30,7 @@ comprobar() {
 }
 
 comprobar "" "--cu" "--curve"
-comprobar "" "--o" "--order --out-dir"
+comprobar "" "--o" "--order --out-dir --output-decimal-separator"
 comprobar "--curve" "" "dgc idf"
 comprobar "--order" "c" "centrada chicago"
 comprobar "--order =" "general" "general general-media"
@@ -42,12 +42,15 @@ comprobar "--quiet" "--qu" "--quiet"
 comprobar "--batch" "t" "tormentas.csv"
 comprobar "--batch tormentas.csv --out-dir" "" "salida"
 comprobar "--batch tormentas.csv --report" "--sw" "--swmm --swmm-inp"
-comprobar "--batch tormentas.csv --chart =" "" "png svg"
+comprobar "--batch tormentas.csv --chart =" "" "png png,svg svg"
 comprobar "--duration 60 --hecras" "tor" "tormenta.dat tormentas.csv"
 comprobar "--batch tormentas.csv --hecras" "--he" "--hecras --help"
 comprobar "--step" "" ""
 comprobar "--p24" "tor" ""
-comprobar "--duration 60" "--st" "--step"
+comprobar "--duration 60" "--st" "--step --strict"
+comprobar "--encoding" "" "cp1252 utf-8"
+comprobar "--batch tormentas.csv --summary" "t" "tormentas.csv"
+comprobar "--strict" "--fo" "--force"
 
 # With nothing typed, every option of --help is offered, and no other.
 todas="$("$cli" --help | _pluvenco_cli_opciones | tr '\n' ' ' | sed 's/ $//')"
