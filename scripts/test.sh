@@ -76,20 +76,24 @@ etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
 etapa paquete-debian ctest --test-dir build --output-on-failure -L paquete
 esperar_etapas
 
-# Every suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the Qt windows, the monkey run and the command-line tool included. The only
+# The core's, the writers' and the command-line tool's suites once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer: the code that reads what a
+# user types and writes the files. The window's suites run in the main build
+# only, which keeps the whole run within ten minutes on two cores. The only
 # leaks suppressed are those fontconfig keeps inside itself
-# (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run.
+# (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run, and
+# the sanitizer's own note of what it suppressed is kept out of the programs'
+# standard error, which the tests read.
 # Built by clang, as the fuzz targets are: it compiles this unoptimised,
 # instrumented code in about two thirds of gcc's time. Line tables are what a
 # sanitizer's report needs (file and line of every frame), and a quarter less
 # to compile than full debugging information.
 etapa configurar-sanitizers env CC=clang CXX=clang++ cmake -S . -B build-sanitizers -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DPLUVENCO_GUI=ON -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
+  -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp" \
+  LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0" \
   etapa pruebas-sanitizers ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
 
 # Memcheck on the standard-library suites of the main build, one per core.
