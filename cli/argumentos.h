@@ -23,7 +23,7 @@ struct Argumentos {
     std::optional<std::string> resumen;                  // --summary: a batch's one-row-per-storm CSV
 
     std::optional<std::string> curva;    // "idf" | "dgc", checked by the caller
-    std::optional<std::string> orden;    // "general" | ... | "chicago" | "scs-ii" ...
+    std::optional<std::string> orden;    // a name of the core's table of shapes (formas.h), checked by the caller
     std::optional<std::string> pico;     // the peak's position, read by the caller
     std::optional<std::string> area;     // the basin's area in km², read by the caller
     std::optional<std::string> factor;   // the rainfall factor, read by the caller

@@ -400,6 +400,20 @@ void DefinirMetodos(py::class_<Storm>& clase) {
 
 }
 
+// The core's rules the Python side of storms() reads: the parameters each
+// curve needs, and the curve and order a row takes when none is given.
+void PonerReglas(py::module_& m) {
+    py::dict necesarios;
+    for (const Curva curva : {Curva::Dgc, Curva::Idf}) {
+        py::list nombres;
+        for (const Campo campo : CamposNecesarios(curva)) nombres.append(std::string(NombreParametro(campo)));
+        necesarios[py::str(std::string(NombreCurva(curva)))] = py::tuple(nombres);
+    }
+    m.attr("_NECESARIOS") = necesarios;
+    m.attr("_CURVA_POR_DEFECTO") = std::string(NombreCurva(Curva::Idf));
+    m.attr("_ORDEN_POR_DEFECTO") = std::string(NombreOrden(Orden::General));
+}
+
 }  // namespace
 }  // namespace pluvenco::python
 
@@ -407,6 +421,7 @@ PYBIND11_MODULE(_nucleo, m) {
     using namespace pluvenco::python;
     m.doc() = "Núcleo de Pluvenco: hietogramas de tormentas de diseño por bloques alternados.";
     m.attr("__version__") = pluvenco::kVersionPaquete;
+    PonerReglas(m);
 
     RegistrarErrores(m);
 

@@ -10,8 +10,8 @@ en minutos); ``curve="dgc"``, la de la Instrucción 5.2-IC: la intensidad media
 en t horas es I_t = I_d · FR^((28^0.1 − t^0.1) / (28^0.1 − 1)), con
 I_d = p24 / 24, y la lluvia I_t · t. En 24 horas da FR^0.054 · p24 (113,2 mm
 con p24=100 y fr=10), algo más que p24, y ese es el total de una tormenta
-``order="scs-ii"`` (las tablas del NRCS cada 0,1 h, interpoladas
-linealmente). Una curva cuya intensidad crece con la duración, o una tormenta
+SCS de 24 horas de tipo II (las tablas del NRCS cada 0,1 h, interpoladas
+linealmente; los nombres de ``order`` los da ``help(pluvenco.storm)``). Una curva cuya intensidad crece con la duración, o una tormenta
 que llueve más que los récords mundiales, se calcula igualmente y lo dice en
 ``Storm.warnings``.
 """
@@ -46,7 +46,7 @@ _COLUMNAS = {
 # storms()'s arguments, in the order of storm()'s.
 _ARGUMENTOS = ("curve", "order", "peak", "area", "factor", "duration", "step", "p24", "fr", "a", "b", "c", "d")
 _NUMEROS = _ARGUMENTOS[2:]
-_NECESARIOS = {"dgc": ("p24", "fr"), "idf": ("a", "b", "c", "d")}
+_NECESARIOS = _nucleo._NECESARIOS
 
 
 class Tormentas(_collections.namedtuple("Tormentas", ["blocks", "storms"])):
@@ -122,8 +122,8 @@ def storms(data=None, **argumentos):
             raise ValueError(f"falta {nombre!r}: ni una columna de data ni un argumento lo dan")
     arreglos = {n: (_np.asarray(v, dtype=object) if n in ("curve", "order") else _numeros(n, v))
                 for n, v in columnas.items()}
-    arreglos.setdefault("curve", _np.asarray("idf", dtype=object))
-    arreglos.setdefault("order", _np.asarray("general", dtype=object))
+    arreglos.setdefault("curve", _np.asarray(_nucleo._CURVA_POR_DEFECTO, dtype=object))
+    arreglos.setdefault("order", _np.asarray(_nucleo._ORDEN_POR_DEFECTO, dtype=object))
     try:
         forma = _np.broadcast_shapes(*(a.shape for a in arreglos.values()))
     except ValueError:
