@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "caja_mensajes.h"
+#include "dialogo_forma.h"
 #include "dialogo_guardar.h"
 #include "form1.h"
 
@@ -106,6 +108,23 @@ protected:
         QLineEdit* edit = Campo(campo);
         edit->clear();
         QTest::keyClicks(edit, texto);
+    }
+    // Runs "Forma de la tormenta..." with the Chicago storm at the peak it
+    // proposes (0.375), accepted as soon as the dialog is up.
+    void FormaChicago() {
+        auto* intento = new std::function<void()>;
+        *intento = [intento] {
+            auto* dialogo = qobject_cast<DialogoForma*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr) {
+                QTimer::singleShot(10, *intento);
+                return;
+            }
+            dialogo->Chicago()->click();
+            dialogo->accept();
+            delete intento;
+        };
+        QTimer::singleShot(0, *intento);
+        ventana_->ElegirFormaTormenta();
     }
     void Pulsar(const char* opcion) {
         auto* boton = Control<QRadioButton>(opcion);

@@ -24,23 +24,6 @@ protected:
         }
         return nombres;
     }
-    // Runs "Forma de la tormenta..." with the Chicago storm at the peak it
-    // proposes (0.375), accepted as soon as the dialog is up.
-    void TormentaChicago() {
-        auto* intento = new std::function<void()>;
-        *intento = [intento] {
-            auto* dialogo = qobject_cast<DialogoForma*>(QApplication::activeModalWidget());
-            if (dialogo == nullptr) {
-                QTimer::singleShot(10, *intento);
-                return;
-            }
-            dialogo->Chicago()->click();
-            dialogo->accept();
-            delete intento;
-        };
-        QTimer::singleShot(0, *intento);
-        ventana_->ElegirFormaTormenta();
-    }
 };
 
 TEST_F(Eleccion, ElBotonDeLaUltimaTormentaSeVeElegidoYLaFormaMarcadaEnSuMenu) {
@@ -67,7 +50,7 @@ TEST_F(Eleccion, ElBotonDeLaUltimaTormentaSeVeElegidoYLaFormaMarcadaEnSuMenu) {
     ASSERT_EQ(caja_->mensajes.size(), 1u);
     EXPECT_EQ(Sombreados(), QStringList{"Option3"});
     Escribir("DTd", "60");
-    TormentaChicago();
+    FormaChicago();
     ASSERT_EQ(ventana_->UltimaAceptada().tormenta.forma.orden, Orden::Chicago);
     EXPECT_TRUE(Sombreados().isEmpty());
     EXPECT_TRUE(Accion("FormaTormenta")->isChecked());
@@ -122,7 +105,7 @@ TEST_F(Eleccion, ElTituloDeLaTablaNombraLaTormenta) {
     EXPECT_EQ(tabla->windowTitle(), QStringLiteral("Tabla de bloques"));
     CorridaTipica();
     EXPECT_EQ(tabla->windowTitle(), QStringLiteral("Tabla de bloques: 5.2-IC, General, 60 min cada 10 min"));
-    TormentaChicago();
+    FormaChicago();
     EXPECT_EQ(tabla->windowTitle(),
               QStringLiteral("Tabla de bloques: 5.2-IC, Chicago, pico 0,375, 60 min cada 10 min"));
     Pulsar("TipoMo");

@@ -14,22 +14,6 @@ namespace {
 
 class TormentaLarga : public VentanaPrueba {
 protected:
-    // Runs "Forma de la tormenta..." with Chicago at its proposed peak.
-    void FormaChicago() {
-        auto* intento = new std::function<void()>;
-        *intento = [intento] {
-            auto* dialogo = qobject_cast<DialogoForma*>(QApplication::activeModalWidget());
-            if (dialogo == nullptr) {
-                QTimer::singleShot(10, *intento);
-                return;
-            }
-            dialogo->Chicago()->click();
-            dialogo->accept();
-            delete intento;
-        };
-        QTimer::singleShot(0, *intento);
-        ventana_->ElegirFormaTormenta();
-    }
     void Datos(const char* duracion, const char* paso) {
         Pulsar("TipoFR");
         Escribir("PDd", "100");
