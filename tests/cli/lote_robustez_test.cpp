@@ -68,6 +68,21 @@ bool EsperarTemporal(const std::string& carpeta) {
     return false;
 }
 
+// Stops the batch at a moment it holds a temporary file in the folder, seen
+// while it stands still (a file seen while it runs may be renamed before a
+// kill lands); false after 20 s.
+bool DetenerConTemporal(pid_t pid, const std::string& carpeta) {
+    for (int i = 0; i < 20000; ++i) {
+        if (HayTemporal(carpeta)) {
+            kill(pid, SIGSTOP);
+            if (HayTemporal(carpeta)) return true;
+            kill(pid, SIGCONT);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
@@ -133,8 +148,7 @@ TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
         // Every other time the kill comes just after a temporary file shows,
         // so that some kills surely leave some; the others at any moment.
         if (vez % 2 == 1) {
-            ASSERT_TRUE(EsperarTemporal(dir));
-            std::this_thread::sleep_for(std::chrono::microseconds(azar() % 1000));
+            ASSERT_TRUE(DetenerConTemporal(pid, dir));
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(azar() % static_cast<unsigned>(duracion)));
         }
