@@ -8,6 +8,7 @@ PAQUETES_PROGRAMA=(
   fonts-dejavu-core fonts-liberation2
   scdoc
   pybind11-dev python3-dev python3-numpy
+  libdragonbox-dev libfast-float-dev
 )
 PAQUETES_PRUEBAS=(
   libgtest-dev libgmock-dev libbenchmark-dev
