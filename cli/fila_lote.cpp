@@ -1,11 +1,11 @@
 #include "fila_lote.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "avisos.h"
 #include "conversiones.h"
 #include "formas.h"
+#include "numeros_texto.h"
 
 namespace pluvenco::cli {
 namespace {
@@ -34,7 +34,7 @@ std::string EnMinutos(const std::string& celda, double escala, const Configuraci
     // The shortest text that reads back as the same number, with a full
     // stop, which every regional setting reads.
     char texto[32];
-    const auto fin = std::to_chars(texto, texto + sizeof texto, minutos);
+    const auto fin = TextoMasCorto(texto, texto + sizeof texto, minutos);
     return std::string(texto, fin.ptr);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -12,6 +11,7 @@
 #include "configuracion_regional.h"
 #include "conversiones.h"
 #include "limites.h"
+#include "numeros_texto.h"
 #include "rechazos.h"
 #include "topes.h"
 #include "tormentas_scs.h"
@@ -102,8 +102,7 @@ double ComoCampo(double valor) {
     // A number whose shortest exact text has at most 15 significant digits
     // reads back as itself once rounded to 15: most values typed by hand.
     std::array<char, 32> texto{};
-    const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), v,
-                                   std::chars_format::scientific).ptr;
+    const auto fin = TextoCientificoMasCorto(texto.data(), texto.data() + texto.size(), v).ptr;
     int cifras = 0;
     for (const char* c = texto.data(); c != fin && *c != 'e'; ++c) cifras += *c >= '0' && *c <= '9';
     if (cifras <= 15) return v;

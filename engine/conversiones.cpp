@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "numeros_texto.h"
+
 namespace pluvenco {
 namespace {
 
@@ -29,7 +31,7 @@ double ADouble(const NumeroDecimal& n) {
     texto += "e" + std::to_string(n.exponente);
 
     double valor = 0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    const auto [fin, error] = LeerDouble(texto.data(), texto.data() + texto.size(), valor);
     (void)fin;
     if (error == std::errc::result_out_of_range) {
         // Decimal position of the first significant digit decides the side.
@@ -165,7 +167,7 @@ std::string FormatoGeneral(double valor, const ConfiguracionRegional& regional) 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±x
     std::array<char, 64> buffer{};
     const auto resultado =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::scientific, 14);
+        TextoCientifico(buffer.data(), buffer.data() + buffer.size(), valor, 14);
     const std::string_view cientifica(buffer.data(), static_cast<std::size_t>(resultado.ptr - buffer.data()));
 
     const bool negativo = cientifica.front() == '-';

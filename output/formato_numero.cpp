@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "numeros_texto.h"
+
 namespace pluvenco {
 
 namespace {
@@ -36,7 +38,7 @@ std::string FormatoDecimales(double valor, int decimales, std::string_view separ
     // expansion of the double rounded to nearest.
     char buf[40];
     const auto [fin, ec] =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14);
+        TextoCientifico(buf, buf + sizeof buf, std::fabs(valor), 14);
     if (ec != std::errc{}) return NoFinito(valor);
     const std::string_view texto(buf, static_cast<std::size_t>(fin - buf));
     const auto e = texto.find('e');

@@ -1,11 +1,11 @@
 #include "precipitacion_hecras.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "formato_numero.h"
 #include "lineas.h"
+#include "numeros_texto.h"
 #include "textos_aviso.h"
 
 namespace pluvenco {
@@ -46,7 +46,7 @@ namespace {
 double ValorDeCampo(const std::string& campo) {
     const auto inicio = campo.find_first_not_of(' ');
     double valor = 0;
-    std::from_chars(campo.data() + inicio, campo.data() + campo.size(), valor);
+    LeerDouble(campo.data() + inicio, campo.data() + campo.size(), valor);
     return valor;
 }
 

@@ -1,11 +1,11 @@
 #include "salida_tormenta.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "dibujar_hietograma.h"
+#include "numeros_texto.h"
 #include "topes.h"
 #include "entrada_swmm.h"
 #include "informe.h"
@@ -53,7 +53,7 @@ void AnadirNumero(std::string& salida, double valor) {
         return;
     }
     char bufer[64];
-    const auto r = std::to_chars(bufer, bufer + sizeof bufer, valor);
+    const auto r = TextoMasCorto(bufer, bufer + sizeof bufer, valor);
     salida.append(bufer, r.ptr);
 }
 
@@ -123,7 +123,7 @@ void AnadirEntradas(std::string& s, const ParametrosTormenta& p) {
 std::string NumeroJson(double valor) {
     if (!std::isfinite(valor)) return "null";
     char bufer[64];
-    const auto r = std::to_chars(bufer, bufer + sizeof bufer, valor);
+    const auto r = TextoMasCorto(bufer, bufer + sizeof bufer, valor);
     return std::string(bufer, r.ptr);
 }
 

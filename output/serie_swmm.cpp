@@ -1,11 +1,11 @@
 #include "serie_swmm.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "archivo_seguro.h"
 #include "formato_numero.h"
 #include "lineas.h"
+#include "numeros_texto.h"
 
 #ifndef PLUVENCO_WEB
 #error "PLUVENCO_WEB must name the web address written in the SWMM file"
@@ -35,7 +35,7 @@ double TotalSerieSWMM(const TormentaCalculada& tormenta) {
     for (const double bloque : tormenta.hietograma) {
         const std::string texto = FormatoDecimales(bloque, 2, ".");
         double valor = 0;
-        std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+        LeerDouble(texto.data(), texto.data() + texto.size(), valor);
         total += valor;
     }
     return total;

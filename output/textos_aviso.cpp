@@ -1,10 +1,10 @@
 #include "textos_aviso.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "conversiones.h"
+#include "numeros_texto.h"
 #include "topes.h"
 #include "entrada_swmm.h"
 #include "formato_numero.h"
@@ -21,9 +21,9 @@ namespace {
 std::string Cifra(double valor, const ConfiguracionRegional& regional) {
     if (std::fabs(valor) < 1e15) return FormatoGeneral(std::round(valor * 10) / 10, regional);
     char bufer[32];
-    const auto fin = std::to_chars(bufer, bufer + sizeof bufer, valor, std::chars_format::scientific, 3).ptr;
+    const auto fin = TextoCientifico(bufer, bufer + sizeof bufer, valor, 3).ptr;
     double redondeado = valor;
-    std::from_chars(bufer, fin, redondeado);
+    LeerDouble(bufer, fin, redondeado);
     return FormatoGeneral(redondeado, regional);
 }
 
