@@ -1,6 +1,7 @@
 // Prints a digest of the core's number texts for the doubles and texts the
 // tests draw, one line per form. Built natively and by em++: the two runs
 // must print the same lines.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -59,11 +60,24 @@ int main() {
         lectura.Anadir(static_cast<std::uint64_t>(Codigo(r.ec)));
         lectura.Anadir(bits);
     }
+    // The integers' std::to_chars/std::from_chars, which the core keeps,
+    // are in both libraries.
+    Resumen enteros;
+    for (const double v : valores) {
+        std::int32_t n = 0;
+        std::memcpy(&n, &v, sizeof n);
+        const char* fin = std::to_chars(b, b + sizeof b, n).ptr;
+        enteros.Anadir(b, fin);
+        int leido = 0;
+        std::from_chars(b, fin, leido);
+        enteros.Anadir(static_cast<std::uint64_t>(static_cast<std::int64_t>(leido)));
+    }
     std::printf("%zu doubles, %d textos\n", valores.size(), 100000);
     std::printf("mas corto       %016llx\n", static_cast<unsigned long long>(corto.h));
     std::printf("cientifico      %016llx\n", static_cast<unsigned long long>(cientifico.h));
     std::printf("3 decimales     %016llx\n", static_cast<unsigned long long>(d3.h));
     std::printf("14 decimales    %016llx\n", static_cast<unsigned long long>(d14.h));
+    std::printf("enteros         %016llx\n", static_cast<unsigned long long>(enteros.h));
     std::printf("lectura         %016llx\n", static_cast<unsigned long long>(lectura.h));
     return 0;
 }
