@@ -10,8 +10,6 @@
 // natively (digits, layout, "inf"/"nan", errors).
 namespace pluvenco {
 
-// Room for any text of the shortest forms: "-2.2250738585072014e-308".
-inline constexpr int kLargoTextoCorto = 24;
 // The largest precision TextoCientifico takes.
 inline constexpr int kMaximoDecimales = 100;
 
