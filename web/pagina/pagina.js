@@ -169,6 +169,8 @@ function mostrar(respuesta) {
   $("descargas").hidden = false;
   $("bloques").hidden = false;
   $("estado").textContent = "";
+  // When the first storm reached the screen, for the page's benchmark.
+  if (performance.getEntriesByName("primera-tormenta").length === 0) performance.mark("primera-tormenta");
 }
 
 function calcular() {
