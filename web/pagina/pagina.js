@@ -210,11 +210,32 @@ function nombreArchivos() {
   return $("nombre").value.trim() || "tormenta";
 }
 
+// A picture sees no font of the page: the chart's SVG carries the page's
+// DejaVu Sans inside it to be painted on a canvas.
+let fuenteIncrustada = null;
+
+async function fuenteDelGrafico() {
+  if (fuenteIncrustada === null) {
+    const bytes = new Uint8Array(await (await fetch("DejaVuSans.ttf")).arrayBuffer());
+    let binario = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binario += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    fuenteIncrustada = `<style>@font-face{font-family:"DejaVu Sans";src:url(data:font/ttf;base64,${btoa(binario)}) format("truetype")}</style>`;
+  }
+  return fuenteIncrustada;
+}
+
 // The chart as PNG: the SVG page painted on a canvas at twice its size.
-function descargarPng(nombre) {
+async function descargarPng(nombre) {
   const d = nucleo.descarga("svg", nombre);
   if (!d) return;
-  const url = URL.createObjectURL(new Blob([d.bytes], { type: "image/svg+xml" }));
+  let fuente = "";
+  try {
+    fuente = await fuenteDelGrafico();
+  } catch {
+    // Without the page's font the chart takes the system's.
+  }
+  const svg = new TextDecoder().decode(d.bytes).replace(/(<svg[^>]*>)/, `$1${fuente}`);
+  const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
   const imagen = new Image();
   imagen.onload = () => {
     const escala = 2;
