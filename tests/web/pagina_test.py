@@ -260,6 +260,32 @@ class Descargas(Pagina):
         ancho, alto = struct.unpack(">II", png[16:24])
         self.assertEqual((ancho, alto), (2 * int(svg.get("width")), 2 * int(svg.get("height"))))
 
+    def test_copiar_tabla_da_texto_con_tabuladores_y_html(self):
+        self.d.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.base.rstrip("/")})
+        self.rellenar("dgc", DGC, "chicago", True, decimal=",")
+        self.calcular()
+        tormenta = json.loads(self.descargar("json"))
+        self.d.find_element(By.ID, "copiar").click()
+        self.esperar(lambda: self.d.find_element(By.ID, "copiar").text == "Copiada")
+        copiado = self.d.execute_async_script("""
+            const listo = arguments[arguments.length - 1];
+            navigator.clipboard.read().then(async (elementos) => {
+                const tipos = {};
+                for (const e of elementos) for (const t of e.types) tipos[t] = await (await e.getType(t)).text();
+                listo(tipos);
+            });
+        """)
+        lineas = copiado["text/plain"].split("\r\n")
+        lineas = lineas[:-1] if lineas[-1] == "" else lineas
+        self.assertEqual(len(lineas), tormenta["block_count"] + 2)   # titles, blocks, total
+        self.assertTrue(all(len(linea.split("\t")) == 5 for linea in lineas[:-1]), lineas)
+        # Each block's depth with 15 digits and the decimal comma, in time order.
+        self.assertNotIn(".", "".join(lineas[1:]))
+        lluvias = [float(linea.split("\t")[3].replace(",", ".")) for linea in lineas[1:-1]]
+        self.assertEqual(lluvias, [float(f"{v:.15g}") for v in tormenta["hyetograph_mm"]])
+        self.assertEqual(copiado["text/html"].count("<tr>"), len(lineas))
+
     def test_nada_se_descarga_de_unos_datos_cambiados(self):
         self.rellenar("dgc", DGC, decimal=",")
         self.calcular()
@@ -302,7 +328,8 @@ class Rechazos(Pagina):
             ("general", False, {"area": "abc"},
              "!Superficie de la cuenca incorrecta: debe ser un número mayor que 0 km²¡"),
             ("general", False, {"factor": "0"}, "!Factor de lluvia incorrecto: debe ser un número mayor que 0¡"),
-            ("chicago", True, {"pico": "1,5"}, "El pico debe ser un número de 0 a 1"),
+            ("chicago", True, {"pico": "1,5"}, "El pico debe ser un número de 0 a 1 (la posición del pico como "
+             "fracción de la duración: 0,3333 para 1/3, 0,375, 0,5)."),
         ]
         for forma, con_pico, otros, texto in casos:
             with self.subTest(forma=forma, otros=otros):

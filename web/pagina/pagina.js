@@ -302,8 +302,17 @@ function nuevo() {
 }
 
 async function iniciar() {
-  nucleo = await crearPluvenco();
+  try {
+    nucleo = await crearPluvenco();
+  } catch {
+    // Opened as a file, or from a server that does not send pluvenco.wasm.
+    $("estado").textContent = "No se pudo cargar el cálculo (pluvenco.wasm): abra la página desde un " +
+      "servidor de archivos, por ejemplo con bash scripts/web.sh.";
+    $("calcular").disabled = true;
+    return;
+  }
   catalogo = nucleo.catalogo();
+  $("version").textContent = `Pluvenco ${catalogo.version}`;
   llenarFormas();
   $("decimal").value = separadorDelNavegador();
   const previas = recordadas();
