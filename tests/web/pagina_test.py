@@ -337,6 +337,40 @@ class Rechazos(Pagina):
                 self.calcular()
                 self.assertTrue(self.rechazo().startswith(texto), self.rechazo())
 
+    def test_ningun_texto_rompe_la_pagina(self):
+        # Texts a user may type or paste into every field, the shape's included,
+        # each computed as a click does, in one script for speed.
+        textos = ["1e400", "-1e-400", "&H7FFFFFFF", "NaN", "inf", "9" * 400, "1,5,5", "١٢", "💧",
+                  "0" * 100000 + "1", "\u0000", "-0", " ", "<b>1</b>"]
+        resultados = self.d.execute_script("""
+            const [textos] = arguments;
+            const resultados = [];
+            for (const curva of ['dgc', 'idf']) {
+                document.querySelector(`input[name=curva][value=${curva}]`).click();
+                const chicago = [...document.querySelectorAll('#forma option')].find((o) => o.dataset.nombre === 'chicago');
+                document.getElementById('forma').value = chicago.value;
+                for (const texto of textos) {
+                    for (const id of ['p24', 'fr', 'a', 'b', 'c', 'd', 'duration', 'step', 'pico', 'area', 'factor']) {
+                        document.getElementById(id).value = texto;
+                    }
+                    document.getElementById('formulario').dispatchEvent(new Event('input'));
+                    document.getElementById('grafico').replaceChildren();
+                    document.getElementById('calcular').click();
+                    resultados.push([curva, texto.slice(0, 20), document.getElementById('rechazo').textContent,
+                                     document.querySelector('#grafico svg') !== null]);
+                }
+            }
+            return resultados;
+        """, textos)
+        self.assertEqual(len(resultados), 2 * len(textos))
+        for curva, texto, rechazo, con_grafico in resultados:
+            self.assertTrue(rechazo or con_grafico, (curva, texto))
+        # And the page still makes a storm.
+        self.rellenar("dgc", DGC, decimal=",")
+        self.calcular()
+        self.assertEqual(self.rechazo(), "")
+        self.assertTrue(self.d.find_elements(By.CSS_SELECTOR, "#grafico svg"))
+
     def test_un_rechazo_tras_una_tormenta_no_deja_descargar_la_anterior(self):
         self.rellenar("dgc", DGC, decimal=",")
         self.calcular()
