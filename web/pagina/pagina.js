@@ -76,6 +76,15 @@ function ponerEntradas(e) {
   }
 }
 
+// The core's ranges as each field's hint while it is empty.
+function ponerLimites() {
+  const campos = { duration: "duracion", step: "paso", p24: "p24", fr: "fr" };
+  for (const [id, limite] of Object.entries(campos)) {
+    const [minimo, maximo] = catalogo.limites[limite];
+    $(id).placeholder = `${minimo} a ${maximo}`;
+  }
+}
+
 function llenarFormas() {
   const select = $("forma");
   let grupoScs = null;
@@ -314,6 +323,7 @@ async function iniciar() {
   catalogo = nucleo.catalogo();
   $("version").textContent = `Pluvenco ${catalogo.version}`;
   llenarFormas();
+  ponerLimites();
   $("decimal").value = separadorDelNavegador();
   const previas = recordadas();
   if (previas) ponerEntradas(previas);
