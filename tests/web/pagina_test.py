@@ -425,6 +425,10 @@ class Recordar(Pagina):
         for campo, texto in {**DGC, "pico": "0,4", "factor": "1,2"}.items():
             self.assertEqual(self.d.find_element(By.ID, campo).get_attribute("value"), texto, campo)
         self.assertTrue(self.d.find_element(By.CSS_SELECTOR, "input[value=dgc]").is_selected())
+        elegida = self.d.execute_script("const o = document.getElementById('forma').selectedOptions[0];"
+                                        "return [o.dataset.nombre, o.dataset.conPico];")
+        self.assertEqual(elegida, ["chicago", "1"])
+        self.assertEqual(self.d.find_element(By.ID, "decimal").get_attribute("value"), ",")
         # The storm on screen when the page was left is on screen again.
         self.esperar(lambda: self.d.find_elements(By.CSS_SELECTOR, "#grafico svg"))
         self.d.find_element(By.ID, "nuevo").click()

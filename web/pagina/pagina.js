@@ -43,8 +43,14 @@ function pedido() {
   };
 }
 
+// A shape is remembered by its name and whether it takes a peak, which
+// stay when the core's table grows.
+function claveForma(ficha) {
+  return `${ficha.nombre}${ficha.conPico ? "+pico" : ""}`;
+}
+
 function entradas() {
-  const e = { curva: curvaElegida(), forma: $("forma").value, decimal: $("decimal").value };
+  const e = { curva: curvaElegida(), forma: claveForma(fichaElegida()), decimal: $("decimal").value };
   for (const id of TEXTOS) e[id] = $(id).value;
   e.calculada = calculado !== null && JSON.stringify(pedido()) === calculado;
   return e;
@@ -69,7 +75,8 @@ function recordadas() {
 function ponerEntradas(e) {
   const curva = document.querySelector(`input[name=curva][value="${e.curva}"]`);
   if (curva) curva.checked = true;
-  if (e.forma !== undefined && catalogo.formas[Number(e.forma)]) $("forma").value = String(e.forma);
+  const ficha = catalogo.formas.find((f) => claveForma(f) === e.forma);
+  if (ficha) $("forma").value = String(ficha.indice);
   if (e.decimal === "," || e.decimal === ".") $("decimal").value = e.decimal;
   for (const id of TEXTOS) {
     if (typeof e[id] === "string") $(id).value = e[id];
