@@ -102,13 +102,13 @@ class Pagina(unittest.TestCase):
 
     def tearDown(self):
         errores = [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(errores, [], "errores en la consola")
         for entrada in self.d.get_log("performance"):
             mensaje = json.loads(entrada["message"])["message"]
             if mensaje["method"] != "Network.requestWillBeSent":
                 continue
             url = mensaje["params"]["request"]["url"]
             self.assertTrue(url.startswith((self.base, "data:", "blob:")), f"pedido fuera de 127.0.0.1: {url}")
+        self.assertEqual(errores, [], "errores en la consola")
 
     def abrir(self):
         self.d.get(self.base)
