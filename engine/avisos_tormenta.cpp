@@ -111,6 +111,11 @@ std::optional<Aviso> AvisoRecord(const TormentaCalculada& t) {
     if (h(donde) > LluviaRecordMundial(t.paso)) {
         return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, h(donde), {}, t.paso};
     }
+    // Most storms rain less in all than the records over two steps: no run
+    // of blocks to look for, and no room taken for the sums.
+    double total = 0;
+    for (int i = 1; i <= n; ++i) total += h(i);
+    if (n < 2 || !(total > LluviaRecordMundial(2 * t.paso))) return std::nullopt;
     std::vector<double> acumulada(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) acumulada[i] = acumulada[i - 1] + h(i);
     for (int k = 2; k <= n; ++k) {

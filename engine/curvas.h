@@ -1,10 +1,23 @@
 #pragma once
 // The two depth-duration relations: cumulative depth in mm at a time.
 
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace pluvenco {
 
 // Road-drainage relation of the 5.2-IC instruction: depth after th hours.
 double ProfundidadDGC(double th, double P24, double FR);
+
+// The same relation in its two parts: the exponent of FR, which depends on
+// the time alone, and the depth from that exponent. ProfundidadDGC is the
+// second applied to the first; storms that end blocks at the same times share
+// the exponents and so take one power per block instead of two.
+double ExponenteDGC(double th);
+double ProfundidadDGC(double th, double P24, double FR, double exponente);
 
 // Typical IDF equation I = c / (t^a + b)^d with t in minutes: depth after t minutes.
 double ProfundidadTipica(double t, double a, double b, double c, double d);
@@ -19,6 +32,25 @@ struct Relacion {
     double multiplicador = 1;      // areal reduction times rainfall factor
 
     double Profundidad(double t) const;
+    // The road-drainage relation at t minutes with the exponent ExponenteEn(t)
+    // already taken: the same number as Profundidad(t).
+    double Profundidad(double t, double exponente) const;
+    static double ExponenteEn(double t);
+};
+
+// The road-drainage exponents at the ends of n blocks of `paso` minutes
+// (ExponenteEn(k * paso), k = 1..n), kept for the storms that come after with
+// the same blocks: a table of storms mostly repeats a few durations and steps.
+// One per thread; it holds a bounded number of block sets.
+class ExponentesCompartidos {
+public:
+    std::span<const double> De(int n, double paso);
+
+private:
+    static constexpr std::size_t kConjuntos = 64;
+    std::map<std::pair<int, std::uint64_t>, std::vector<double>> conjuntos_;
+    const std::vector<double>* ultimo_ = nullptr;
+    std::pair<int, std::uint64_t> claveUltima_{0, 0};
 };
 
 }  // namespace pluvenco
