@@ -164,7 +164,9 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
         py::gil_scoped_release sinGil;
         CalcularTablas(n, fila, bloques, tormentas);
     }
-    return py::make_tuple(DictBloques(std::move(bloques)), DictTormentas(n, std::move(tormentas)));
+    const std::size_t rechazadas = tormentas.rechazos.size(), conAvisos = tormentas.avisos.size();
+    return py::make_tuple(DictBloques(std::move(bloques)), DictTormentas(n, std::move(tormentas)), rechazadas,
+                          conAvisos);
 }
 
 }  // namespace pluvenco::python
