@@ -136,14 +136,14 @@ void Vaciar(TormentaCalculada& r) {
 
 // The n blocks of the relation (or of the SCS type's curve) into
 // r.calculados, the refusal of a relation that cannot be evaluated or gives
-// negative rain. The road-drainage exponents come from `exponentes` when given.
+// negative rain. The road-drainage exponents come from `compartido` when given.
 std::optional<Rechazo> BloquesDeLaRelacion(const ParametrosTormenta& p, int n, double paso, TormentaCalculada& r,
-                                           ExponentesCompartidos* exponentes) {
+                                           CompartidoEntreTormentas* compartido) {
     // An SCS storm shares the relation's 24-hour depth by the type's curve.
     const bool scs = EsScs(p.forma.orden);
     const double total24 = scs ? r.relacion.Profundidad(kDuracionScs) : 0;
     std::span<const double> compartidos;
-    if (r.relacion.dgc && !scs && exponentes != nullptr) compartidos = exponentes->De(n, paso);
+    if (r.relacion.dgc && !scs && compartido != nullptr) compartidos = compartido->Exponentes(n, paso);
     const auto acumulada = [&](int k) {
         if (scs) return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * paso);
         if (!compartidos.empty()) return r.relacion.Profundidad(k * paso, compartidos[k - 1]);
@@ -167,7 +167,7 @@ std::optional<Rechazo> BloquesDeLaRelacion(const ParametrosTormenta& p, int n, d
 
 // CalcularBloques into `r`.
 std::optional<Rechazo> BloquesEn(const ParametrosTormenta& p, TormentaCalculada& r,
-                                 ExponentesCompartidos* exponentes) {
+                                 CompartidoEntreTormentas* compartido) {
     if (AlgunoNoEsNumero(p)) return Rechazar(MotivoRechazo::FaltanValores);
     Vaciar(r);
     const double pasoPedido = Finito(p.paso);
@@ -201,7 +201,7 @@ std::optional<Rechazo> BloquesEn(const ParametrosTormenta& p, TormentaCalculada&
     const double cociente = duracion / pasoPedido;
     const bool acortado = cociente > std::trunc(cociente);
     const double paso = acortado ? duracion / bloques : pasoPedido;
-    if (auto rechazo = BloquesDeLaRelacion(p, n, paso, r, exponentes)) return rechazo;
+    if (auto rechazo = BloquesDeLaRelacion(p, n, paso, r, compartido)) return rechazo;
 
     r.duracion = static_cast<int>(duracion);
     r.paso = paso;
@@ -216,8 +216,8 @@ std::optional<Rechazo> BloquesEn(const ParametrosTormenta& p, TormentaCalculada&
 
 // Distribuir into `r`.
 std::optional<Rechazo> DistribuirEn(const ParametrosTormenta& p, TormentaCalculada& r,
-                                    ExponentesCompartidos* exponentes) {
-    if (auto rechazo = BloquesEn(p, r, exponentes)) return rechazo;
+                                    CompartidoEntreTormentas* compartido) {
+    if (auto rechazo = BloquesEn(p, r, compartido)) return rechazo;
     if (p.forma.orden == Orden::Chicago) {
         const Relacion& relacion = r.relacion;
         const auto P = [&relacion](double x) { return relacion.Profundidad(x); };
@@ -259,12 +259,12 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) { return ComoResul
 ResultadoCalculo Distribuir(const ParametrosTormenta& p) { return ComoResultado(p, DistribuirEn); }
 
 std::optional<Rechazo> CalcularTormentaEn(const ParametrosTormenta& p, TormentaCalculada& r,
-                                          ExponentesCompartidos* exponentes) {
-    if (auto rechazo = DistribuirEn(p, r, exponentes)) return rechazo;
+                                          CompartidoEntreTormentas* compartido) {
+    if (auto rechazo = DistribuirEn(p, r, compartido)) return rechazo;
     r.bloqueMasHondo = ProfundidadMasHonda(r.bloqueMasHondo, r.hietograma);
     r.topeProfundidad = TopeProfundidad(r.bloqueMasHondo);
     r.topeIntensidad = TopeIntensidad(r.topeProfundidad, r.paso);
-    r.avisos = AvisosDeTormenta(r);
+    r.avisos = AvisosDeTormenta(r, compartido);
     for (Aviso& aviso : AvisosDeEscala(p.forma)) r.avisos.push_back(std::move(aviso));
     return std::nullopt;
 }

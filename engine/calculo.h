@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avisos_tormenta.h"
+#include "compartido.h"
 #include "configuracion_regional.h"
 #include "curvas.h"
 #include "parametros.h"
@@ -86,10 +87,10 @@ ResultadoCalculo CalcularTormenta(const ParametrosTormenta& parametros);
 
 // CalcularTormenta into `tormenta`, which a caller computing many storms
 // keeps from one to the next so that its blocks reuse their room; the
-// road-drainage exponents shared through `exponentes` when given (one per
-// thread). Refused: the refusal, and `tormenta` holds nothing to read.
+// road-drainage exponents and the record rains shared through `compartido`
+// when given (one per thread). Refused: the refusal, and `tormenta` holds nothing to read.
 std::optional<Rechazo> CalcularTormentaEn(const ParametrosTormenta& parametros, TormentaCalculada& tormenta,
-                                          ExponentesCompartidos* exponentes = nullptr);
+                                          CompartidoEntreTormentas* compartido = nullptr);
 
 // The number of blocks an accepted storm of these parameters has, from the
 // duration and the step alone; a refused one has none, whatever this says.

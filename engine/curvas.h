@@ -1,11 +1,7 @@
 #pragma once
 // The two depth-duration relations: cumulative depth in mm at a time.
 
-#include <cstdint>
-#include <map>
-#include <span>
-#include <utility>
-#include <vector>
+#include <cmath>
 
 namespace pluvenco {
 
@@ -17,7 +13,10 @@ double ProfundidadDGC(double th, double P24, double FR);
 // second applied to the first; storms that end blocks at the same times share
 // the exponents and so take one power per block instead of two.
 double ExponenteDGC(double th);
-double ProfundidadDGC(double th, double P24, double FR, double exponente);
+inline double ProfundidadDGC(double th, double P24, double FR, double exponente) {
+    const double base = (th * P24) / 24.0;
+    return base * std::pow(FR, exponente);
+}
 
 // Typical IDF equation I = c / (t^a + b)^d with t in minutes: depth after t minutes.
 double ProfundidadTipica(double t, double a, double b, double c, double d);
@@ -34,23 +33,12 @@ struct Relacion {
     double Profundidad(double t) const;
     // The road-drainage relation at t minutes with the exponent ExponenteEn(t)
     // already taken: the same number as Profundidad(t).
-    double Profundidad(double t, double exponente) const;
+    double Profundidad(double t, double exponente) const {
+        if (!(t > 0)) return 0;
+        const double p = ProfundidadDGC(t / 60.0, P24, FR, exponente);
+        return multiplicador == 1 ? p : p * multiplicador;
+    }
     static double ExponenteEn(double t);
-};
-
-// The road-drainage exponents at the ends of n blocks of `paso` minutes
-// (ExponenteEn(k * paso), k = 1..n), kept for the storms that come after with
-// the same blocks: a table of storms mostly repeats a few durations and steps.
-// One per thread; it holds a bounded number of block sets.
-class ExponentesCompartidos {
-public:
-    std::span<const double> De(int n, double paso);
-
-private:
-    static constexpr std::size_t kConjuntos = 64;
-    std::map<std::pair<int, std::uint64_t>, std::vector<double>> conjuntos_;
-    const std::vector<double>* ultimo_ = nullptr;
-    std::pair<int, std::uint64_t> claveUltima_{0, 0};
 };
 
 }  // namespace pluvenco

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -42,16 +43,55 @@ namespace {
 // they take to compute.
 constexpr std::size_t kBloquesPorHilo = 16384;
 
+// Fewer rows than this per thread are counted faster on one.
+constexpr std::size_t kFilasPorHilo = 8192;
+
+std::size_t Nucleos() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// hacer(0) .. hacer(partes - 1), each on its own thread and the first on the
+// caller's; a thread the system cannot start leaves its part to the caller
+// too. The first exception any part threw is thrown once all have ended.
+template <class Hacer>
+void EnHilos(std::size_t partes, Hacer hacer) {
+    std::vector<std::exception_ptr> fallos(partes);
+    const auto parte = [&](std::size_t k) {
+        try {
+            hacer(k);
+        } catch (...) {
+            fallos[k] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::size_t> propias{0};
+        std::vector<std::jthread> hilos;
+        for (std::size_t k = 1; k < partes; ++k) {
+            try {
+                hilos.emplace_back(parte, k);
+            } catch (const std::system_error&) {
+                propias.push_back(k);
+            }
+        }
+        for (const std::size_t k : propias) parte(k);
+    }
+    for (const std::exception_ptr& fallo : fallos) {
+        if (fallo) std::rethrow_exception(fallo);
+    }
+}
+
 // The first place of each row's blocks and, last, the table's length: each
 // row's block count from its duration and step, exact for every storm the
-// core accepts; a refused row leaves a gap, closed at the end.
+// core accepts; a refused row leaves a gap, closed at the end. The rows are
+// counted in parts on several threads, then added up.
 std::vector<std::size_t> Comienzos(std::size_t n, const LectorFilas& fila) {
-    std::vector<std::size_t> comienzo(n + 1);
+    std::vector<std::size_t> comienzo(n + 1, 0);
+    const std::size_t partes = std::clamp<std::size_t>(n / kFilasPorHilo, 1, Nucleos());
+    EnHilos(partes, [&](std::size_t k) {
+        for (std::size_t i = n * k / partes; i < n * (k + 1) / partes; ++i) {
+            comienzo[i] = static_cast<std::size_t>(BloquesPrevistos(fila(i)));
+        }
+    });
     std::size_t total = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        comienzo[i] = total;
-        total += static_cast<std::size_t>(BloquesPrevistos(fila(i)));
-    }
+    for (std::size_t i = 0; i < n; ++i) total += std::exchange(comienzo[i], total);
     comienzo[n] = total;
     return comienzo;
 }
@@ -104,7 +144,6 @@ struct Trozo {
     std::vector<std::pair<std::size_t, std::string>> rechazos;
     std::vector<std::pair<std::size_t, std::vector<std::string>>> avisos;
     bool hueco = false;   // a row wrote fewer blocks than its places
-    std::exception_ptr fallo;
 };
 
 void Rechazar(std::size_t i, std::string texto, ColumnasTormentas& t, Trozo& trozo) {
@@ -114,18 +153,19 @@ void Rechazar(std::size_t i, std::string texto, ColumnasTormentas& t, Trozo& tro
     trozo.rechazos.emplace_back(i, std::move(texto));
 }
 
-// Rows desde..hasta-1: one storm kept for its blocks' room and one set of
-// shared exponents per thread, so a row allocates nothing unless it has texts.
+// Rows desde..hasta-1: one storm kept for its blocks' room and what storms
+// of the same blocks share, per thread, so that a row allocates nothing
+// unless it has texts.
 void CalcularTrozo(Trozo& trozo, const LectorFilas& fila, const std::vector<std::size_t>& comienzo,
                    ColumnasBloques& b, ColumnasTormentas& t) {
     const ConfiguracionRegional punto;
-    ExponentesCompartidos exponentes;
+    CompartidoEntreTormentas compartido;
     TormentaCalculada c;
     for (std::size_t i = trozo.desde; i < trozo.hasta; ++i) {
         const ParametrosTormenta p = fila(i);
         if (auto problema = ProblemaDeForma(p, p.forma.pico.has_value())) {
             Rechazar(i, std::move(*problema), t, trozo);
-        } else if (const auto rechazo = CalcularTormentaEn(p, c, &exponentes)) {
+        } else if (const auto rechazo = CalcularTormentaEn(p, c, &compartido)) {
             Rechazar(i, ExplicarRechazo(*rechazo, punto), t, trozo);
         } else {
             const std::size_t sitio = comienzo[i + 1] - comienzo[i];
@@ -145,8 +185,7 @@ void CalcularTrozo(Trozo& trozo, const LectorFilas& fila, const std::vector<std:
 // The rows cut into one run per thread, each with about the same blocks.
 std::vector<Trozo> Repartir(const std::vector<std::size_t>& comienzo) {
     const std::size_t n = comienzo.size() - 1, total = comienzo.back();
-    const std::size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t hilos = std::clamp<std::size_t>(total / kBloquesPorHilo, 1, nucleos);
+    const std::size_t hilos = std::clamp<std::size_t>(total / kBloquesPorHilo, 1, Nucleos());
     std::vector<Trozo> trozos(hilos);
     for (std::size_t k = 0; k < hilos; ++k) {
         const std::size_t meta = total / hilos * (k + 1);
@@ -158,34 +197,6 @@ std::vector<Trozo> Repartir(const std::vector<std::size_t>& comienzo) {
         trozos[k].hasta = std::max(trozos[k].hasta, trozos[k].desde);
     }
     return trozos;
-}
-
-// Every run on its own thread, the first on the caller's; a thread the
-// system cannot start leaves its run to the caller too.
-void CalcularTrozos(std::vector<Trozo>& trozos, const LectorFilas& fila, const std::vector<std::size_t>& comienzo,
-                    ColumnasBloques& b, ColumnasTormentas& t) {
-    const auto trabajo = [&](Trozo& trozo) {
-        try {
-            CalcularTrozo(trozo, fila, comienzo, b, t);
-        } catch (...) {
-            trozo.fallo = std::current_exception();
-        }
-    };
-    std::vector<Trozo*> propios{&trozos[0]};
-    {
-        std::vector<std::jthread> hilos;
-        for (std::size_t k = 1; k < trozos.size(); ++k) {
-            try {
-                hilos.emplace_back(trabajo, std::ref(trozos[k]));
-            } catch (const std::system_error&) {
-                propios.push_back(&trozos[k]);
-            }
-        }
-        for (Trozo* trozo : propios) trabajo(*trozo);
-    }
-    for (const Trozo& trozo : trozos) {
-        if (trozo.fallo) std::rethrow_exception(trozo.fallo);
-    }
 }
 
 // The gaps refused rows left closed, each storm's blocks moved down in
@@ -215,7 +226,7 @@ void CalcularTablas(std::size_t n, const LectorFilas& fila, ColumnasBloques& blo
     tormentas.paso = Columna<double>(n);
     tormentas.cuenta = Columna<std::int64_t>(n);
     std::vector<Trozo> trozos = Repartir(comienzo);
-    CalcularTrozos(trozos, fila, comienzo, bloques, tormentas);
+    EnHilos(trozos.size(), [&](std::size_t k) { CalcularTrozo(trozos[k], fila, comienzo, bloques, tormentas); });
     bool hueco = false;
     for (Trozo& trozo : trozos) {
         hueco = hueco || trozo.hueco;

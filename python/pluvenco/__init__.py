@@ -52,7 +52,8 @@ _NECESARIOS = _nucleo._NECESARIOS
 class Tormentas(_collections.namedtuple("Tormentas", ["blocks", "storms"])):
     """Lo que da pluvenco.storms(): blocks, una fila por bloque (storm, block, start_min, end_min,
     depth_mm, cumulative_mm, intensity_mm_h), y storms, una fila por tormenta (storm, total_mm,
-    step_min, block_count, rejected, warnings). DataFrames con pandas; si no, dicts de arreglos."""
+    step_min, block_count, rejected: el motivo del rechazo o None, warnings: una tupla con los
+    avisos de la tormenta). DataFrames con pandas; si no, dicts de arreglos."""
     __slots__ = ()
 
 

@@ -1,4 +1,4 @@
-// Many storms through one kept storm and one set of shared exponents, as a
+// Many storms through one kept storm and one record of what they share, as a
 // table of storms computes them: each the storm CalcularTormenta gives.
 
 #include <gtest/gtest.h>
@@ -53,11 +53,11 @@ std::vector<ParametrosTormenta> Sucesion() {
 
 TEST(TormentaReutilizada, CadaTormentaEsLaDeCalcularTormenta) {
     TormentaCalculada guardada;
-    ExponentesCompartidos exponentes;
+    CompartidoEntreTormentas compartido;
     int aceptadas = 0;
     for (const ParametrosTormenta& p : Sucesion()) {
         const ResultadoCalculo sola = CalcularTormenta(p);
-        const auto rechazo = CalcularTormentaEn(p, guardada, &exponentes);
+        const auto rechazo = CalcularTormentaEn(p, guardada, &compartido);
         ASSERT_EQ(rechazo.has_value(), std::holds_alternative<Rechazo>(sola)) << p.duracion << " " << p.paso;
         if (rechazo) {
             EXPECT_EQ(rechazo->mensaje, std::get<Rechazo>(sola).mensaje);
