@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,8 +45,29 @@ struct ColumnasTormentas {
     std::vector<std::pair<std::size_t, std::vector<std::string>>> avisos;
 };
 
-// The parameters of row i; called from several threads at once.
-using LectorFilas = std::function<ParametrosTormenta(std::size_t)>;
+// The parameters of row i: its curve and order, and each number given as a
+// column of all the rows. Read from several threads at once.
+struct LectorFilas {
+    std::vector<Curva> curvas;
+    std::vector<Orden> ordenes;
+    std::vector<std::pair<Campo, const double*>> campos;
+    const double* pico = nullptr;
+    const double* area = nullptr;
+    const double* factor = nullptr;
+    int maxIntervalos = 0;
+
+    ParametrosTormenta operator()(std::size_t i) const {
+        ParametrosTormenta p;
+        p.maxIntervalos = maxIntervalos;
+        p.curva = curvas[i];
+        p.forma.orden = ordenes[i];
+        for (const auto& [campo, columna] : campos) p[campo] = columna[i];
+        if (pico != nullptr) p.forma.pico = pico[i];
+        if (area != nullptr) p.forma.area = area[i];
+        if (factor != nullptr) p.forma.factor = factor[i];
+        return p;
+    }
+};
 
 // The storms of rows 0..n-1 into the two tables, without the GIL.
 void CalcularTablas(std::size_t n, const LectorFilas& fila, ColumnasBloques& bloques,

@@ -124,8 +124,8 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
                             const py::list& nombresOrden, const py::array_t<std::int64_t>& ordenes,
                             const py::dict& columnas) {
     const std::size_t n = static_cast<std::size_t>(curvas.size());
-    const auto curvaDe = PorCodigo<Curva>(nombresCurva, curvas, "curve", CurvaDeNombre, n);
-    const auto ordenDe = PorCodigo<Orden>(nombresOrden, ordenes, "order", OrdenDeNombre, n);
+    auto curvaDe = PorCodigo<Curva>(nombresCurva, curvas, "curve", CurvaDeNombre, n);
+    auto ordenDe = PorCodigo<Orden>(nombresOrden, ordenes, "order", OrdenDeNombre, n);
     std::map<std::string, py::array_t<double, py::array::c_style | py::array::forcecast>> arreglos;
     for (const Argumento& c : kColumnas) {
         if (!columnas.contains(c.nombre)) continue;
@@ -136,26 +136,18 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
         arreglos.emplace(c.nombre, std::move(a));
     }
 
-    std::vector<std::pair<const Argumento*, const double*>> leidas;
+    LectorFilas fila{std::move(curvaDe), std::move(ordenDe), {}};
+    fila.maxIntervalos = kMaxIntervalos;
     for (const Argumento& c : kColumnas) {
         const auto it = arreglos.find(c.nombre);
-        if (it != arreglos.end()) leidas.emplace_back(&c, it->second.data());
-    }
-    const auto fila = [&](std::size_t i) {
-        ParametrosTormenta p;
-        p.maxIntervalos = kMaxIntervalos;
-        p.curva = curvaDe[i];
-        p.forma.orden = ordenDe[i];
-        for (const auto& [c, datos] : leidas) {
-            const double v = datos[i];
-            if (c->campo) {
-                p[*c->campo] = v;
-            } else {
-                (c->forma == 'p' ? p.forma.pico : c->forma == 'a' ? p.forma.area : p.forma.factor) = v;
-            }
+        if (it == arreglos.end()) continue;
+        const double* const datos = it->second.data();
+        if (c.campo) {
+            fila.campos.emplace_back(*c.campo, datos);
+        } else {
+            (c.forma == 'p' ? fila.pico : c.forma == 'a' ? fila.area : fila.factor) = datos;
         }
-        return p;
-    };
+    }
 
     // The core over every row, without the GIL: the arrays read stay held.
     ColumnasBloques bloques;
