@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculo.h"
+#include "compartido.h"
 #include "conversiones.h"
 #include "topes.h"
 #include "tormentas_scs.h"
@@ -97,7 +98,10 @@ std::optional<Aviso> AvisoIntensidad(const TormentaCalculada& t) {
 // The deepest run of k consecutive blocks (k steps) against the envelope of
 // the world's records over k steps, from one block up; the first span that
 // passes it. A span whose envelope is above the storm's whole rain cannot.
-std::optional<Aviso> AvisoRecord(const TormentaCalculada& t) {
+std::optional<Aviso> AvisoRecord(const TormentaCalculada& t, CompartidoEntreTormentas* compartido) {
+    const auto record = [compartido](double minutos) {
+        return compartido != nullptr ? compartido->RecordMundial(minutos) : LluviaRecordMundial(minutos);
+    };
     const int n = static_cast<int>(t.hietograma.size());
     if (n < 1) return std::nullopt;
     // Counted from 1 here, so that acumulada[i] is the rain of blocks 1..i.
@@ -108,13 +112,18 @@ std::optional<Aviso> AvisoRecord(const TormentaCalculada& t) {
     for (int i = 2; i <= n; ++i) {
         if (h(i) > h(donde)) donde = i;
     }
-    if (h(donde) > LluviaRecordMundial(t.paso)) {
+    if (h(donde) > record(t.paso)) {
         return Aviso{TipoAviso::LluviaSobreRecord, std::nullopt, h(donde), {}, t.paso};
     }
+    // Most storms rain less in all than the records over two steps: no run
+    // of blocks to look for, and no room taken for the sums.
+    double total = 0;
+    for (int i = 1; i <= n; ++i) total += h(i);
+    if (n < 2 || !(total > record(2 * t.paso))) return std::nullopt;
     std::vector<double> acumulada(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) acumulada[i] = acumulada[i - 1] + h(i);
     for (int k = 2; k <= n; ++k) {
-        const double tope = LluviaRecordMundial(k * t.paso);
+        const double tope = record(k * t.paso);
         if (!(acumulada[n] > tope)) break;
         int fin = k;
         for (int i = k + 1; i <= n; ++i) {
@@ -134,7 +143,7 @@ double LluviaRecordMundial(double minutos) {
     return kRecordMundialMm * std::pow(minutos / 60, kRecordMundialExponente);
 }
 
-std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& t) {
+std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& t, CompartidoEntreTormentas* compartido) {
     std::vector<Aviso> avisos;
     if (t.pasoAcortado) {
         avisos.push_back({TipoAviso::PasoAcortado, Campo::paso, t.paso, {}});
@@ -150,7 +159,7 @@ std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& t) {
     } else if (!EsScs(t.forma.orden)) {
         if (auto aviso = AvisoIntensidad(t)) avisos.push_back(std::move(*aviso));
     }
-    if (auto aviso = AvisoRecord(t)) avisos.push_back(std::move(*aviso));
+    if (auto aviso = AvisoRecord(t, compartido)) avisos.push_back(std::move(*aviso));
     if (LluviaTotal(t.hietograma) == 0) avisos.push_back({TipoAviso::SinLluvia, std::nullopt, 0, {}});
     return avisos;
 }

@@ -15,6 +15,7 @@
 namespace pluvenco {
 
 struct TormentaCalculada;
+class CompartidoEntreTormentas;
 
 enum class TipoAviso {
     PasoAcortado,        // the step did not divide the duration and was shortened
@@ -52,7 +53,9 @@ std::vector<Aviso> AvisosDeLectura(Campo campo, std::string_view texto,
 // with the duration (0 < FR < 1 with the 5.2-IC relation has its own words),
 // and more rain over some span than the envelope of the world's records. The
 // storm's shape tells an SCS storm, whose computed blocks are not the relation's.
-std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& tormenta);
+// The record rains come from `compartido` when given.
+std::vector<Aviso> AvisosDeTormenta(const TormentaCalculada& tormenta,
+                                    CompartidoEntreTormentas* compartido = nullptr);
 
 // The envelope of the world's record rainfalls: about 422 mm times the span
 // in hours to the power 0.475. No real storm rains more over any span.

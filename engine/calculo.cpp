@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "chicago.h"
@@ -112,50 +113,40 @@ double ComoCampo(double valor) {
 
 double TormentaCalculada::Total() const { return LluviaTotal(hietograma); }
 
-ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
-    if (AlgunoNoEsNumero(p)) return Rechazar(MotivoRechazo::FaltanValores);
-    TormentaCalculada r;
-    const double pasoPedido = Finito(p.paso);
-    const double duracion = RedondearAlPar(Finito(p.duracion));
-    r.forma = p.forma;
-    r.entrada = p;
-    r.relacion.dgc = p.curva == Curva::Dgc;
-    r.relacion.P24 = Finito(p.p24);
-    r.relacion.FR = Finito(p.fr);
-    if (!r.relacion.dgc) {
-        r.relacion.a = ComoCampo(p.a);
-        r.relacion.b = ComoCampo(p.b);
-        r.relacion.c = ComoCampo(p.c);
-        r.relacion.d = ComoCampo(p.d);
-    }
+namespace {
 
-    if (auto rechazo = Comprobar(duracion, pasoPedido, r.relacion.FR, r.relacion.P24)) return std::move(*rechazo);
-    if (!DuracionAdmitida(p.forma.orden, duracion)) {
-        return Rechazo{std::string(TextoRechazo(MotivoRechazo::ScsSolo24Horas)), "duration", duracion,
-                       kDuracionScs, kDuracionScs, MotivoRechazo::ScsSolo24Horas};
-    }
-    if (auto rechazo = ComprobarEscala(p.forma)) return std::move(*rechazo);
-    r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
-
-    // Block count: the fewest whole blocks that cover the duration with the
-    // asked step, the step then shortened to share the duration evenly.
+// Block count: the fewest whole blocks of the asked step that cover the
+// duration; the step is then shortened to share the duration evenly.
+double Cubrir(double duracion, double pasoPedido) {
     const double cociente = duracion / pasoPedido;
     double bloques = std::trunc(cociente);
     if (cociente > bloques) bloques += 1;
-    if (bloques > p.maxIntervalos) {
-        return Rechazo{TextoRechazo(MotivoRechazo::DemasiadosIntervalos, p.maxIntervalos), "step", pasoPedido,
-                       duracion / p.maxIntervalos, {}, MotivoRechazo::DemasiadosIntervalos};
-    }
-    const int n = static_cast<int>(bloques);
-    const bool acortado = cociente > std::trunc(cociente);
-    const double paso = acortado ? duracion / bloques : pasoPedido;
+    return bloques;
+}
 
+// The storm in `r` as a fresh one, keeping only the room of its blocks.
+void Vaciar(TormentaCalculada& r) {
+    std::vector<double> calculados = std::move(r.calculados);
+    std::vector<double> hietograma = std::move(r.hietograma);
+    r = TormentaCalculada{};
+    r.calculados = std::move(calculados);
+    r.hietograma = std::move(hietograma);
+}
+
+// The n blocks of the relation (or of the SCS type's curve) into
+// r.calculados, the refusal of a relation that cannot be evaluated or gives
+// negative rain. The road-drainage exponents come from `compartido` when given.
+std::optional<Rechazo> BloquesDeLaRelacion(const ParametrosTormenta& p, int n, double paso, TormentaCalculada& r,
+                                           CompartidoEntreTormentas* compartido) {
     // An SCS storm shares the relation's 24-hour depth by the type's curve.
     const bool scs = EsScs(p.forma.orden);
     const double total24 = scs ? r.relacion.Profundidad(kDuracionScs) : 0;
+    std::span<const double> compartidos;
+    if (r.relacion.dgc && !scs && compartido != nullptr) compartidos = compartido->Exponentes(n, paso);
     const auto acumulada = [&](int k) {
-        if (!scs) return r.relacion.Profundidad(k * paso);
-        return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * paso);
+        if (scs) return k == n ? total24 : total24 * FraccionScs(p.forma.orden, k * paso);
+        if (!compartidos.empty()) return r.relacion.Profundidad(k * paso, compartidos[k - 1]);
+        return r.relacion.Profundidad(k * paso);
     };
     r.calculados.resize(static_cast<std::size_t>(n));
     double* const calculados = r.calculados.data();
@@ -170,53 +161,113 @@ ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) {
         anterior = actual;
     }
     if (HayBloqueNegativo(r.calculados)) return Rechazar(MotivoRechazo::LluviaNegativa);
+    return std::nullopt;
+}
+
+// CalcularBloques into `r`.
+std::optional<Rechazo> BloquesEn(const ParametrosTormenta& p, TormentaCalculada& r,
+                                 CompartidoEntreTormentas* compartido) {
+    if (AlgunoNoEsNumero(p)) return Rechazar(MotivoRechazo::FaltanValores);
+    Vaciar(r);
+    const double pasoPedido = Finito(p.paso);
+    const double duracion = RedondearAlPar(Finito(p.duracion));
+    r.forma = p.forma;
+    r.entrada = p;
+    r.relacion.dgc = p.curva == Curva::Dgc;
+    r.relacion.P24 = Finito(p.p24);
+    r.relacion.FR = Finito(p.fr);
+    if (!r.relacion.dgc) {
+        r.relacion.a = ComoCampo(p.a);
+        r.relacion.b = ComoCampo(p.b);
+        r.relacion.c = ComoCampo(p.c);
+        r.relacion.d = ComoCampo(p.d);
+    }
+
+    if (auto rechazo = Comprobar(duracion, pasoPedido, r.relacion.FR, r.relacion.P24)) return rechazo;
+    if (!DuracionAdmitida(p.forma.orden, duracion)) {
+        return Rechazo{std::string(TextoRechazo(MotivoRechazo::ScsSolo24Horas)), "duration", duracion,
+                       kDuracionScs, kDuracionScs, MotivoRechazo::ScsSolo24Horas};
+    }
+    if (auto rechazo = ComprobarEscala(p.forma)) return rechazo;
+    r.relacion.multiplicador = MultiplicadorLluvia(p.forma);
+
+    const double bloques = Cubrir(duracion, pasoPedido);
+    if (bloques > p.maxIntervalos) {
+        return Rechazo{TextoRechazo(MotivoRechazo::DemasiadosIntervalos, p.maxIntervalos), "step", pasoPedido,
+                       duracion / p.maxIntervalos, {}, MotivoRechazo::DemasiadosIntervalos};
+    }
+    const int n = static_cast<int>(bloques);
+    const double cociente = duracion / pasoPedido;
+    const bool acortado = cociente > std::trunc(cociente);
+    const double paso = acortado ? duracion / bloques : pasoPedido;
+    if (auto rechazo = BloquesDeLaRelacion(p, n, paso, r, compartido)) return rechazo;
 
     r.duracion = static_cast<int>(duracion);
     r.paso = paso;
     r.pasoPedido = pasoPedido;
     r.pasoAcortado = acortado;
     // The deepest block, so the chart's top never cuts a bar off.
+    const double* const calculados = r.calculados.data();
     r.bloqueMasHondo = calculados[0];
     for (int k = 1; k < n; ++k) r.bloqueMasHondo = std::max(r.bloqueMasHondo, calculados[k]);
-    return r;
+    return std::nullopt;
 }
 
-ResultadoCalculo Distribuir(const ParametrosTormenta& p) {
-    ResultadoCalculo resultado = CalcularBloques(p);
-    auto* r = std::get_if<TormentaCalculada>(&resultado);
-    if (r == nullptr) return resultado;
+// Distribuir into `r`.
+std::optional<Rechazo> DistribuirEn(const ParametrosTormenta& p, TormentaCalculada& r,
+                                    CompartidoEntreTormentas* compartido) {
+    if (auto rechazo = BloquesEn(p, r, compartido)) return rechazo;
     if (p.forma.orden == Orden::Chicago) {
-        const Relacion& relacion = r->relacion;
+        const Relacion& relacion = r.relacion;
         const auto P = [&relacion](double x) { return relacion.Profundidad(x); };
-        auto bloques = TormentaChicago(r->Bloques(), r->paso, r->duracion, *PicoUsado(p.forma), P);
+        auto bloques = TormentaChicago(r.Bloques(), r.paso, r.duracion, *PicoUsado(p.forma), P);
         if (!bloques) return Rechazar(MotivoRechazo::CurvaNoEvaluable);
-        r->hietograma = std::move(*bloques);
-        return resultado;
+        r.hietograma = std::move(*bloques);
+        return std::nullopt;
     }
     if (EsScs(p.forma.orden)) {
         // The SCS blocks are already in time order.
-        r->hietograma = r->calculados;
-        return resultado;
+        r.hietograma = r.calculados;
+        return std::nullopt;
     }
-    r->hietograma.assign(r->calculados.size(), 0.0);
+    r.hietograma.assign(r.calculados.size(), 0.0);
     if (p.forma.orden == Orden::General && p.forma.pico) {
-        OrdenPico(*p.forma.pico, r->calculados, r->hietograma);
+        OrdenPico(*p.forma.pico, r.calculados, r.hietograma);
     } else {
-        Arreglar(p.forma.orden, r->calculados, r->hietograma);
+        Arreglar(p.forma.orden, r.calculados, r.hietograma);
     }
-    return resultado;
+    return std::nullopt;
 }
 
-ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) {
-    ResultadoCalculo resultado = Distribuir(p);
-    auto* r = std::get_if<TormentaCalculada>(&resultado);
-    if (r == nullptr) return resultado;
-    r->bloqueMasHondo = ProfundidadMasHonda(r->bloqueMasHondo, r->hietograma);
-    r->topeProfundidad = TopeProfundidad(r->bloqueMasHondo);
-    r->topeIntensidad = TopeIntensidad(r->topeProfundidad, r->paso);
-    r->avisos = AvisosDeTormenta(*r);
-    for (Aviso& aviso : AvisosDeEscala(p.forma)) r->avisos.push_back(std::move(aviso));
-    return resultado;
+template <class Paso>
+ResultadoCalculo ComoResultado(const ParametrosTormenta& p, Paso paso) {
+    TormentaCalculada r;
+    if (auto rechazo = paso(p, r, nullptr)) return std::move(*rechazo);
+    return r;
 }
+
+}  // namespace
+
+int BloquesPrevistos(const ParametrosTormenta& p) {
+    const double bloques = Cubrir(RedondearAlPar(Finito(p.duracion)), Finito(p.paso));
+    return bloques >= 1 && bloques <= p.maxIntervalos ? static_cast<int>(bloques) : 0;
+}
+
+ResultadoCalculo CalcularBloques(const ParametrosTormenta& p) { return ComoResultado(p, BloquesEn); }
+
+ResultadoCalculo Distribuir(const ParametrosTormenta& p) { return ComoResultado(p, DistribuirEn); }
+
+std::optional<Rechazo> CalcularTormentaEn(const ParametrosTormenta& p, TormentaCalculada& r,
+                                          CompartidoEntreTormentas* compartido) {
+    if (auto rechazo = DistribuirEn(p, r, compartido)) return rechazo;
+    r.bloqueMasHondo = ProfundidadMasHonda(r.bloqueMasHondo, r.hietograma);
+    r.topeProfundidad = TopeProfundidad(r.bloqueMasHondo);
+    r.topeIntensidad = TopeIntensidad(r.topeProfundidad, r.paso);
+    r.avisos = AvisosDeTormenta(r, compartido);
+    for (Aviso& aviso : AvisosDeEscala(p.forma)) r.avisos.push_back(std::move(aviso));
+    return std::nullopt;
+}
+
+ResultadoCalculo CalcularTormenta(const ParametrosTormenta& p) { return ComoResultado(p, CalcularTormentaEn); }
 
 }  // namespace pluvenco

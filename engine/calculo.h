@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avisos_tormenta.h"
+#include "compartido.h"
 #include "configuracion_regional.h"
 #include "curvas.h"
 #include "parametros.h"
@@ -83,6 +84,18 @@ ResultadoCalculo Distribuir(const ParametrosTormenta& parametros);
 // The whole storm as every front end saves it: Distribuir, then the deepest
 // block of both orders, the chart's tops and the warnings.
 ResultadoCalculo CalcularTormenta(const ParametrosTormenta& parametros);
+
+// CalcularTormenta into `tormenta`, which a caller computing many storms
+// keeps from one to the next so that its blocks reuse their room; the
+// road-drainage exponents and the record rains shared through `compartido`
+// when given (one per thread). Refused: the refusal, and `tormenta` holds nothing to read.
+std::optional<Rechazo> CalcularTormentaEn(const ParametrosTormenta& parametros, TormentaCalculada& tormenta,
+                                          CompartidoEntreTormentas* compartido = nullptr);
+
+// The number of blocks an accepted storm of these parameters has, from the
+// duration and the step alone; a refused one has none, whatever this says.
+// 0 when no storm can have so many.
+int BloquesPrevistos(const ParametrosTormenta& parametros);
 
 // The value a..d take in the relation: the number as the field shows it once
 // rewritten in the general number format, read back.

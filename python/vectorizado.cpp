@@ -11,21 +11,32 @@
 #include <variant>
 #include <vector>
 
-#include "aceptada.h"
 #include "lectura_argumentos.h"
 #include "calculo.h"
 #include "conversiones.h"
-#include "textos_aviso.h"
+#include "tablas_tormentas.h"
 
 namespace pluvenco::python {
 namespace {
 
-// A vector handed to numpy without a copy: the array keeps it alive.
+// A column handed to numpy without a copy: the array frees it.
 template <class T>
-py::array_t<T> ANumpy(std::vector<T>&& datos) {
-    auto* propio = new std::vector<T>(std::move(datos));
-    py::capsule dueno(propio, [](void* p) { delete static_cast<std::vector<T>*>(p); });
-    return py::array_t<T>(static_cast<py::ssize_t>(propio->size()), propio->data(), dueno);
+py::array_t<T> ANumpy(Columna<T>&& columna) {
+    py::capsule dueno(columna.datos.get(), [](void* p) { delete[] static_cast<T*>(p); });
+    T* const datos = columna.datos.release();
+    return py::array_t<T>(static_cast<py::ssize_t>(columna.largo), datos, dueno);
+}
+
+// n places of a numpy object array all holding `valor`.
+py::array Objetos(std::size_t n, py::handle valor) {
+    py::array objetos = py::module_::import("numpy").attr("empty")(n, py::arg("dtype") = "object");
+    auto** const d = static_cast<PyObject**>(objetos.mutable_data());
+    for (std::size_t i = 0; i < n; ++i) {
+        Py_INCREF(valor.ptr());
+        Py_XDECREF(d[i]);
+        d[i] = valor.ptr();
+    }
+    return objetos;
 }
 
 std::size_t PrimeraFila(const py::array_t<std::int64_t>& codigos, std::size_t codigo) {
@@ -36,110 +47,51 @@ std::size_t PrimeraFila(const py::array_t<std::int64_t>& codigos, std::size_t co
     return 0;
 }
 
-// Room for the blocks a row will give, from its duration and step: a guess
-// that saves growing the table, never a limit.
-std::size_t BloquesPrevistos(const ParametrosTormenta& p) {
-    const double n = std::ceil(p.duracion / p.paso);
-    return n >= 1 && n <= kMaxIntervalos ? static_cast<std::size_t>(n) : 0;
-}
-
-struct Columna {
+struct Argumento {
     const char* nombre;
     std::optional<Campo> campo;   // none: the shape's peak, area or factor
     char forma = 0;               // 'p', 'a', 'f'
 };
-constexpr Columna kColumnas[] = {
+constexpr Argumento kColumnas[] = {
     {"duration", Campo::duracion}, {"step", Campo::paso}, {"p24", Campo::p24}, {"fr", Campo::fr},
     {"a", Campo::a}, {"b", Campo::b}, {"c", Campo::c}, {"d", Campo::d},
     {"peak", std::nullopt, 'p'}, {"area", std::nullopt, 'a'}, {"factor", std::nullopt, 'f'},
 };
 
-// The table of blocks, one row per block of every accepted storm.
-struct TablaBloques {
-    std::vector<std::int64_t> tormenta, bloque;
-    std::vector<double> inicio, fin, lluvia, acumulada, intensidad;
+py::dict DictBloques(ColumnasBloques&& b) {
+    py::dict d;
+    d["storm"] = ANumpy(std::move(b.tormenta));
+    d["block"] = ANumpy(std::move(b.bloque));
+    d["start_min"] = ANumpy(std::move(b.inicio));
+    d["end_min"] = ANumpy(std::move(b.fin));
+    d["depth_mm"] = ANumpy(std::move(b.lluvia));
+    d["cumulative_mm"] = ANumpy(std::move(b.acumulada));
+    d["intensity_mm_h"] = ANumpy(std::move(b.intensidad));
+    return d;
+}
 
-    void Reservar(std::size_t filas) {
-        for (auto* v : {&tormenta, &bloque}) v->reserve(filas);
-        for (auto* v : {&inicio, &fin, &lluvia, &acumulada, &intensidad}) v->reserve(filas);
+// The refusal of each row or None; its warnings as a tuple of texts, one
+// empty tuple shared by every storm without any.
+py::dict DictTormentas(std::size_t n, ColumnasTormentas&& t) {
+    Columna<std::int64_t> indice(n);
+    for (std::size_t i = 0; i < n; ++i) indice.data()[i] = static_cast<std::int64_t>(i);
+    py::array rechazadas = Objetos(n, py::none());
+    for (const auto& [i, texto] : t.rechazos) rechazadas[py::int_(i)] = py::str(texto);
+    py::array avisos = Objetos(n, py::tuple());
+    for (const auto& [i, textos] : t.avisos) {
+        py::tuple deLaFila(textos.size());
+        for (std::size_t k = 0; k < textos.size(); ++k) deLaFila[k] = py::str(textos[k]);
+        avisos[py::int_(i)] = deLaFila;
     }
-    void Anadir(std::size_t i, const TormentaCalculada& t) {
-        const std::vector<double>& h = t.hietograma;
-        tormenta.insert(tormenta.end(), h.size(), static_cast<std::int64_t>(i));
-        lluvia.insert(lluvia.end(), h.begin(), h.end());
-        double suma = 0;
-        for (std::size_t k = 0; k < h.size(); ++k) {
-            suma += h[k];
-            bloque.push_back(static_cast<std::int64_t>(k + 1));
-            inicio.push_back(static_cast<double>(k) * t.paso);
-            fin.push_back(static_cast<double>(k + 1) * t.paso);
-            acumulada.push_back(suma);
-            intensidad.push_back(Intensidad(h[k], t.paso));
-        }
-    }
-    py::dict Columnas() && {
-        py::dict d;
-        d["storm"] = ANumpy(std::move(tormenta));
-        d["block"] = ANumpy(std::move(bloque));
-        d["start_min"] = ANumpy(std::move(inicio));
-        d["end_min"] = ANumpy(std::move(fin));
-        d["depth_mm"] = ANumpy(std::move(lluvia));
-        d["cumulative_mm"] = ANumpy(std::move(acumulada));
-        d["intensity_mm_h"] = ANumpy(std::move(intensidad));
-        return d;
-    }
-};
-
-// The table of storms, one row each; refusals and warnings are kept only
-// for the rows that have them, so a million quiet storms cost no texts.
-struct TablaTormentas {
-    explicit TablaTormentas(std::size_t n)
-        : total(n, std::numeric_limits<double>::quiet_NaN()), paso(n, std::numeric_limits<double>::quiet_NaN()),
-          cuenta(n, 0) {}
-    std::vector<double> total, paso;
-    std::vector<std::int64_t> cuenta;
-    std::map<std::size_t, std::string> rechazos;
-    std::map<std::size_t, std::vector<std::string>> avisos;
-
-    // The storm is taken, not copied: only its warnings' texts need it whole.
-    void Aceptada(std::size_t i, TormentaCalculada&& c, const ParametrosTormenta& p,
-                  const ConfiguracionRegional& punto) {
-        // As Storm.total_mm and the JSON: the computed blocks added up.
-        double suma = 0;
-        for (const double bloque : c.calculados) suma += bloque;
-        total[i] = suma;
-        paso[i] = c.paso;
-        cuenta[i] = c.Bloques();
-        if (c.avisos.empty()) return;
-        const TormentaAceptada aceptada = AceptadaDe(std::move(c), punto, FormatoGeneral(p.paso, punto));
-        for (const Aviso& a : aceptada.tormenta.avisos) {
-            if (a.tipo != TipoAviso::PasoNoEntero) avisos[i].push_back(TextoAviso(a, aceptada, punto));
-        }
-    }
-    py::dict Columnas() && {
-        const std::size_t n = total.size();
-        std::vector<std::int64_t> indice(n);
-        py::list rechazadas(n), deCadaUna(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            indice[i] = static_cast<std::int64_t>(i);
-            const auto r = rechazos.find(i);
-            rechazadas[i] = r == rechazos.end() ? py::object(py::none()) : py::object(py::str(r->second));
-            py::list lista;
-            if (const auto a = avisos.find(i); a != avisos.end()) {
-                for (const std::string& aviso : a->second) lista.append(py::str(aviso));
-            }
-            deCadaUna[i] = lista;
-        }
-        py::dict d;
-        d["storm"] = ANumpy(std::move(indice));
-        d["total_mm"] = ANumpy(std::move(total));
-        d["step_min"] = ANumpy(std::move(paso));
-        d["block_count"] = ANumpy(std::move(cuenta));
-        d["rejected"] = rechazadas;
-        d["warnings"] = deCadaUna;
-        return d;
-    }
-};
+    py::dict d;
+    d["storm"] = ANumpy(std::move(indice));
+    d["total_mm"] = ANumpy(std::move(t.total));
+    d["step_min"] = ANumpy(std::move(t.paso));
+    d["block_count"] = ANumpy(std::move(t.cuenta));
+    d["rejected"] = rechazadas;
+    d["warnings"] = avisos;
+    return d;
+}
 
 // The value of each distinct name, and of each row by its name's code.
 template <class Valor, class Leer>
@@ -172,10 +124,10 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
                             const py::list& nombresOrden, const py::array_t<std::int64_t>& ordenes,
                             const py::dict& columnas) {
     const std::size_t n = static_cast<std::size_t>(curvas.size());
-    const auto curvaDe = PorCodigo<Curva>(nombresCurva, curvas, "curve", CurvaDeNombre, n);
-    const auto ordenDe = PorCodigo<Orden>(nombresOrden, ordenes, "order", OrdenDeNombre, n);
+    auto curvaDe = PorCodigo<Curva>(nombresCurva, curvas, "curve", CurvaDeNombre, n);
+    auto ordenDe = PorCodigo<Orden>(nombresOrden, ordenes, "order", OrdenDeNombre, n);
     std::map<std::string, py::array_t<double, py::array::c_style | py::array::forcecast>> arreglos;
-    for (const Columna& c : kColumnas) {
+    for (const Argumento& c : kColumnas) {
         if (!columnas.contains(c.nombre)) continue;
         auto a = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(columnas[c.nombre]);
         if (!a || a.ndim() != 1 || static_cast<std::size_t>(a.shape(0)) != n) {
@@ -184,53 +136,29 @@ py::tuple CalcularTormentas(const py::list& nombresCurva, const py::array_t<std:
         arreglos.emplace(c.nombre, std::move(a));
     }
 
-    std::vector<std::pair<const Columna*, const double*>> leidas;
-    for (const Columna& c : kColumnas) {
+    LectorFilas fila{std::move(curvaDe), std::move(ordenDe), {}};
+    fila.maxIntervalos = kMaxIntervalos;
+    for (const Argumento& c : kColumnas) {
         const auto it = arreglos.find(c.nombre);
-        if (it != arreglos.end()) leidas.emplace_back(&c, it->second.data());
-    }
-    const auto fila = [&](std::size_t i) {
-        ParametrosTormenta p;
-        p.maxIntervalos = kMaxIntervalos;
-        p.curva = curvaDe[i];
-        p.forma.orden = ordenDe[i];
-        for (const auto& [c, datos] : leidas) {
-            const double v = datos[i];
-            if (c->campo) {
-                p[*c->campo] = v;
-            } else {
-                (c->forma == 'p' ? p.forma.pico : c->forma == 'a' ? p.forma.area : p.forma.factor) = v;
-            }
+        if (it == arreglos.end()) continue;
+        const double* const datos = it->second.data();
+        if (c.campo) {
+            fila.campos.emplace_back(*c.campo, datos);
+        } else {
+            (c.forma == 'p' ? fila.pico : c.forma == 'a' ? fila.area : fila.factor) = datos;
         }
-        return p;
-    };
+    }
 
     // The core over every row, without the GIL: the arrays read stay held.
-    TablaBloques bloques;
-    TablaTormentas tormentas(n);
+    ColumnasBloques bloques;
+    ColumnasTormentas tormentas;
     {
         py::gil_scoped_release sinGil;
-        const ConfiguracionRegional punto;
-        std::size_t previstos = 0;
-        for (std::size_t i = 0; i < n; ++i) previstos += BloquesPrevistos(fila(i));
-        bloques.Reservar(previstos);
-        for (std::size_t i = 0; i < n; ++i) {
-            const ParametrosTormenta p = fila(i);
-            if (auto problema = ProblemaDeForma(p, p.forma.pico.has_value())) {
-                tormentas.rechazos[i] = std::move(*problema);
-                continue;
-            }
-            ResultadoCalculo resultado = CalcularTormenta(p);
-            if (const auto* r = std::get_if<Rechazo>(&resultado)) {
-                tormentas.rechazos[i] = ExplicarRechazo(*r, punto);
-                continue;
-            }
-            TormentaCalculada& c = std::get<TormentaCalculada>(resultado);
-            bloques.Anadir(i, c);
-            tormentas.Aceptada(i, std::move(c), p, punto);
-        }
+        CalcularTablas(n, fila, bloques, tormentas);
     }
-    return py::make_tuple(std::move(bloques).Columnas(), std::move(tormentas).Columnas());
+    const std::size_t rechazadas = tormentas.rechazos.size(), conAvisos = tormentas.avisos.size();
+    return py::make_tuple(DictBloques(std::move(bloques)), DictTormentas(n, std::move(tormentas)), rechazadas,
+                          conAvisos);
 }
 
 }  // namespace pluvenco::python

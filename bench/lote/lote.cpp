@@ -3,15 +3,21 @@
 //    recorded chart, as the tool runs it), no text and no I/O;
 //  - BM_MotorYJson: the same plus the JSON text of each storm;
 //  - BM_LoteLineasJson: the tool's batch path end to end, from the CSV text
-//    to JSON lines written to /dev/null.
+//    to JSON lines written to /dev/null;
+//  - BM_SoloMotorComoPython: the distribution command alone over the rows
+//    bench/python/tormentas.py gives pluvenco.storms (100,000 storms of 24
+//    blocks of the 5.2-IC relation, P24 and FR different in each).
 // The difference between the figures is the cost of formatting and of I/O.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "conversiones.h"
 #include "lote.h"
 #include "salidas.h"
 #include "tormenta_cli.h"
@@ -115,6 +121,36 @@ void BM_LoteLineasJson(benchmark::State& state) {
     state.SetLabel("tormentas/s: lote CSV -> lineas JSON en /dev/null");
 }
 BENCHMARK(BM_LoteLineasJson)->Unit(benchmark::kMillisecond);
+
+// 120 minutes in steps of 5, general order, P24 from 20 to 200 mm and FR
+// from 7 to 12: the rows of the Python benchmark, drawn alike.
+std::vector<PedidoTormenta> FilasComoPython() {
+    std::mt19937_64 azar(7);
+    std::uniform_real_distribution<double> p24(20, 200), fr(7, 12);
+    const ConfiguracionRegional regional;
+    std::vector<PedidoTormenta> filas(100000);
+    for (PedidoTormenta& p : filas) {
+        p.curva = Curva::Dgc;
+        p.orden = Orden::General;
+        p.campos = {{Campo::duracion, "120"}, {Campo::paso, "5"}, {Campo::p24, FormatoGeneral(p24(azar), regional)},
+                    {Campo::fr, FormatoGeneral(fr(azar), regional)}};
+    }
+    return filas;
+}
+
+void BM_SoloMotorComoPython(benchmark::State& state) {
+    const auto filas = FilasComoPython();
+    const ConfiguracionRegional regional;
+    for (auto _ : state) {
+        for (const auto& p : filas) {
+            auto r = CalcularTormenta(p, regional);
+            benchmark::DoNotOptimize(r.tormenta.tormenta.hietograma);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(filas.size()));
+    state.SetLabel("tormentas/s: motor sin E/S, las filas de bench/python/tormentas.py");
+}
+BENCHMARK(BM_SoloMotorComoPython)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,7 +52,8 @@ _NECESARIOS = _nucleo._NECESARIOS
 class Tormentas(_collections.namedtuple("Tormentas", ["blocks", "storms"])):
     """Lo que da pluvenco.storms(): blocks, una fila por bloque (storm, block, start_min, end_min,
     depth_mm, cumulative_mm, intensity_mm_h), y storms, una fila por tormenta (storm, total_mm,
-    step_min, block_count, rejected, warnings). DataFrames con pandas; si no, dicts de arreglos."""
+    step_min, block_count, rejected: el motivo del rechazo o None, warnings: una tupla con los
+    avisos de la tormenta). DataFrames con pandas; si no, dicts de arreglos."""
     __slots__ = ()
 
 
@@ -93,8 +94,11 @@ def _numeros(nombre, valor):
     return arreglo
 
 
-def _codigos(nombres):
-    """The distinct names of a column and each row's code among them."""
+def _codigos(nombres, n):
+    """The distinct names of a column of n rows and each row's code among them; one name given
+    for every row is read once."""
+    if nombres.ndim == 0:
+        return [nombres.item()], _np.zeros(n, dtype=_np.int64)
     if len(nombres) and (nombres == nombres[0]).all():
         return [nombres[0]], _np.zeros(len(nombres), dtype=_np.int64)
     distintos, codigos = _np.unique(nombres.astype(str), return_inverse=True)
@@ -132,18 +136,19 @@ def storms(data=None, **argumentos):
     if len(forma) > 1:
         raise ValueError("storms() toma escalares o una fila de valores por argumento, no tablas de "
                          f"{len(forma)} dimensiones")
-    filas = {n: _np.broadcast_to(a, forma).reshape(-1) for n, a in arreglos.items()}
-    curvas, codigos_curva = _codigos(filas.pop("curve"))
+    filas = {n: _np.broadcast_to(a, forma).reshape(-1) for n, a in arreglos.items() if n not in ("curve", "order")}
+    n = int(_np.prod(forma))
+    curvas, codigos_curva = _codigos(_np.broadcast_to(arreglos["curve"], forma) if arreglos["curve"].ndim else
+                                     arreglos["curve"], n)
     for curva, necesarios in _NECESARIOS.items():
         for nombre in necesarios:
             if nombre not in filas and curva in curvas:
                 raise ValueError(f"falta {nombre!r}: la curva {curva} lo necesita y no lo da ni una "
                                  "columna de data ni un argumento")
-    ordenes, codigos_orden = _codigos(filas.pop("order"))
-    bloques, tormentas = _nucleo._storms(curvas, codigos_curva, ordenes, codigos_orden,
-                                         {n: _np.ascontiguousarray(a) for n, a in filas.items()})
-    con_avisos = sum(1 for a in tormentas["warnings"] if a)
-    rechazadas = sum(1 for r in tormentas["rejected"] if r is not None)
+    ordenes, codigos_orden = _codigos(_np.broadcast_to(arreglos["order"], forma) if arreglos["order"].ndim else
+                                      arreglos["order"], n)
+    bloques, tormentas, rechazadas, con_avisos = _nucleo._storms(
+        curvas, codigos_curva, ordenes, codigos_orden, {c: _np.ascontiguousarray(a) for c, a in filas.items()})
     if con_avisos or rechazadas:
         _warnings.warn(f"de {len(tormentas['storm'])} tormentas, {rechazadas} rechazadas y {con_avisos} con avisos: "
                        "véanse las columnas rejected y warnings de storms", StormWarning, stacklevel=2)
@@ -151,6 +156,9 @@ def storms(data=None, **argumentos):
         import pandas
     except ImportError:
         return Tormentas(bloques, tormentas)
+    # The arrays as they are, not copied; the texts' columns are not scanned for dates.
+    tormentas = {k: pandas.Series(v, dtype=object, copy=False) if v.dtype == object else v
+                 for k, v in tormentas.items()}
     return Tormentas(pandas.DataFrame(bloques, copy=False), pandas.DataFrame(tormentas, copy=False))
 
 

@@ -123,3 +123,77 @@ def test_un_aviso_resume_rechazadas_y_avisos_en_la_linea_del_llamador():
     with pytest.warns(pluvenco.StormWarning, match="1 rechazadas y 1 con avisos") as avisos:
         pluvenco.storms(curve="dgc", p24=[85, 0, 85], fr=9, duration=60, step=[10, 10, 0])
     assert avisos[0].filename == __file__
+
+
+# Rows of every kind the core tells apart, each call's rows sharing the same
+# optional columns: both curves, every order, a shortened step, durations and
+# steps that give the same block count with different steps (24 blocks of 5
+# and of 10 min), refusals of every stage and every warning.
+MEZCLA = {
+    "sin_forma": [
+        dict(curve="dgc", order="general", p24=85, fr=9.5, duration=120, step=5),
+        dict(curve="dgc", order="general", p24=85, fr=9.5, duration=240, step=10),
+        dict(curve="dgc", order="centrada", p24=140, fr=11, duration=60, step=7),
+        dict(curve="dgc", order="general-media", p24=60, fr=8, duration=60.5, step=10),
+        dict(curve="dgc", order="scs-ia", p24=100, fr=10, duration=1440, step=30),
+        dict(curve="dgc", order="general", p24=85, fr=0.5, duration=60, step=10),
+        dict(curve="dgc", order="centrada", p24=0, fr=10, duration=60, step=10),
+        dict(curve="idf", order="general", a=0.75, b=12, c=1500, d=0.78, duration=120, step=5),
+        dict(curve="idf", order="general", a=0.5, b=10, c=1000, d=-0.3, duration=60, step=10),
+        dict(curve="idf", order="centrada", a=0.75, b=12, c=10000, d=0.78, duration=120, step=5),
+        dict(curve="idf", order="general-media", a=0.75, b=12, c=12000, d=0.78, duration=120, step=7.5),
+        dict(curve="dgc", order="general", p24=5000, fr=9, duration=120, step=5),
+        dict(curve="dgc", order="general", p24=85, fr=9, duration=120, step=0.5),
+        dict(curve="dgc", order="general", p24=85, fr=9, duration=60, step=0),
+        dict(curve="dgc", order="scs-ii", p24=85, fr=9, duration=120, step=5),
+        dict(curve="idf", order="general", a=-3, b=0, c=1, d=1, duration=60, step=10),
+    ],
+    "pico": [
+        dict(curve="dgc", order="general", p24=85, fr=9.5, duration=120, step=5, peak=0.3),
+        dict(curve="idf", order="chicago", a=0.75, b=12, c=1500, d=0.78, duration=61, step=7, peak=0.375),
+        dict(curve="dgc", order="chicago", p24=85, fr=9.5, duration=240, step=10, peak=1),
+        dict(curve="dgc", order="centrada", p24=85, fr=9.5, duration=120, step=5, peak=0.5),
+        dict(curve="dgc", order="general", p24=85, fr=9.5, duration=120, step=5, peak=1.5),
+    ],
+    "escala": [
+        dict(curve="dgc", order="scs-ii", p24=100, fr=10, duration=1440, step=15, area=100, factor=1.2),
+        dict(curve="dgc", order="general", p24=85, fr=9, duration=60, step=7, area=20000, factor=3),
+        dict(curve="idf", order="centrada", a=0.75, b=12, c=1500, d=0.78, duration=90, step=5, area=1, factor=0.4),
+        dict(curve="dgc", order="general", p24=85, fr=9, duration=60, step=10, area=1e20, factor=1),
+    ],
+}
+
+
+@pytest.mark.parametrize("grupo", list(MEZCLA))
+def test_muchas_filas_mezcladas_dan_bit_a_bit_lo_que_storm(grupo):
+    # Enough rows, shuffled, for the table to be shared among threads and for
+    # each thread to go back and forth between durations and steps.
+    azar = np.random.default_rng(33)
+    filas = [MEZCLA[grupo][k] for k in azar.integers(0, len(MEZCLA[grupo]), 4000)]
+    columnas = {k: [f.get(k, 0) for f in filas] for k in set().union(*filas)}
+    bloques, por_tormenta = tormentas(**columnas)
+    desde = 0
+    for i, fila in enumerate(filas):
+        try:
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", pluvenco.StormWarning)
+                s = pluvenco.storm(**fila)
+        except ValueError as e:
+            assert (por_tormenta["rejected"][i], por_tormenta["block_count"][i]) == (str(e), 0), fila
+            assert np.isnan(por_tormenta["total_mm"][i]) and np.isnan(por_tormenta["step_min"][i])
+            assert list(por_tormenta["warnings"][i]) == []
+            continue
+        hasta = desde + s.n
+        assert list(bloques["storm"][desde:hasta]) == [i] * s.n, fila
+        assert list(bloques["block"][desde:hasta]) == list(range(1, s.n + 1))
+        for columna, propia in (("depth_mm", s.blocks), ("cumulative_mm", s.cumulative_mm),
+                                ("start_min", s.start_min), ("end_min", s.end_min),
+                                ("intensity_mm_h", s.intensity_mm_h)):
+            assert bloques[columna][desde:hasta].tobytes() == np.asarray(propia, dtype=float).tobytes(), \
+                (columna, fila)
+        assert (por_tormenta["rejected"][i], list(por_tormenta["warnings"][i])) == (None, s.warnings), fila
+        assert np.array([por_tormenta["total_mm"][i], por_tormenta["step_min"][i]]).tobytes() == \
+            np.array([s.total_mm, s.step_min]).tobytes() and por_tormenta["block_count"][i] == s.n
+        desde = hasta
+    assert desde == len(bloques["storm"])
+    assert any(r is not None for r in por_tormenta["rejected"]) and any(por_tormenta["warnings"])
