@@ -148,7 +148,9 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     CargarRecursos();
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
-    setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
+    // The program's icon is the application's (PrepararAplicacion); only a
+    // window shown without it loads the icon again.
+    if (QGuiApplication::windowIcon().isNull()) setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
     setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
     // Title, system menu, minimize, maximize and close: the window grows,
     // and the chart takes the room it gains.
