@@ -2,7 +2,10 @@
 
 namespace pluvenco {
 
-void GraficoGrabado::Limpiar() { elementos_.clear(); }
+void GraficoGrabado::Limpiar() {
+    elementos_.clear();
+    leyenda_.clear();
+}
 
 void GraficoGrabado::Escala(double xa, double ya, double xb, double yb) { escala_ = {xa, ya, xb, yb}; }
 
@@ -21,5 +24,7 @@ void GraficoGrabado::Trazo(double x1, double y1, double x2, double y2) {
 }
 
 void GraficoGrabado::RetenerImagen() { retenido_ = true; }
+
+void GraficoGrabado::Leyenda(const std::vector<EntradaLeyenda>& entradas) { leyenda_ = entradas; }
 
 }  // namespace pluvenco

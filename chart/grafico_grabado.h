@@ -40,6 +40,7 @@ public:
     void Linea(EstiloLinea estilo) override;
     void Trazo(double x1, double y1, double x2, double y2) override;
     void RetenerImagen() override;
+    void Leyenda(const std::vector<EntradaLeyenda>& entradas) override;
 
     // What a repaint shows: figures with the scale in force when each was drawn.
     struct Elemento {
@@ -49,9 +50,11 @@ public:
     const std::vector<Elemento>& Elementos() const { return elementos_; }
     bool Retenido() const { return retenido_; }
     bool Vacio() const { return elementos_.empty(); }
+    const std::vector<EntradaLeyenda>& Leyenda() const { return leyenda_; }
 
 private:
     std::vector<Elemento> elementos_;
+    std::vector<EntradaLeyenda> leyenda_;
     EscalaGrafico escala_;
     ColorRGB relleno_{};
     EstiloRelleno estiloRelleno_ = EstiloRelleno::Solido;

@@ -4,6 +4,8 @@
 // tool replays the same record into SVG or PNG.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace pluvenco {
 
@@ -17,6 +19,14 @@ inline constexpr ColorRGB kNegro{0, 0, 0};
 
 enum class EstiloLinea { Solida, Punteada };
 enum class EstiloRelleno { Solido, Transparente };
+
+// A line of the chart's legend: a sample of the bars and the text beside it.
+struct EntradaLeyenda {
+    std::string texto;
+    ColorRGB color;
+    EstiloRelleno relleno = EstiloRelleno::Solido;   // solid bars, or outlines in `color`
+    friend bool operator==(const EntradaLeyenda&, const EntradaLeyenda&) = default;
+};
 
 class SuperficieDibujo {
 public:
@@ -35,6 +45,8 @@ public:
     virtual void Trazo(double x1, double y1, double x2, double y2) = 0;
     // The drawing stays on the surface across repaints until the next clear.
     virtual void RetenerImagen() = 0;
+    // The legend shown in a corner of the chart until the next clear.
+    virtual void Leyenda(const std::vector<EntradaLeyenda>& entradas) = 0;
 };
 
 }  // namespace pluvenco

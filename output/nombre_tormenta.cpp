@@ -6,12 +6,21 @@
 namespace pluvenco {
 
 std::string NombreTormenta(const TormentaAceptada& aceptada, const ConfiguracionRegional& regional) {
-    const TormentaCalculada& t = aceptada.tormenta;
-    std::string nombre = t.relacion.dgc ? "5.2-IC" : "Ecuación típica";
-    nombre += ", " + TextoForma(t.forma, regional);
-    nombre += ", " + FormatoGeneral(t.duracion, regional) + " min cada " +
-              FormatoGeneral(t.paso, regional) + " min";
-    return nombre;
+    return NombreRelacion(aceptada.tormenta) + ", " + DescripcionTormenta(aceptada.tormenta, regional);
+}
+
+std::string NombreRelacion(const TormentaCalculada& tormenta) {
+    return tormenta.relacion.dgc ? "5.2-IC" : "Ecuación típica";
+}
+
+std::string DescripcionTormenta(const TormentaCalculada& t, const ConfiguracionRegional& regional) {
+    return TextoForma(t.forma, regional) + ", " + FormatoGeneral(t.duracion, regional) + " min cada " +
+           FormatoGeneral(t.paso, regional) + " min";
+}
+
+TormentaComparada ComparadaDe(const TormentaCalculada& t, const ConfiguracionRegional& regional) {
+    return {NombreRelacion(t), DescripcionTormenta(t, regional), t.hietograma, t.paso, t.duracion,
+            t.bloqueMasHondo, t.Total()};
 }
 
 }  // namespace pluvenco

@@ -50,9 +50,42 @@ std::vector<std::vector<std::string>> CeldasTabla(const TormentaCalculada& torme
     return celdas;
 }
 
-std::string TablaTexto(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
+Celdas CeldasTablaComparada(const TormentaCalculada& tormenta, std::span<const TormentaComparada> guardadas,
+                            const ConfiguracionRegional& regional, int decimales) {
+    Celdas celdas = CeldasTabla(tormenta, regional, decimales);
+    if (guardadas.empty() || celdas.size() < 2) return celdas;
+    const std::string& sep = regional.separadorDecimal;
+    auto numero = [&](double v) {
+        return decimales < 0 ? FormatoGeneral(v, regional) : FormatoDecimales(v, decimales, sep);
+    };
+    // Rows of blocks between the header and the total.
+    std::size_t filas = celdas.size() - 2;
+    for (const TormentaComparada& t : guardadas) filas = std::max(filas, t.hietograma.size());
+    Celdas total{celdas.back()};
+    celdas.pop_back();
+    while (celdas.size() < filas + 1) {
+        celdas.push_back({std::to_string(celdas.size()), "", "", "", ""});
+    }
+    for (std::size_t n = 0; n < guardadas.size(); ++n) {
+        const TormentaComparada& t = guardadas[n];
+        const std::string numeroGuardada = std::to_string(n + 1);
+        celdas[0].push_back("Fin " + numeroGuardada + " (min)");
+        celdas[0].push_back("Lluvia " + numeroGuardada + " (mm)");
+        for (std::size_t k = 0; k < filas; ++k) {
+            const bool hay = k < t.hietograma.size();
+            celdas[k + 1].push_back(hay ? numero(static_cast<double>(k + 1) * t.paso) : "");
+            celdas[k + 1].push_back(hay ? numero(t.hietograma[k]) : "");
+        }
+        total[0].push_back("");
+        total[0].push_back(numero(LluviaTotal(t.hietograma)));
+    }
+    celdas.push_back(std::move(total[0]));
+    return celdas;
+}
+
+std::string TextoDeCeldas(const Celdas& celdas) {
     std::string texto;
-    for (const auto& fila : CeldasTabla(tormenta, regional, -1)) {
+    for (const auto& fila : celdas) {
         for (std::size_t i = 0; i < fila.size(); ++i) {
             if (i > 0) texto += '\t';
             texto += fila[i];
@@ -60,6 +93,10 @@ std::string TablaTexto(const TormentaCalculada& tormenta, const ConfiguracionReg
         texto += "\r\n";
     }
     return texto;
+}
+
+std::string TablaTexto(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
+    return TextoDeCeldas(CeldasTabla(tormenta, regional, -1));
 }
 
 namespace {
@@ -79,10 +116,10 @@ std::string EscaparHtml(const std::string& texto) {
 
 }  // namespace
 
-std::string TablaHtml(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
+std::string HtmlDeCeldas(const Celdas& celdas) {
     std::string html = "<table>\n";
     bool cabecera = true;
-    for (const auto& fila : CeldasTabla(tormenta, regional, -1)) {
+    for (const auto& fila : celdas) {
         html += "<tr>";
         for (const std::string& celda : fila) {
             html += cabecera ? "<th>" : "<td>";
@@ -94,6 +131,10 @@ std::string TablaHtml(const TormentaCalculada& tormenta, const ConfiguracionRegi
     }
     html += "</table>\n";
     return html;
+}
+
+std::string TablaHtml(const TormentaCalculada& tormenta, const ConfiguracionRegional& regional) {
+    return HtmlDeCeldas(CeldasTabla(tormenta, regional, -1));
 }
 
 }  // namespace pluvenco

@@ -1,7 +1,10 @@
 #include "pintor_grafico.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
 
 namespace pluvenco {
 namespace {
@@ -37,6 +40,48 @@ QPen Pluma(QColor color, EstiloLinea estilo, double grosor) {
     return pluma;
 }
 
+// The legend in the chart's upper right corner, on white over the bars: a
+// sample of each storm's bars, then its line. Lines too wide for the chart
+// are cut with "…"; lines past its height are left out.
+void PintarLeyenda(QPainter& pintor, const std::vector<EntradaLeyenda>& leyenda, const QRectF& area,
+                   double grosor) {
+    if (leyenda.empty()) return;
+    QFont fuente = pintor.font();
+    fuente.setPixelSize(11);
+    pintor.setFont(fuente);
+    const QFontMetricsF medidas(fuente, pintor.device());
+    constexpr double kMargen = 4, kMuestra = 14, kHueco = 4;
+    const double alto = medidas.height();
+    const double anchoTexto = std::max(0.0, area.width() - 2 * kMargen - kMuestra - 3 * kHueco);
+    double ancho = 0;
+    for (const EntradaLeyenda& e : leyenda) {
+        ancho = std::max(ancho, medidas.horizontalAdvance(QString::fromStdString(e.texto)));
+    }
+    ancho = std::min(ancho, anchoTexto);
+    const int lineas = std::min(static_cast<int>(leyenda.size()),
+                                static_cast<int>((area.height() - 2 * kMargen) / alto));
+    if (lineas <= 0) return;
+    const QRectF caja(area.right() - kMargen - (kMuestra + 3 * kHueco + ancho), area.top() + kMargen,
+                      kMuestra + 3 * kHueco + ancho, lineas * alto + 2 * kHueco);
+    pintor.setPen(Pluma(QColor(128, 128, 128), EstiloLinea::Solida, grosor));
+    // Mostly opaque: the text reads, the bars under it still show.
+    pintor.setBrush(QColor(255, 255, 255, 220));
+    pintor.drawRect(caja);
+    for (int i = 0; i < lineas; ++i) {
+        const EntradaLeyenda& e = leyenda[static_cast<std::size_t>(i)];
+        const double y = caja.top() + kHueco + i * alto;
+        const QRectF muestra(caja.left() + kHueco, y + alto * 0.2, kMuestra, alto * 0.6);
+        const bool solida = e.relleno == EstiloRelleno::Solido;
+        pintor.setBrush(solida ? QBrush(AColor(e.color)) : QBrush(Qt::NoBrush));
+        pintor.setPen(Pluma(solida ? Qt::black : AColor(e.color), EstiloLinea::Solida, grosor));
+        pintor.drawRect(muestra);
+        pintor.setPen(Qt::black);
+        const QRectF texto(muestra.right() + kHueco, y, ancho + kHueco, alto);
+        pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter,
+                        medidas.elidedText(QString::fromStdString(e.texto), Qt::ElideRight, ancho + 1));
+    }
+}
+
 }  // namespace
 
 void PintarGrafico(QPainter& pintor, const GraficoGrabado& grafico, const QRectF& area,
@@ -62,6 +107,7 @@ void PintarGrafico(QPainter& pintor, const GraficoGrabado& grafico, const QRectF
             pintor.drawLine(mapa(trazo->x1, trazo->y1), mapa(trazo->x2, trazo->y2));
         }
     }
+    PintarLeyenda(pintor, grafico.Leyenda(), area, grosor);
     pintor.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -19,6 +20,11 @@ void CargarRecursos() {
 
 void PrepararAplicacion(QApplication& aplicacion) {
     CargarRecursos();
+    // The program paints on its own thread: its drawings are small, and Qt
+    // would otherwise start worker threads to fill the logo's gradients in
+    // the first paint and make the window wait until they are scheduled.
+    // The pixels are the same.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kEntradaEscritorio));
     QApplication::setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));

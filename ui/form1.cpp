@@ -148,7 +148,9 @@ Form1::Form1(ConfiguracionRegional regional, std::unique_ptr<DialogoGuardar> dia
     CargarRecursos();
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Programa de distribución de lluvia por Pluvenco Alternados"));
-    setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
+    // The program's icon is the application's (PrepararAplicacion); only a
+    // window shown without it loads the icon again.
+    if (QGuiApplication::windowIcon().isNull()) setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
     setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
     // Title, system menu, minimize, maximize and close: the window grows,
     // and the chart takes the room it gains.
@@ -406,6 +408,14 @@ void Form1::CrearMenus() {
     deshacerNuevo_->setObjectName("DeshacerNuevo");
     deshacerNuevo_->setShortcut(QKeySequence(QKeySequence::Undo));
     deshacerNuevo_->setEnabled(false);
+    menuTormenta->addSeparator();
+    comparar_ = menuTormenta->addAction(QStringLiteral("&Comparar"));
+    comparar_->setObjectName("Comparar");
+    comparar_->setToolTip(QStringLiteral("Deja la tormenta en pantalla en el gráfico para compararla con las siguientes"));
+    quitarComparacion_ = menuTormenta->addAction(QStringLiteral("&Quitar comparación"));
+    quitarComparacion_->setObjectName("QuitarComparacion");
+    quitarComparacion_->setEnabled(false);
+    menuTormenta->setToolTipsVisible(true);
 
     auto* menuAyuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     menuAyuda->setObjectName("MenuAyuda");
@@ -431,6 +441,8 @@ void Form1::CrearMenus() {
     connect(tabla, &QAction::triggered, this, &Form1::AbrirTabla);
     connect(forma, &QAction::triggered, this, &Form1::ElegirFormaTormenta);
     connect(deshacerNuevo_, &QAction::triggered, this, &Form1::DeshacerNuevo);
+    connect(comparar_, &QAction::triggered, this, &Form1::Comparar);
+    connect(quitarComparacion_, &QAction::triggered, this, &Form1::QuitarComparacion);
 }
 
 void Form1::CrearMenuGrafico() {
@@ -452,7 +464,8 @@ void Form1::CrearMenuGrafico() {
 
 void Form1::VigilarDatos() {
     ordenesTormenta_ = {guardarSWMM_, guardarEntradaSWMM_, guardarHecRas_, guardarInforme_,
-                        exportarPdf_, imprimir_,           copiarGrafico_, guardarGrafico_};
+                        exportarPdf_, imprimir_,           copiarGrafico_, guardarGrafico_,
+                        comparar_};
     for (QLineEdit* campo : campos_) {
         connect(campo, &QLineEdit::textChanged, this, [this] {
             // The command's own rewrites are judged once it has finished.
@@ -550,7 +563,8 @@ void Form1::DistribuirForma(const Forma& forma, Opcion opcion, const QStringList
         antesDeNuevo_.reset();
         deshacerNuevo_->setEnabled(false);
         GuardarGraficoAceptado();
-        if (tabla_) tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
+        if (!comparacion_.Vacia()) RedibujarComparacion();
+        if (tabla_) tabla_->Mostrar(aceptada_.tormenta, NombreAceptada(), comparacion_.Guardadas());
     }
     ActualizarOrdenesTormenta();
     graf_->update();
@@ -637,7 +651,9 @@ void Form1::PonerMarcasTiempo() {
     marcas_.clear();
     const QRect area = graf_->AreaDibujo();
     if (graf_->Grafico().Vacio() || graf_->width() <= kAnchoGrafico) return;
-    const double duracion = aceptada_.tormenta.duracion;
+    // The axis of a comparison runs to the longest storm.
+    const double duracion =
+        EjesDeComparacion(ComparadaDe(aceptada_.tormenta, regional_), comparacion_.Guardadas()).duracion;
     auto* fin = EtiquetaDe(Etiqueta::duracion);
     const auto* titulo = centralWidget()->findChild<QLabel*>(QStringLiteral("Label8"));
     const int separacion = fin->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
@@ -661,7 +677,7 @@ void Form1::AbrirTabla() {
     // Created once, beside this window; it keeps its place when reopened.
     if (!tabla_) {
         tabla_ = new TablaBloquesVentana(regional_, this);
-        tabla_->Mostrar(aceptada_.tormenta, NombreAceptada());
+        tabla_->Mostrar(aceptada_.tormenta, NombreAceptada(), comparacion_.Guardadas());
         ColocarTabla();
     }
     tabla_->show();
@@ -814,6 +830,7 @@ void Form1::Nuevo() {
         antes.datos = datosEnPantalla_;
         antes.avisos = avisos_->Avisos();
         antes.sinGuardar = sinGuardar_;
+        antes.cambiosComparacion = cambiosComparacion_;
         antesDeNuevo_ = std::move(antes);
     }
     deshacerNuevo_->setEnabled(antesDeNuevo_.has_value());
@@ -840,6 +857,8 @@ void Form1::DeshacerNuevo() {
     datosEnPantalla_ = antes.datos;
     sinGuardar_ = antes.sinGuardar;
     avisos_->Poner(antes.avisos);
+    // The chart put back shows the kept storms as they are now.
+    if (antes.datos && antes.cambiosComparacion != cambiosComparacion_) RedibujarComparacion();
     ActualizarOrdenesTormenta();
     PonerMarcasTiempo();
 }

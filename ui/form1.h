@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "caja_mensajes.h"
+#include "comparacion.h"
 #include "configuracion_regional.h"
 #include "datos_tormenta.h"
 #include "dialogo_guardar.h"
@@ -87,6 +88,9 @@ public:
     // none before one or when the last came from the shape dialog.
     const std::optional<Orden>& OrdenElegida() const { return ordenElegida_; }
     bool UltimaDeForma() const { return ultimaDeForma_; }
+    // The storms kept by "Comparar", drawn with every storm until
+    // "Quitar comparación".
+    const Comparacion& Comparadas() const { return comparacion_; }
 
     // Keeps the curve, the fields, the order, the shape and the window's
     // place in `archivo` from one start to the next: restores them now
@@ -112,6 +116,10 @@ public slots:
     void GuardarGrafico();
     void AbrirTabla();
     void ElegirFormaTormenta();
+    // Keeps the storm on screen as a reference for the next ones (four at
+    // most); the notice line says when it is not kept.
+    void Comparar();
+    void QuitarComparacion();
     void ExportarPdf();
     void Imprimir();
 
@@ -149,6 +157,10 @@ private:
     // Lengthens the window when the notices need `alto` pixels.
     void HacerSitioAvisos(int alto);
     void ColocarTabla();
+    // Draws the accepted storm again with the kept storms and their legend
+    // on the axes that hold them all, as its chart, labels and image.
+    void RedibujarComparacion();
+    void ActualizarComparacion();
     // Lays out what follows the chart for the window's size.
     void Reubicar();
     // The time axis's marks between its ends, for the chart's width.
@@ -225,9 +237,16 @@ private:
         std::optional<DatosTormenta> datos;
         QStringList avisos;
         bool sinGuardar = false;
+        int cambiosComparacion = 0;
     };
     std::optional<Vaciado> antesDeNuevo_;
     QAction* deshacerNuevo_ = nullptr;
+    Comparacion comparacion_;
+    // Counts the changes of the kept storms, so that a chart put back by
+    // "Deshacer Nuevo" is drawn again when they changed meanwhile.
+    int cambiosComparacion_ = 0;
+    QAction* comparar_ = nullptr;
+    QAction* quitarComparacion_ = nullptr;
     QString archivoPreferencias_;
     std::optional<Orden> ordenElegida_;
     bool ultimaDeForma_ = false;

@@ -4,15 +4,19 @@
 
 namespace pluvenco {
 
-ImagenSvg::ImagenSvg(const QString& recurso, QWidget* padre)
-    : QWidget(padre), renderizador_(recurso) {
+ImagenSvg::ImagenSvg(const QString& recurso, QWidget* padre) : QWidget(padre), recurso_(recurso) {
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QSvgRenderer& ImagenSvg::Renderizador() const {
+    if (!renderizador_) renderizador_ = std::make_unique<QSvgRenderer>(recurso_);
+    return *renderizador_;
 }
 
 void ImagenSvg::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing);
-    renderizador_.render(&pintor, QRectF(rect()));
+    Renderizador().render(&pintor, QRectF(rect()));
 }
 
 TextoVertical::TextoVertical(const QString& texto, Sentido sentido, QWidget* padre)

@@ -6,20 +6,27 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <memory>
+
 namespace pluvenco {
 
-// An SVG picture stretched to fill the control.
+// An SVG picture stretched to fill the control. The picture is read when
+// it is first painted, so a control that starts hidden (the formula of the
+// other curve) costs nothing at start.
 class ImagenSvg : public QWidget {
     Q_OBJECT
 public:
     ImagenSvg(const QString& recurso, QWidget* padre);
-    bool Cargada() const { return renderizador_.isValid(); }
+    bool Cargada() const { return Renderizador().isValid(); }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    QSvgRenderer renderizador_;
+    QSvgRenderer& Renderizador() const;
+
+    QString recurso_;
+    mutable std::unique_ptr<QSvgRenderer> renderizador_;
 };
 
 // A line of text set vertically, centred in the control, in black on a

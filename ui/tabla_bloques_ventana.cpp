@@ -2,14 +2,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "tabla_bloques.h"
 
@@ -30,10 +35,6 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
     tabla_->verticalHeader()->hide();
-    tabla_->setColumnCount(static_cast<int>(TitulosTabla().size()));
-    QStringList titulos;
-    for (const std::string& titulo : TitulosTabla()) titulos << DeTexto(titulo);
-    tabla_->setHorizontalHeaderLabels(titulos);
 
     // One copy command for the button, Ctrl+C and the table's context menu.
     accionCopiar_ = new QAction(QStringLiteral("&Copiar"), this);
@@ -53,7 +54,15 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
     auto* cerrar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cerrar, &QShortcut::activated, this, &QWidget::close);
 
+    verComparadas_ = new QCheckBox(QStringLiteral("&Mostrar las comparadas"), this);
+    verComparadas_->setObjectName(QStringLiteral("VerComparadas"));
+    verComparadas_->setToolTip(QStringLiteral("Las tormentas guardadas con «Comparar», al lado de la tabla"));
+    verComparadas_->setChecked(true);
+    verComparadas_->setEnabled(false);
+    connect(verComparadas_, &QCheckBox::toggled, this, [this] { Rellenar(); });
+
     auto* botones = new QHBoxLayout;
+    botones->addWidget(verComparadas_);
     botones->addStretch();
     botones->addWidget(copiar_);
     auto* disposicion = new QVBoxLayout(this);
@@ -65,13 +74,39 @@ TablaBloquesVentana::TablaBloquesVentana(ConfiguracionRegional regional, QWidget
 }
 
 void TablaBloquesVentana::Mostrar(const TormentaCalculada& tormenta, const QString& nombre) {
+    Mostrar(tormenta, nombre, {});
+}
+
+void TablaBloquesVentana::Mostrar(const TormentaCalculada& tormenta, const QString& nombre,
+                                  std::span<const TormentaComparada> guardadas) {
     tormenta_ = tormenta;
+    guardadas_.assign(guardadas.begin(), guardadas.end());
     setWindowTitle(nombre.isEmpty() ? QStringLiteral("Tabla de bloques")
                                     : QStringLiteral("Tabla de bloques: ") + nombre);
-    const auto celdas = CeldasTabla(tormenta_, regional_, 2);
+    verComparadas_->setEnabled(!guardadas_.empty());
+    Rellenar();
+}
+
+std::vector<std::vector<std::string>> TablaBloquesVentana::Celdas(int decimales) const {
+    if (verComparadas_->isChecked()) return CeldasTablaComparada(tormenta_, guardadas_, regional_, decimales);
+    return CeldasTabla(tormenta_, regional_, decimales);
+}
+
+void TablaBloquesVentana::Rellenar() {
+    const auto celdas = Celdas(2);
     // The first row of the cells is the header. The columns are sized once,
     // after the whole table is in, not at every cell.
     tabla_->setUpdatesEnabled(false);
+    tabla_->setColumnCount(static_cast<int>(celdas.front().size()));
+    QStringList titulos;
+    for (const std::string& titulo : celdas.front()) titulos << DeTexto(titulo);
+    tabla_->setHorizontalHeaderLabels(titulos);
+    // Each kept storm's columns name it in full when hovered.
+    const int propias = static_cast<int>(TitulosTabla().size());
+    for (int columna = propias; columna < tabla_->columnCount(); ++columna) {
+        const TormentaComparada& t = guardadas_[static_cast<std::size_t>((columna - propias) / 2)];
+        tabla_->horizontalHeaderItem(columna)->setToolTip(DeTexto(t.relacion + ", " + t.descripcion));
+    }
     tabla_->setRowCount(static_cast<int>(celdas.size()) - 1);
     for (std::size_t fila = 1; fila < celdas.size(); ++fila) {
         for (std::size_t columna = 0; columna < celdas[fila].size(); ++columna) {
@@ -82,16 +117,28 @@ void TablaBloquesVentana::Mostrar(const TormentaCalculada& tormenta, const QStri
     }
     tabla_->resizeColumnsToContents();
     tabla_->setUpdatesEnabled(true);
+    Ensanchar();
     const bool hayBloques = celdas.size() > 1;
     copiar_->setEnabled(hayBloques);
     accionCopiar_->setEnabled(hayBloques);
 }
 
+void TablaBloquesVentana::Ensanchar() {
+    // Wide enough for every column where the screen has room: the kept
+    // storms' columns are seen without scrolling.
+    const int ancho = tabla_->horizontalHeader()->length() + tabla_->verticalScrollBar()->sizeHint().width() + 40;
+    if (ancho <= width()) return;
+    const QScreen* pantalla = screen();
+    const int cabe = pantalla ? pantalla->availableGeometry().width() - 40 : ancho;
+    resize(std::max(width(), std::min(ancho, cabe)), height());
+}
+
 void TablaBloquesVentana::Copiar() {
     if (tormenta_.Bloques() <= 0) return;
     auto* datos = new QMimeData;
-    datos->setText(DeTexto(TablaTexto(tormenta_, regional_)));
-    datos->setHtml(DeTexto(TablaHtml(tormenta_, regional_)));
+    const auto celdas = Celdas(-1);
+    datos->setText(DeTexto(TextoDeCeldas(celdas)));
+    datos->setHtml(DeTexto(HtmlDeCeldas(celdas)));
     QGuiApplication::clipboard()->setMimeData(datos);
 }
 

@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "acerca.h"
 #include "apoyo.h"
 #include "ayuda.h"
@@ -44,6 +47,52 @@ TEST(Imagenes, CadaDibujoSeCargaConSuTamanoNaturalYSusColores) {
         ASSERT_TRUE(renderizador.isValid());
         EXPECT_EQ(renderizador.defaultSize(), caso.tamano);
         EXPECT_TRUE(TieneColor(Dibujar(recurso, caso.tamano), caso.color, 30));
+    }
+}
+
+// The columns between which a band of rows shows a colour, in the columns
+// from `desde` up to `hasta`, and how many of its pixels show it.
+struct Mancha {
+    int izquierda = -1, derecha = -1, pixeles = 0;
+};
+Mancha ManchaDeColor(const QImage& imagen, int desde, int hasta, int arriba, int abajo, QColor color,
+                     int tolerancia) {
+    Mancha m;
+    for (int y = arriba; y < abajo; ++y) {
+        for (int x = desde; x < hasta; ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) > tolerancia || std::abs(c.green() - color.green()) > tolerancia ||
+                std::abs(c.blue() - color.blue()) > tolerancia) {
+                continue;
+            }
+            m.izquierda = m.izquierda < 0 ? x : std::min(m.izquierda, x);
+            m.derecha = std::max(m.derecha, x);
+            ++m.pixeles;
+        }
+    }
+    return m;
+}
+
+// Right of the drop and inside the frame: the name in white letters and the motto under it in
+// pale blue, each centred on x = 110 over the width its words take.
+TEST(Imagenes, ElLogotipoLlevaSuNombreYSuLemaCentrados) {
+    const QImage logo = Dibujar(QStringLiteral(":/imagenes/logo.svg"), {179, 61});
+    const struct {
+        const char* que;
+        int arriba, abajo;
+        QColor color;
+        int anchoMinimo, anchoMaximo, pixelesMinimos;
+    } casos[] = {
+        {"nombre", 12, 38, Qt::white, 115, 130, 400},
+        {"lema", 43, 56, QColor(0xd6, 0xeb, 0xff), 110, 125, 50},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const Mancha m = ManchaDeColor(logo, 45, 174, caso.arriba, caso.abajo, caso.color, 40);
+        EXPECT_GE(m.pixeles, caso.pixelesMinimos);
+        EXPECT_GE(m.derecha - m.izquierda, caso.anchoMinimo);
+        EXPECT_LE(m.derecha - m.izquierda, caso.anchoMaximo);
+        EXPECT_NEAR((m.izquierda + m.derecha) / 2.0, 110, 2);
     }
 }
 
