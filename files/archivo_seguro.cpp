@@ -20,6 +20,18 @@
 #include "sin_cambios.h"
 #include "temporales.h"
 
+#if !defined(RENAME_EXCHANGE)
+// A system without renameat2, such as the browser's, where the page saves
+// through the browser and never here: every rename fails as unsupported,
+// so a save there is refused whole and nothing is half replaced.
+#define RENAME_NOREPLACE 1u
+#define RENAME_EXCHANGE 2u
+static int renameat2(int, const char*, int, const char*, unsigned) {
+    errno = ENOSYS;
+    return -1;
+}
+#endif
+
 namespace pluvenco {
 
 namespace {

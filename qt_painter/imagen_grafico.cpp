@@ -16,16 +16,11 @@ namespace {
 
 using namespace lamina;
 
-// A self-sizing label of the window: one line of 13 pixels from its left edge.
-struct Rotulo {
-    int x, y;  // window pixels
-};
-
 QPointF EnPagina(int x, int y) { return {double(x - kOrigenX), double(y - kOrigenY)}; }
 
-void Texto(QPainter& pintor, Rotulo rotulo, const QString& texto) {
+void Texto(QPainter& pintor, const Rotulo& rotulo, const QString& texto) {
     const QPointF p = EnPagina(rotulo.x, rotulo.y);
-    pintor.drawText(QRectF(p.x(), p.y(), 200, 13), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    pintor.drawText(QRectF(p.x(), p.y(), kAnchoRotulo, kAltoRotulo), Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
 // A vertical title centred in its picture's box; `giro` -90 reads bottom to top.
@@ -40,8 +35,11 @@ void TituloVertical(QPainter& pintor, QRect caja, double giro, const QString& te
     pintor.restore();
 }
 
-QString TextoEtiqueta(const EtiquetasGrafico& etiquetas, Etiqueta e) {
-    const auto it = etiquetas.find(e);
+QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
+QString TextoRotulo(const EtiquetasGrafico& etiquetas, const Rotulo& rotulo) {
+    if (!rotulo.etiqueta) return Texto(rotulo.texto);
+    const auto it = etiquetas.find(*rotulo.etiqueta);
     return it == etiquetas.end() ? QString() : QString::fromStdString(it->second);
 }
 
@@ -55,35 +53,22 @@ void PintarLamina(QPainter& pintor, const GraficoGrabado& grafico,
     PintarGrafico(pintor, grafico, graf, Qt::white, grosor);
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    pintor.setPen(QPen(QColor(128, 128, 128), grosor));
+    pintor.setPen(QPen(QColor(kColorMarco.r, kColorMarco.g, kColorMarco.b), grosor));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(QRect(kGrafX - 1, kGrafY - 1, kGrafAncho + 1, kGrafAlto + 1));
     pintor.restore();
 
     QFont fuente;
     fuente.setStyleHint(QFont::SansSerif);
-    fuente.setFamily(QStringLiteral("DejaVu Sans"));
-    fuente.setPixelSize(11);
+    fuente.setFamily(Texto(kFuente));
+    fuente.setPixelSize(kTamanoFuente);
     pintor.setFont(fuente);
     pintor.setPen(Qt::black);
 
-    // Depth labels on the left, intensity labels on the right, as in Form1.
-    Texto(pintor, {61, 312}, TextoEtiqueta(etiquetas, Etiqueta::topeProfundidad));
-    Texto(pintor, {61, 351}, TextoEtiqueta(etiquetas, Etiqueta::tresCuartosProfundidad));
-    Texto(pintor, {61, 390}, TextoEtiqueta(etiquetas, Etiqueta::mitadProfundidad));
-    Texto(pintor, {61, 429}, TextoEtiqueta(etiquetas, Etiqueta::cuartoProfundidad));
-    Texto(pintor, {60, 468}, QStringLiteral("0"));
-    Texto(pintor, {512, 312}, TextoEtiqueta(etiquetas, Etiqueta::topeIntensidad));
-    Texto(pintor, {512, 352}, TextoEtiqueta(etiquetas, Etiqueta::tresCuartosIntensidad));
-    Texto(pintor, {512, 392}, TextoEtiqueta(etiquetas, Etiqueta::mitadIntensidad));
-    Texto(pintor, {512, 432}, TextoEtiqueta(etiquetas, Etiqueta::cuartoIntensidad));
-    Texto(pintor, {512, 472}, QStringLiteral("0"));
-    Texto(pintor, {64, 488}, QStringLiteral("0"));
-    Texto(pintor, {496, 488}, TextoEtiqueta(etiquetas, Etiqueta::duracion));
-    Texto(pintor, {223, 496}, QStringLiteral("Duración de lluvia (minutos)"));
-
-    TituloVertical(pintor, QRect(24, 356, 20, 79), -90, QStringLiteral("Lluvia (mm)"));
-    TituloVertical(pintor, QRect(540, 344, 20, 116), 90, QStringLiteral("Intensidad (mm/h)"));
+    for (const Rotulo& rotulo : kRotulos) Texto(pintor, rotulo, TextoRotulo(etiquetas, rotulo));
+    for (const Titulo& titulo : kTitulos) {
+        TituloVertical(pintor, QRect(titulo.x, titulo.y, titulo.ancho, titulo.alto), titulo.giro, Texto(titulo.texto));
+    }
 }
 
 std::optional<std::string> ImagenGrafico(const GraficoGrabado& grafico,
