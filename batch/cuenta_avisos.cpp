@@ -53,6 +53,12 @@ bool CuentaAvisos::PrimeroCallado(std::string_view aviso) const {
     return c != cuentas_.end() && c->second == kMostrados + 1;
 }
 
+std::optional<std::string> CuentaAvisos::Decir(std::string_view aviso) {
+    if (Anotar(aviso)) return "aviso: " + std::string(aviso);
+    if (PrimeroCallado(aviso)) return "aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final";
+    return std::nullopt;
+}
+
 bool CuentaAvisos::AlgunoCallado() const {
     for (const auto& [clase, cuenta] : cuentas_) {
         if (cuenta > kMostrados) return true;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // Whether this warning is the first of its kind not printed: the
     // moment to say that the rest are only counted.
     bool PrimeroCallado(std::string_view aviso) const;
+
+    // Counts the warning; the line that says it ("aviso: ..."), the line
+    // that says its kind is only counted from now on, or nothing.
+    std::optional<std::string> Decir(std::string_view aviso);
 
     int Total() const { return total_; }
 

@@ -71,15 +71,32 @@ ZipGuardado::ZipGuardado(FechaZip f, std::uint64_t limite, int)
       limite_(limite < kLimite ? limite : kLimite) {}
 
 std::optional<std::string> ZipGuardado::SinSitio(std::string_view nombre, std::uint64_t tamano) const {
-    if (archivos_ >= kMaxArchivos) {
+    return SinSitioTras(0, 0, 0, nombre, tamano);
+}
+
+std::optional<std::string> ZipGuardado::SinSitio(const std::vector<std::pair<std::string, std::string>>& archivos) const {
+    std::uint64_t datos = 0, directorio = 0, cuantos = 0;
+    for (const auto& [nombre, bytes] : archivos) {
+        if (auto error = SinSitioTras(datos, directorio, cuantos, nombre, bytes.size())) return error;
+        datos += kCabeceraLocal + nombre.size() + bytes.size();
+        directorio += kRegistroCentral + nombre.size();
+        ++cuantos;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ZipGuardado::SinSitioTras(std::uint64_t datos, std::uint64_t directorio,
+                                                     std::uint64_t cuantos, std::string_view nombre,
+                                                     std::uint64_t tamano) const {
+    if (archivos_ + cuantos >= kMaxArchivos) {
         return "el archivo .zip no puede guardar más de " + std::to_string(kMaxArchivos) +
                " archivos: '" + std::string(nombre) + "' y los siguientes no caben";
     }
     // The file, its header and its record in the directory must all stay
     // within the offsets the format can write.
-    const std::uint64_t fin = desplazamiento_ + kCabeceraLocal + nombre.size() + tamano;
+    const std::uint64_t fin = desplazamiento_ + datos + kCabeceraLocal + nombre.size() + tamano;
     const std::uint64_t conDirectorio =
-        fin + directorio_.size() + kRegistroCentral + nombre.size() + kFinDirectorio;
+        fin + directorio_.size() + directorio + kRegistroCentral + nombre.size() + kFinDirectorio;
     if (tamano > limite_ || conDirectorio > limite_) {
         return "el archivo .zip superaría " + Gib(limite_) + ", lo más que puede guardar: '" +
                std::string(nombre) + "' y los siguientes no caben; divida el lote en varios archivos de tormentas";

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pluvenco {
 
@@ -47,12 +49,18 @@ public:
     // Why a file `nombre` of `tamano` bytes would not fit any more; nothing
     // when it would.
     std::optional<std::string> SinSitio(std::string_view nombre, std::uint64_t tamano) const;
+    // The same for files added one after another (a row's files, all or none).
+    std::optional<std::string> SinSitio(const std::vector<std::pair<std::string, std::string>>& archivos) const;
 
     std::uint64_t Escritos() const { return desplazamiento_; }   // bytes handed out so far
     std::uint64_t Archivos() const { return archivos_; }
 
 private:
     ZipGuardado(FechaZip fecha, std::uint64_t limite, int);
+    // SinSitio once `datos` bytes, `directorio` bytes of the directory's
+    // records and `cuantos` files more were added.
+    std::optional<std::string> SinSitioTras(std::uint64_t datos, std::uint64_t directorio, std::uint64_t cuantos,
+                                            std::string_view nombre, std::uint64_t tamano) const;
 
 
     std::uint16_t hora_, fecha_;

@@ -164,13 +164,8 @@ void EjecucionLote::Fallos(const std::vector<FalloLote>& lista) {
 
 void EjecucionLote::Avisar(const std::string& aviso) {
     filaAvisada_ = true;
-    const bool mostrar = cuentaAvisos_.Anotar(aviso);
-    if (config_.callado) return;
-    if (mostrar) {
-        Informar("aviso: " + aviso);
-    } else if (cuentaAvisos_.PrimeroCallado(aviso)) {
-        Informar("aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final");
-    }
+    const auto linea = cuentaAvisos_.Decir(aviso);
+    if (linea && !config_.callado) Informar(*linea);
 }
 
 void EjecucionLote::Confirmar() {
