@@ -22,6 +22,17 @@ PAQUETES_PRUEBAS=(
   ccache mold
 )
 
+# The page in the browser: emscripten and the node and acorn its optimiser
+# runs on, and Python's server that scripts/web.sh serves it with.
+PAQUETES_WEB=(
+  emscripten nodejs node-acorn binaryen
+  cmake ninja-build python3
+)
+# Its tests drive Debian's chromium headless through chromium-driver.
+PAQUETES_NAVEGADOR=(
+  chromium chromium-driver python3-selenium
+)
+
 instalar_faltantes() {
   local faltan=()
   local p

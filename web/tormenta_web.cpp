@@ -80,7 +80,9 @@ std::variant<Forma, std::string> FormaDe(const PedidoWeb& pedido, const Configur
                 LeerOpcional(pedido.factor, regional)};
     if (ficha.conPico) {
         if (SinBlancosExteriores(pedido.pico).empty()) {
-            forma.pico = ficha.orden == Orden::Chicago ? kPicoChicago : kPicoAlternados;
+            // Chicago without a peak takes its own, as pluvenco-cli's does;
+            // General with one is alternating blocks around the middle.
+            if (ficha.orden != Orden::Chicago) forma.pico = kPicoAlternados;
         } else {
             forma.pico = LeerPico(SinBlancosExteriores(pedido.pico), regional);
             if (!forma.pico) return TextoPico(regional);

@@ -1,4 +1,4 @@
-# Checks the layering of the sources: the front ends (ui/, cli/, python/)
+# Checks the layering of the sources: the front ends (ui/, cli/, python/, web/)
 # never include each other's headers, pluvenco-cli and Python include nothing
 # of the window's side, the layers below them include neither
 # front end nor, except qt_painter/, any Qt header, and the core, the writers,
@@ -99,6 +99,15 @@ foreach(abajo encoding files chart)
 endforeach()
 prohibir(encoding files)
 prohibir(files encoding)
+
+# The page in the browser is a front end like the others: it binds the core,
+# the writers and the chart, and no other front end or layer reads it.
+foreach(ajena ui cli python ui_adapter qt_painter)
+  prohibir(web ${ajena})
+endforeach()
+foreach(otra engine encoding files chart output batch ui_adapter qt_painter ui cli python)
+  prohibir(${otra} web)
+endforeach()
 
 if(fallos)
   list(JOIN fallos "\n  " texto)

@@ -80,7 +80,10 @@ function llenarFormas() {
   const select = $("forma");
   let grupoScs = null;
   for (const ficha of catalogo.formas) {
-    const opcion = new Option(ficha.rotulo, String(ficha.indice));
+    // An SCS type says whose type it is in the closed list too.
+    const opcion = new Option(ficha.scs ? ficha.informe : ficha.rotulo, String(ficha.indice));
+    opcion.dataset.nombre = ficha.nombre;
+    opcion.dataset.conPico = ficha.conPico ? "1" : "0";
     if (ficha.scs) {
       if (!grupoScs) {
         grupoScs = document.createElement("optgroup");
@@ -166,6 +169,8 @@ function mostrar(respuesta) {
   $("descargas").hidden = false;
   $("bloques").hidden = false;
   $("estado").textContent = "";
+  // When the first storm reached the screen, for the page's benchmark.
+  if (performance.getEntriesByName("primera-tormenta").length === 0) performance.mark("primera-tormenta");
 }
 
 function calcular() {
