@@ -111,7 +111,9 @@ class Lote(Pagina):
         self.esperar_zip()
         rechazadas = [li.text for li in self.d.find_elements(By.CSS_SELECTOR, "#mensajes-lote li.fila-rechazada")]
         self.assertEqual(rechazadas, ["línea 3: fr está vacío: falta su valor"])
-        self.assertIn("1 filas rechazadas", "".join(self.mensajes()).replace("1 fila rechazada", "1 filas rechazadas"))
+        self.assertEqual(self.mensajes()[-1], "resumen: 2 filas leídas, 1 tormenta escrita, 1 fila rechazada, sin avisos")
+        self.assertEqual(self.d.find_element(By.ID, "estado-lote").text,
+                         "Lote terminado: 1 tormenta escrita, 1 fila rechazada")
 
     def test_cancelar_para_el_lote_y_no_deja_zip(self):
         filas = "".join(f"dgc,120,1,{50 + i % 100},{1 + i % 12},f{i}\n" for i in range(30000))

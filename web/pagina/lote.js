@@ -58,6 +58,8 @@ let enlace = null;   // the object URL of the last .zip offered
 
 function estado(texto) { $("estado-lote").textContent = texto; }
 
+function cuenta(n, una, varias) { return `${n} ${n === 1 ? una : varias}`; }
+
 function mostrar(mensajes) {
   const lista = $("mensajes-lote");
   for (const m of mensajes) {
@@ -133,7 +135,8 @@ function recibir({ data }) {
     terminar();
     ofrecer(data.zip);
     estado(data.detenido ? "Lote detenido: el .zip lleva las filas escritas hasta ahí"
-                         : `Lote terminado: ${data.escritas} tormentas escritas, ${data.rechazadas} filas rechazadas`);
+                         : `Lote terminado: ${cuenta(data.escritas, "tormenta escrita", "tormentas escritas")}, ` +
+                           cuenta(data.rechazadas, "fila rechazada", "filas rechazadas"));
   }
 }
 
