@@ -116,9 +116,9 @@ class Lote(Pagina):
                          "Lote terminado: 1 tormenta escrita, 1 fila rechazada")
 
     def test_cancelar_para_el_lote_y_no_deja_zip(self):
-        filas = "".join(f"dgc,120,1,{50 + i % 100},{1 + i % 12},f{i}\n" for i in range(30000))
-        self.elegir(self.archivo("largo.csv", ("curve,duration,step,p24,fr,name\n" + filas).encode()),
-                    ("json", "csv"))
+        # Long enough to be under way when Cancel comes, however fast the page.
+        filas = "".join(f"dgc,120,1,{50 + i % 100},{1 + i % 12},f{i}\n" for i in range(60000))
+        self.elegir(self.archivo("largo.csv", ("curve,duration,step,p24,fr,name\n" + filas).encode()))
         self.empezar()
         barra = self.d.find_element(By.ID, "progreso-lote")
         self.esperar(lambda: float(barra.get_attribute("value")) > 0, 30)
@@ -128,7 +128,7 @@ class Lote(Pagina):
         self.assertLess(time.monotonic() - antes, 1)
         self.d.find_element(By.ID, "cancelar-lote").click()
         estado = self.d.find_element(By.ID, "estado-lote").text
-        self.assertRegex(estado, r"^Lote cancelado tras \d+ de 30000 filas: no se ha creado ningún \.zip$")
+        self.assertRegex(estado, r"^Lote cancelado tras \d+ de 60000 filas: no se ha creado ningún \.zip$")
         time.sleep(0.5)
         self.assertFalse(self.d.find_element(By.ID, "descarga-lote").is_displayed())
         self.assertEqual(self.d.find_element(By.ID, "estado-lote").text, estado)
