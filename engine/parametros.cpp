@@ -105,4 +105,10 @@ std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegion
     return pico;
 }
 
+std::string TextoPicoIncorrecto(const ConfiguracionRegional& regional) {
+    return "El pico debe ser un número de 0 a 1 (la posición del pico como fracción de la duración: " +
+           FormatoGeneral(0.3333, regional) + " para 1/3, " + FormatoGeneral(kPicoChicago, regional) + ", " +
+           FormatoGeneral(kPicoAlternados, regional) + ").";
+}
+
 }  // namespace pluvenco

@@ -72,6 +72,10 @@ bool AdmitePico(Orden orden);
 // regional decimal separator or a full stop; nothing otherwise.
 std::optional<double> LeerPico(std::string_view texto, const ConfiguracionRegional& regional);
 
+// Why a peak LeerPico does not take is refused, with its examples written
+// with the regional decimal separator, as a form of the shape shows it.
+std::string TextoPicoIncorrecto(const ConfiguracionRegional& regional);
+
 // The parameters as numbers, exactly as the window reads its fields: the
 // duration before it is rounded to a whole minute, the step as asked. A
 // parameter nobody gave is 0, as an empty field reads.

@@ -25,7 +25,7 @@ PAQUETES_PRUEBAS=(
 # The page in the browser: emscripten and the node and acorn its optimiser
 # runs on, and Python's server that scripts/web.sh serves it with.
 PAQUETES_WEB=(
-  emscripten nodejs node-acorn binaryen
+  emscripten nodejs node-acorn binaryen fonts-dejavu-core
   cmake ninja-build python3
 )
 # Its tests drive Debian's chromium headless through chromium-driver.

@@ -190,11 +190,7 @@ void DialogoForma::accept() {
     const bool scs = scs_->isChecked();
     const auto pico = LeerPico(pico_->text().toStdString(), regional_);
     if (!scs && !pico) {
-        Rechazar(QStringLiteral("El pico debe ser un número de 0 a 1 (la posición del pico como "
-                                "fracción de la duración: %1 para 1/3, %2, %3).")
-                     .arg(TextoNumero(0.3333, regional_), TextoNumero(0.375, regional_),
-                          TextoNumero(0.5, regional_)),
-                 pico_);
+        Rechazar(QString::fromStdString(TextoPicoIncorrecto(regional_)), pico_);
         return;
     }
     const Opcional area = LeerOpcional(superficie_->text(), regional_);

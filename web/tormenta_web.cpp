@@ -66,12 +66,6 @@ void AvisarMiles(std::vector<std::string>& avisos, const char* nombre, const std
     }
 }
 
-std::string TextoPico(const ConfiguracionRegional& regional) {
-    return "El pico debe ser un número de 0 a 1 (la posición del pico como fracción de la duración: " +
-           FormatoGeneral(0.3333, regional) + " para 1/3, " + FormatoGeneral(0.375, regional) + ", " +
-           FormatoGeneral(0.5, regional) + ").";
-}
-
 // The shape of the form's row: its order, its peak when it places one (the
 // shape's own when none is typed), the area and the factor.
 std::variant<Forma, std::string> FormaDe(const PedidoWeb& pedido, const ConfiguracionRegional& regional) {
@@ -85,7 +79,7 @@ std::variant<Forma, std::string> FormaDe(const PedidoWeb& pedido, const Configur
             if (ficha.orden != Orden::Chicago) forma.pico = kPicoAlternados;
         } else {
             forma.pico = LeerPico(SinBlancosExteriores(pedido.pico), regional);
-            if (!forma.pico) return TextoPico(regional);
+            if (!forma.pico) return TextoPicoIncorrecto(regional);
         }
     }
     return forma;

@@ -23,7 +23,7 @@ CARPETA = sys.argv[1] if len(sys.argv) > 1 else "build-web/web/pagina"
 VECES = 15
 # The storm the page finds remembered: a day of the 5.2-IC relation in
 # ten-minute blocks, SCS type II (144 blocks, its table and chart).
-RECORDADA = {"curva": "dgc", "forma": "7", "decimal": ",", "p24": "85", "fr": "9,5", "duration": "1440",
+RECORDADA = {"curva": "dgc", "forma": "scs-ii", "decimal": ",", "p24": "85", "fr": "9,5", "duration": "1440",
              "step": "10", "a": "", "b": "", "c": "", "d": "", "pico": "", "area": "", "factor": "",
              "nombre": "tormenta", "calculada": True}
 

@@ -10,6 +10,7 @@
 
 #include "arreglos.h"
 #include "curvas.h"
+#include "parametros.h"
 #include "tormenta.h"
 
 namespace pluvenco {
@@ -128,6 +129,31 @@ TEST(OrdenPico, EnElCentroEsElOrdenGeneralParaTodoN) {
             ASSERT_EQ(pico, general) << "n = " << n;
         }
     }
+}
+
+TEST(LeerPico, UnNumeroDe0a1ConElSeparadorRegionalOElPunto) {
+    const ConfiguracionRegional coma{",", "."};
+    const ConfiguracionRegional punto{".", ","};
+    struct Caso {
+        const char* texto;
+        const ConfiguracionRegional& regional;
+        std::optional<double> pico;
+    };
+    const Caso casos[] = {
+        {"0,375", coma, 0.375}, {"0.375", coma, 0.375}, {"0.375", punto, 0.375}, {"0", punto, 0.0},
+        {"1", coma, 1.0},       {"1,5", coma, std::nullopt}, {"-0,1", coma, std::nullopt},
+        {"0,3 min", coma, std::nullopt}, {"", coma, std::nullopt}, {"0,5", punto, std::nullopt},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(LeerPico(c.texto, c.regional), c.pico) << c.texto;
+}
+
+TEST(LeerPico, ElRechazoDaSusEjemplosConElSeparadorRegional) {
+    EXPECT_EQ(TextoPicoIncorrecto({",", "."}),
+              "El pico debe ser un número de 0 a 1 (la posición del pico como fracción de la duración: "
+              "0,3333 para 1/3, 0,375, 0,5).");
+    EXPECT_EQ(TextoPicoIncorrecto({".", ""}),
+              "El pico debe ser un número de 0 a 1 (la posición del pico como fracción de la duración: "
+              "0.3333 para 1/3, 0.375, 0.5).");
 }
 
 }  // namespace

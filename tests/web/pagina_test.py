@@ -102,13 +102,13 @@ class Pagina(unittest.TestCase):
 
     def tearDown(self):
         errores = [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(errores, [], "errores en la consola")
         for entrada in self.d.get_log("performance"):
             mensaje = json.loads(entrada["message"])["message"]
             if mensaje["method"] != "Network.requestWillBeSent":
                 continue
             url = mensaje["params"]["request"]["url"]
             self.assertTrue(url.startswith((self.base, "data:", "blob:")), f"pedido fuera de 127.0.0.1: {url}")
+        self.assertEqual(errores, [], "errores en la consola")
 
     def abrir(self):
         self.d.get(self.base)
@@ -260,6 +260,32 @@ class Descargas(Pagina):
         ancho, alto = struct.unpack(">II", png[16:24])
         self.assertEqual((ancho, alto), (2 * int(svg.get("width")), 2 * int(svg.get("height"))))
 
+    def test_copiar_tabla_da_texto_con_tabuladores_y_html(self):
+        self.d.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.base.rstrip("/")})
+        self.rellenar("dgc", DGC, "chicago", True, decimal=",")
+        self.calcular()
+        tormenta = json.loads(self.descargar("json"))
+        self.d.find_element(By.ID, "copiar").click()
+        self.esperar(lambda: self.d.find_element(By.ID, "copiar").text == "Copiada")
+        copiado = self.d.execute_async_script("""
+            const listo = arguments[arguments.length - 1];
+            navigator.clipboard.read().then(async (elementos) => {
+                const tipos = {};
+                for (const e of elementos) for (const t of e.types) tipos[t] = await (await e.getType(t)).text();
+                listo(tipos);
+            });
+        """)
+        lineas = copiado["text/plain"].split("\r\n")
+        lineas = lineas[:-1] if lineas[-1] == "" else lineas
+        self.assertEqual(len(lineas), tormenta["block_count"] + 2)   # titles, blocks, total
+        self.assertTrue(all(len(linea.split("\t")) == 5 for linea in lineas[:-1]), lineas)
+        # Each block's depth with 15 digits and the decimal comma, in time order.
+        self.assertNotIn(".", "".join(lineas[1:]))
+        lluvias = [float(linea.split("\t")[3].replace(",", ".")) for linea in lineas[1:-1]]
+        self.assertEqual(lluvias, [float(f"{v:.15g}") for v in tormenta["hyetograph_mm"]])
+        self.assertEqual(copiado["text/html"].count("<tr>"), len(lineas))
+
     def test_nada_se_descarga_de_unos_datos_cambiados(self):
         self.rellenar("dgc", DGC, decimal=",")
         self.calcular()
@@ -302,13 +328,48 @@ class Rechazos(Pagina):
             ("general", False, {"area": "abc"},
              "!Superficie de la cuenca incorrecta: debe ser un número mayor que 0 km²¡"),
             ("general", False, {"factor": "0"}, "!Factor de lluvia incorrecto: debe ser un número mayor que 0¡"),
-            ("chicago", True, {"pico": "1,5"}, "El pico debe ser un número de 0 a 1"),
+            ("chicago", True, {"pico": "1,5"}, "El pico debe ser un número de 0 a 1 (la posición del pico como "
+             "fracción de la duración: 0,3333 para 1/3, 0,375, 0,5)."),
         ]
         for forma, con_pico, otros, texto in casos:
             with self.subTest(forma=forma, otros=otros):
                 self.rellenar("dgc", DGC, forma, con_pico, decimal=",", **otros)
                 self.calcular()
                 self.assertTrue(self.rechazo().startswith(texto), self.rechazo())
+
+    def test_ningun_texto_rompe_la_pagina(self):
+        # Texts a user may type or paste into every field, the shape's included,
+        # each computed as a click does, in one script for speed.
+        textos = ["1e400", "-1e-400", "&H7FFFFFFF", "NaN", "inf", "9" * 400, "1,5,5", "١٢", "💧",
+                  "0" * 100000 + "1", "\u0000", "-0", " ", "<b>1</b>"]
+        resultados = self.d.execute_script("""
+            const [textos] = arguments;
+            const resultados = [];
+            for (const curva of ['dgc', 'idf']) {
+                document.querySelector(`input[name=curva][value=${curva}]`).click();
+                const chicago = [...document.querySelectorAll('#forma option')].find((o) => o.dataset.nombre === 'chicago');
+                document.getElementById('forma').value = chicago.value;
+                for (const texto of textos) {
+                    for (const id of ['p24', 'fr', 'a', 'b', 'c', 'd', 'duration', 'step', 'pico', 'area', 'factor']) {
+                        document.getElementById(id).value = texto;
+                    }
+                    document.getElementById('formulario').dispatchEvent(new Event('input'));
+                    document.getElementById('grafico').replaceChildren();
+                    document.getElementById('calcular').click();
+                    resultados.push([curva, texto.slice(0, 20), document.getElementById('rechazo').textContent,
+                                     document.querySelector('#grafico svg') !== null]);
+                }
+            }
+            return resultados;
+        """, textos)
+        self.assertEqual(len(resultados), 2 * len(textos))
+        for curva, texto, rechazo, con_grafico in resultados:
+            self.assertTrue(rechazo or con_grafico, (curva, texto))
+        # And the page still makes a storm.
+        self.rellenar("dgc", DGC, decimal=",")
+        self.calcular()
+        self.assertEqual(self.rechazo(), "")
+        self.assertTrue(self.d.find_elements(By.CSS_SELECTOR, "#grafico svg"))
 
     def test_un_rechazo_tras_una_tormenta_no_deja_descargar_la_anterior(self):
         self.rellenar("dgc", DGC, decimal=",")
@@ -364,6 +425,10 @@ class Recordar(Pagina):
         for campo, texto in {**DGC, "pico": "0,4", "factor": "1,2"}.items():
             self.assertEqual(self.d.find_element(By.ID, campo).get_attribute("value"), texto, campo)
         self.assertTrue(self.d.find_element(By.CSS_SELECTOR, "input[value=dgc]").is_selected())
+        elegida = self.d.execute_script("const o = document.getElementById('forma').selectedOptions[0];"
+                                        "return [o.dataset.nombre, o.dataset.conPico];")
+        self.assertEqual(elegida, ["chicago", "1"])
+        self.assertEqual(self.d.find_element(By.ID, "decimal").get_attribute("value"), ",")
         # The storm on screen when the page was left is on screen again.
         self.esperar(lambda: self.d.find_elements(By.CSS_SELECTOR, "#grafico svg"))
         self.d.find_element(By.ID, "nuevo").click()

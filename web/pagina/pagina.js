@@ -43,8 +43,14 @@ function pedido() {
   };
 }
 
+// A shape is remembered by its name and whether it takes a peak, which
+// stay when the core's table grows.
+function claveForma(ficha) {
+  return `${ficha.nombre}${ficha.conPico ? "+pico" : ""}`;
+}
+
 function entradas() {
-  const e = { curva: curvaElegida(), forma: $("forma").value, decimal: $("decimal").value };
+  const e = { curva: curvaElegida(), forma: claveForma(fichaElegida()), decimal: $("decimal").value };
   for (const id of TEXTOS) e[id] = $(id).value;
   e.calculada = calculado !== null && JSON.stringify(pedido()) === calculado;
   return e;
@@ -69,10 +75,20 @@ function recordadas() {
 function ponerEntradas(e) {
   const curva = document.querySelector(`input[name=curva][value="${e.curva}"]`);
   if (curva) curva.checked = true;
-  if (e.forma !== undefined && catalogo.formas[Number(e.forma)]) $("forma").value = String(e.forma);
+  const ficha = catalogo.formas.find((f) => claveForma(f) === e.forma);
+  if (ficha) $("forma").value = String(ficha.indice);
   if (e.decimal === "," || e.decimal === ".") $("decimal").value = e.decimal;
   for (const id of TEXTOS) {
     if (typeof e[id] === "string") $(id).value = e[id];
+  }
+}
+
+// The core's ranges as each field's hint while it is empty.
+function ponerLimites() {
+  const campos = { duration: "duracion", step: "paso", p24: "p24", fr: "fr" };
+  for (const [id, limite] of Object.entries(campos)) {
+    const [minimo, maximo] = catalogo.limites[limite];
+    $(id).placeholder = `${minimo} a ${maximo}`;
   }
 }
 
@@ -210,11 +226,32 @@ function nombreArchivos() {
   return $("nombre").value.trim() || "tormenta";
 }
 
+// A picture sees no font of the page: the chart's SVG carries the page's
+// DejaVu Sans inside it to be painted on a canvas.
+let fuenteIncrustada = null;
+
+async function fuenteDelGrafico() {
+  if (fuenteIncrustada === null) {
+    const bytes = new Uint8Array(await (await fetch("DejaVuSans.ttf")).arrayBuffer());
+    let binario = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binario += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    fuenteIncrustada = `<style>@font-face{font-family:"DejaVu Sans";src:url(data:font/ttf;base64,${btoa(binario)}) format("truetype")}</style>`;
+  }
+  return fuenteIncrustada;
+}
+
 // The chart as PNG: the SVG page painted on a canvas at twice its size.
-function descargarPng(nombre) {
+async function descargarPng(nombre) {
   const d = nucleo.descarga("svg", nombre);
   if (!d) return;
-  const url = URL.createObjectURL(new Blob([d.bytes], { type: "image/svg+xml" }));
+  let fuente = "";
+  try {
+    fuente = await fuenteDelGrafico();
+  } catch {
+    // Without the page's font the chart takes the system's.
+  }
+  const svg = new TextDecoder().decode(d.bytes).replace(/(<svg[^>]*>)/, `$1${fuente}`);
+  const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
   const imagen = new Image();
   imagen.onload = () => {
     const escala = 2;
@@ -281,9 +318,19 @@ function nuevo() {
 }
 
 async function iniciar() {
-  nucleo = await crearPluvenco();
+  try {
+    nucleo = await crearPluvenco();
+  } catch {
+    // Opened as a file, or from a server that does not send pluvenco.wasm.
+    $("estado").textContent = "No se pudo cargar el cálculo (pluvenco.wasm): abra la página desde un " +
+      "servidor de archivos, por ejemplo con bash scripts/web.sh.";
+    $("calcular").disabled = true;
+    return;
+  }
   catalogo = nucleo.catalogo();
+  $("version").textContent = `Pluvenco ${catalogo.version}`;
   llenarFormas();
+  ponerLimites();
   $("decimal").value = separadorDelNavegador();
   const previas = recordadas();
   if (previas) ponerEntradas(previas);
