@@ -144,6 +144,11 @@ for nombrado in $(grep -ho 'src="[^":]*"\|href="[^":]*"\|from "\./[^"]*"\|URL("[
   [ -f "$pagina/$nombrado" ] || falla "pluvenco-web: falta $nombrado, que la página carga"
 done
 [ "$(head -c 4 "$pagina/pluvenco.wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] || falla "pluvenco.wasm no es WebAssembly"
+# Its font is the one of Debian's fonts-dejavu-core, which it depends on.
+[ "$(readlink "$pagina/DejaVuSans.ttf")" = ../fonts/truetype/dejavu/DejaVuSans.ttf ] ||
+  falla "pluvenco-web no enlaza DejaVuSans.ttf de fonts-dejavu-core"
+tiene_all() { grep -Eq "(^|, )$2( |,|$)" <<< "$(dpkg-deb -f "$trabajo/${1}_${version}_all.deb" Depends)"; }
+tiene_all pluvenco-web fonts-dejavu-core || falla "pluvenco-web no depende de fonts-dejavu-core"
 leeme="$raiz/usr/share/doc/pluvenco-web/README.Debian"
 [ -f "$leeme" ] || { [ -f "$leeme.gz" ] && zcat "$leeme.gz" > "$trabajo/leeme" && leeme="$trabajo/leeme"; } ||
   falla "pluvenco-web sin README.Debian"
