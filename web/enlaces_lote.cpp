@@ -65,12 +65,14 @@ public:
         std::vector<std::string> mensajes;
         const PedidoLote p = LeerPedido(pedido);
         const std::size_t tamano = bytes["length"].as<std::size_t>();
-        const std::string inicio = BytesDe(bytes.call<val>("subarray", 0, 1 << 16));
-        if (auto problema = ProblemaDelArchivo(p.archivo, tamano, inicio)) return Error(*problema, false, mensajes);
+        // A file too big is refused before it is copied in.
+        if (auto problema = ProblemaDelArchivo(p.archivo, tamano, {})) return Error(*problema, false, mensajes);
+        std::string texto = BytesDe(bytes);
+        if (auto problema = ProblemaDelArchivo(p.archivo, tamano, texto)) return Error(*problema, false, mensajes);
         auto opciones = OpcionesDe(p);
         if (const auto* uso = std::get_if<std::string>(&opciones)) return Error(*uso, true, mensajes);
         opciones_ = std::get<OpcionesLoteZip>(opciones);
-        auto empezado = LoteZip::Empezar(opciones_, BytesDe(bytes), mensajes);
+        auto empezado = LoteZip::Empezar(opciones_, std::move(texto), mensajes);
         if (auto* error = std::get_if<ErrorLote>(&empezado)) {
             return Error(p.archivo + ": " + error->mensaje, error->deUso, mensajes);
         }

@@ -56,15 +56,15 @@ std::variant<OpcionesLoteZip, std::string> OpcionesDe(const PedidoLote& pedido) 
 }
 
 std::optional<std::string> ProblemaDelArchivo(const std::string& nombre, std::size_t tamano,
-                                              std::string_view inicio) {
+                                              std::string_view texto) {
     if (tamano > kMaxBytesLote) {
         return nombre + " ocupa " + Megas(tamano) + " y la página lee archivos de tormentas de hasta " +
                Megas(kMaxBytesLote) + " (un .zip guarda a lo sumo 65534 archivos): divídalo en varios, o "
                "use pluvenco-cli --batch, que lo lee por partes";
     }
-    const MarcaOrden marca = LeerMarcaOrden(inicio);
+    const MarcaOrden marca = LeerMarcaOrden(texto);
     const bool utf16 = marca.largo > 0 && marca.codificacion != Codificacion::Utf8;
-    if (!utf16 && inicio.find('\0') != std::string_view::npos) {
+    if (!utf16 && texto.find('\0') != std::string_view::npos) {
         return nombre + " no es un archivo de texto: lleva bytes nulos, como un programa, una imagen o una hoja de "
                "cálculo en su propio formato (o un texto UTF-16 sin marca de orden de bytes); guárdelo como CSV, "
                "en UTF-8 o Windows-1252";

@@ -33,11 +33,11 @@ struct PedidoLote {
 // The batch's options; the usage message of one that cannot be used.
 std::variant<OpcionesLoteZip, std::string> OpcionesDe(const PedidoLote& pedido);
 
-// Why the page does not run a batch over these bytes: too big, or not text
-// (a NUL byte outside a UTF-16 file with its byte order mark: a program,
-// a picture, a spreadsheet's own format, UTF-16 without a mark). Nothing
-// when it can.
+// Why the page does not run a batch over a file of `tamano` bytes whose
+// `texto` is given: too big, or not text (a NUL byte outside a UTF-16 file
+// with its byte order mark: a program, a picture, a spreadsheet's own
+// format, UTF-16 without a mark). Nothing when it can.
 std::optional<std::string> ProblemaDelArchivo(const std::string& nombre, std::size_t tamano,
-                                              std::string_view inicio);
+                                              std::string_view texto);
 
 }  // namespace pluvenco::web

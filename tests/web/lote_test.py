@@ -138,12 +138,23 @@ class Lote(Pagina):
         with zipfile.ZipFile(io.BytesIO(self.esperar_zip())) as z:
             self.assertEqual(z.namelist(), ["1.json"])
 
+    def test_utf16_con_su_marca_se_lee(self):
+        texto = "curve,duration,step,p24,fr,name\ndgc,60,10,100,10,Logroño\n"
+        self.elegir(self.archivo("utf16.csv", b"\xff\xfe" + texto.encode("utf-16-le")))
+        self.empezar()
+        with zipfile.ZipFile(io.BytesIO(self.esperar_zip())) as z:
+            self.assertEqual(z.namelist(), ["Logroño.json"])
+        self.assertEqual(self.mensajes()[0], "aviso: utf16.csv se lee como UTF-16")
+
     def test_archivos_que_la_pagina_no_lee(self):
         casos = [
             ("programa.csv", b"\x7fELF\x02\x01\x01\x00\x00\x00" + bytes(range(256)) * 8,
              "programa.csv no es un archivo de texto: lleva bytes nulos"),
             ("utf16.csv", "duration,step\n60,10\n".encode("utf-16-le"),
              "utf16.csv no es un archivo de texto: lleva bytes nulos"),
+            # Text at its start, a program's bytes far into it.
+            ("mezcla.csv", b"duration,step\n" + b"60,10\n" * 20000 + b"\x00\x01\x02",
+             "mezcla.csv no es un archivo de texto: lleva bytes nulos"),
         ]
         for nombre, contenido, mensaje in casos:
             with self.subTest(nombre):
