@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cuenta_avisos.h"
+#include "cuenta_lote.h"
 #include "lote.h"
 
 namespace pluvenco::cli {
@@ -15,9 +16,6 @@ namespace pluvenco::cli {
 // reads standard error gets nothing more.
 bool ConLineaResumen(bool conBarra, const CuentaAvisos& avisos, const ConfigLote& config);
 
-// "resumen: 120 filas leídas, 100 tormentas escritas (40 sin cambios), 15
-// filas rechazadas, 5 filas no escritas por sus avisos (--strict), 30
-// avisos: 25 «…», 5 «…»"; the parts in brackets only when they are not 0.
-std::string LineaResumen(const ResumenLote& resumen, const CuentaAvisos& avisos);
+// The line itself is LineaResumen (cuenta_lote.h).
 
 }  // namespace pluvenco::cli

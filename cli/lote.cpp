@@ -15,6 +15,7 @@
 #include "archivos_fila.h"
 #include "codificacion.h"
 #include "cuenta_avisos.h"
+#include "decision_fila.h"
 #include "entrada_swmm.h"
 #include "linea_resumen.h"
 #include "resumen_lote.h"
@@ -31,17 +32,10 @@ namespace {
 
 using Resultado = std::variant<ResumenLote, ErrorLote>;
 
-bool Pide(const ConfigLote& config, Salida salida) {
-    return std::find(config.tipos.begin(), config.tipos.end(), salida) != config.tipos.end();
-}
-
 ErrorLote ErrorDeLectura(const ConfigLote& config, int codigo) {
     return ErrorLote{"No se pudo leer el archivo de tormentas " + config.rutaTormentas + ": " + MotivoDeError(codigo),
                      true};
 }
-
-// Messages name the file's line, as a spreadsheet or an editor shows it.
-std::string EnLinea(int linea) { return "línea " + std::to_string(linea) + ": "; }
 
 std::string SinEspacioEn(const std::string& donde) { return "no queda espacio en " + donde; }
 
@@ -59,28 +53,11 @@ std::variant<Cabecera, ErrorLote> PrepararCabecera(LectorCsv& lector, const Conf
     std::vector<std::string> celdas;
     if (!lector.Siguiente(celdas)) {
         if (lector.ErrorDeLectura()) return ErrorDeLectura(config, lector.Errno());
-        return ErrorLote{"el archivo de tormentas no tiene cabecera"};
+        return SinCabecera();
     }
-    if (const int linea = lector.ComillaSinCerrar()) return ErrorLote{MensajeComilla(linea)};
-    auto leidas = LeerCabecera(celdas);
-    if (auto* error = std::get_if<ErrorLote>(&leidas)) return std::move(*error);
-    Cabecera cabecera;
-    cabecera.columnas = std::move(std::get<Columnas>(leidas));
-    if (auto error = EnlazarPlantilla(piezas, cabecera)) return std::move(*error);
-    cabecera.conNombre = !cabecera.plantilla.empty() || ConNombre(cabecera.columnas);
-    const Columnas& columnas = cabecera.columnas;
-    if (const std::string sinUso = Textos(columnas, true); !sinUso.empty()) {
-        AvisarAntes(config, cuenta, "columnas que no se usan: " + sinUso);
-    }
-    // Without a curve column every row has the same curve: what it needs and
-    // nobody gives is a usage error, found once here.
-    if (!ConColumna(columnas, Columna::Curva)) {
-        if (const auto falta = CampoQueFalta(config.porDefecto.curva, columnas, config.porDefecto)) {
-            ErrorLote error{MensajeFalta(config.porDefecto.curva, *falta)};
-            error.deUso = true;
-            return error;
-        }
-    }
+    std::vector<std::string> avisos;
+    auto cabecera = CabeceraDelLote(celdas, lector.ComillaSinCerrar(), config, piezas, avisos);
+    for (const auto& aviso : avisos) AvisarAntes(config, cuenta, aviso);
     return cabecera;
 }
 
@@ -92,17 +69,9 @@ public:
     EjecucionLote(const ConfigLote& config, FuenteUtf8& fuente, std::unique_ptr<LectorCsv> lector,
                   Cabecera cabecera, CuentaAvisos cuentaAvisos)
         : config_(config), fuente_(fuente), lector_(std::move(lector)), cabecera_(std::move(cabecera)),
-          cuentaAvisos_(std::move(cuentaAvisos)), salidas_(ArchivosDeFila(config)),
-          regionalSalida_(config.regionalSalida.value_or(config.regional)) {
-        // Every row's outputs are made the same way; only the name changes.
-        // They are written with the file's reading unless told apart.
-        opciones_.regional = regionalSalida_;
-        if (config_.regionalSalida) opciones_.regionalEntrada = config_.regional;
-        opciones_.codificacion = config_.codificacion;
-        opciones_.jsonConNombre = true;
-        opciones_.formatoGrafico = config_.formatoGrafico;
-        opciones_.pintar = config_.exportarGrafico;
-    }
+          opciones_(OpcionesDelLote(config, config.exportarGrafico)), cuentaAvisos_(std::move(cuentaAvisos)),
+          salidas_(ArchivosDeFila(config.tipos, config.formatoGrafico, config.formatosGrafico)),
+          regionalSalida_(config.regionalSalida.value_or(config.regional)) {}
 
     Resultado Ejecutar();
 
@@ -111,10 +80,6 @@ private:
     std::optional<ErrorLote> AbrirCarpeta();
     // Runs one row; false when the batch cannot go on.
     bool Fila(int fila, const std::vector<std::string>& celdas);
-    std::optional<PedidoTormenta> LeerConNombre(int fila, int linea, const std::vector<std::string>& celdas,
-                                                std::string& nombre);
-    void AvisosDeCeldas(int linea, const std::vector<std::string>& celdas);
-    bool AvisosDeTormenta(int linea, const TormentaAceptada& tormenta, std::optional<PrecipitacionHecRas>& hecras);
     bool SinEnlaces(int linea, const std::string& nombre);
     // What became of a row's files: handed over, failed, or the batch must stop.
     enum class Entrega { Hecha, Fallida, Parar };
@@ -199,13 +164,8 @@ void EjecucionLote::Fallos(const std::vector<FalloLote>& lista) {
 
 void EjecucionLote::Avisar(const std::string& aviso) {
     filaAvisada_ = true;
-    const bool mostrar = cuentaAvisos_.Anotar(aviso);
-    if (config_.callado) return;
-    if (mostrar) {
-        Informar("aviso: " + aviso);
-    } else if (cuentaAvisos_.PrimeroCallado(aviso)) {
-        Informar("aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final");
-    }
+    const auto linea = cuentaAvisos_.Decir(aviso);
+    if (linea && !config_.callado) Informar(*linea);
 }
 
 void EjecucionLote::Confirmar() {
@@ -230,7 +190,8 @@ ResumenLote EjecucionLote::Detener(const std::string& motivo) {
 std::optional<Resultado> EjecucionLote::Contar() {
     if (!fuente_.Rebobinar()) return std::nullopt;
     int codigo = EIO;
-    recuento_ = ContarFilas(fuente_, cabecera_, config_.porDefecto, config_.regional, codigo);
+    recuento_ = ContarFilas(fuente_, cabecera_, config_.porDefecto, config_.regional, codigo,
+                           [] { return SenalRecibida() != 0; });
     if (SenalRecibida() != 0) return Interrumpido();
     if (!recuento_) return ErrorDeLectura(config_, codigo);
     lector_ = std::make_unique<LectorCsv>(fuente_);
@@ -278,69 +239,6 @@ Resultado EjecucionLote::Ejecutar() {
     return Terminar();
 }
 
-// The row's storm, with its name checked against the others'; nothing when
-// the row is refused.
-std::optional<PedidoTormenta> EjecucionLote::LeerConNombre(int fila, int linea,
-                                                            const std::vector<std::string>& celdas,
-                                                            std::string& nombre) {
-    if (const int abierta = lector_->ComillaSinCerrar()) {
-        Rechazar(linea, MensajeComilla(abierta));
-        return std::nullopt;
-    }
-    PedidoTormenta parametros = config_.porDefecto;
-    FilaLeida leida = LeerFila(celdas, cabecera_, fila, config_.porDefecto, config_.regional, &parametros);
-    if (!leida.problema && nombresUsados_) leida.problema = nombresUsados_->Problema(fila, leida.nombre);
-    if (leida.problema) {
-        Rechazar(linea, *leida.problema);
-        return std::nullopt;
-    }
-    nombre = std::move(leida.nombre);
-    return parametros;
-}
-
-// A cell read short of its whole text, or with what looks like a
-// thousands separator.
-void EjecucionLote::AvisosDeCeldas(int linea, const std::vector<std::string>& celdas) {
-    const Columnas& columnas = cabecera_.columnas;
-    for (std::size_t i = 0; i < columnas.size(); ++i) {
-        const DefinicionColumna* definicion = columnas[i].definicion;
-        if (definicion == nullptr) continue;
-        const bool numero = definicion->columna == Columna::Superficie ||
-                            definicion->columna == Columna::Factor || definicion->columna == Columna::Pico;
-        if (numero) {
-            if (auto aviso = AvisoMiles(EnLinea(linea) + std::string(NombreIngles(*definicion)), celdas[i],
-                                        config_.regional)) {
-                Avisar(*aviso);
-            }
-        }
-        if (definicion->columna != Columna::Campo) continue;
-        if (auto aviso = AvisoLectura(EnLinea(linea) + std::string(NombreIngles(*definicion)), definicion->campo,
-                                      celdas[i], config_.regional)) {
-            Avisar(*aviso);
-        }
-    }
-}
-
-// The storm's warnings, and its HEC-RAS block when asked for; false when
-// HEC-RAS cannot read it, which refuses the row before any of its files.
-bool EjecucionLote::AvisosDeTormenta(int linea, const TormentaAceptada& tormenta,
-                                     std::optional<PrecipitacionHecRas>& hecras) {
-    if (Pide(config_, Salida::Swmm)) {
-        if (auto aviso = AvisoHorasSWMM(tormenta, "--swmm-inp")) Avisar(EnLinea(linea) + *aviso);
-        if (auto aviso = AvisoRedondeoSWMM(tormenta, config_.regional)) Avisar(EnLinea(linea) + *aviso);
-    }
-    if (Pide(config_, Salida::HecRas)) {
-        auto bloque = BloqueHecRas(tormenta, config_.regional);
-        if (const auto* rechazo = std::get_if<RechazoHecRas>(&bloque)) {
-            Rechazar(linea, rechazo->mensaje);
-            return false;
-        }
-        hecras = std::move(std::get<PrecipitacionHecRas>(bloque));
-        if (auto aviso = AvisoSumaHecRas(*hecras, config_.regional)) Avisar(EnLinea(linea) + *aviso);
-    }
-    return true;
-}
-
 // A link at one of the row's file names is never followed nor replaced:
 // the row writes none of its files.
 bool EjecucionLote::SinEnlaces(int linea, const std::string& nombre) {
@@ -357,19 +255,10 @@ bool EjecucionLote::SinEnlaces(int linea, const std::string& nombre) {
 
 // Makes the row's files and hands them to the writer, with its JSON line.
 EjecucionLote::Entrega EjecucionLote::Entregar(int linea, const std::string& nombre, const TormentaAceptada& tormenta) {
-    // A row's files are all made before any is handed over: one that
-    // cannot be made keeps the row's others from being written.
-    opciones_.nombre = nombre;
-    std::vector<std::pair<std::string, std::string>> archivos;
-    for (const ArchivoDeFila& s : salidas_) {
-        const std::string archivo = nombre + s.extension;
-        opciones_.formatoGrafico = s.formato;
-        auto bytes = BytesSalida(s.tipo, tormenta, opciones_);
-        if (!bytes) {
-            Fallo(linea, ErrorArchivo{(config_.dirSalida / archivo).string(), "no se pudo dibujar el gráfico"});
-            return Entrega::Fallida;
-        }
-        archivos.emplace_back(archivo, std::move(*bytes));
+    ArchivosFila hechos = HacerArchivos(salidas_, nombre, tormenta, opciones_);
+    if (hechos.sinGrafico) {
+        Fallo(linea, ErrorArchivo{(config_.dirSalida / *hechos.sinGrafico).string(), "no se pudo dibujar el gráfico"});
+        return Entrega::Fallida;
     }
     if (config_.jsonLineas) {
         int codigo = 0;
@@ -381,7 +270,7 @@ EjecucionLote::Entrega EjecucionLote::Entregar(int linea, const std::string& nom
             return Entrega::Parar;
         }
     }
-    for (auto& [archivo, bytes] : archivos) escritor_->Escribir(archivo, std::move(bytes), linea);
+    for (auto& [archivo, bytes] : hechos.archivos) escritor_->Escribir(archivo, std::move(bytes), linea);
     if (config_.resumen) filasResumen_[linea] = FilaResumen(nombre, tormenta, regionalSalida_);
     return Entrega::Hecha;
 }
@@ -395,19 +284,14 @@ bool EjecucionLote::Lleno() {
 
 bool EjecucionLote::Fila(int fila, const std::vector<std::string>& celdas) {
     const int linea = lector_->Linea();
-    std::string nombre;
-    const auto parametros = LeerConNombre(fila, linea, celdas, nombre);
-    if (!parametros) return true;
-    AvisosDeCeldas(linea, celdas);
-
-    const ResultadoTormenta resultado = CalcularTormenta(*parametros, config_.regional);
-    if (!resultado.aceptada) {
-        Rechazar(linea, std::string(SinBlancos(resultado.mensaje)));
+    DecisionFila decision = DecidirFila(config_, cabecera_, fila, linea, celdas, lector_->ComillaSinCerrar(),
+                                        nombresUsados_ ? &*nombresUsados_ : nullptr);
+    for (const auto& aviso : decision.avisos) Avisar(aviso);
+    if (decision.rechazo) {
+        Rechazar(linea, *decision.rechazo);
         return true;
     }
-    for (const auto& aviso : AvisosTormenta(resultado, config_.regional)) Avisar(EnLinea(linea) + aviso);
-    std::optional<PrecipitacionHecRas> hecras;
-    if (!AvisosDeTormenta(linea, resultado.tormenta, hecras)) return true;
+    const std::string& nombre = decision.nombre;
     // --strict: a warned row writes nothing, and the others go on.
     if (config_.estricto && filaAvisada_) {
         ++resumen_.avisadas;
@@ -415,9 +299,9 @@ bool EjecucionLote::Fila(int fila, const std::vector<std::string>& celdas) {
     }
     if (!SinEnlaces(linea, nombre)) return true;
 
-    const Entrega entrega = Entregar(linea, nombre, resultado.tormenta);
+    const Entrega entrega = Entregar(linea, nombre, decision.tormenta);
     if (entrega != Entrega::Hecha) return entrega == Entrega::Fallida;
-    if (hecras && !config_.callado) Informar(EnLinea(linea) + NotaHecRas(*hecras));
+    if (decision.hecras && !config_.callado) Informar(EnLinea(linea) + NotaHecRas(*decision.hecras));
     if (!escritor_) {
         ++resumen_.escritas;
         return true;
@@ -472,36 +356,16 @@ std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& config, std:
 }
 
 std::variant<ResumenLote, ErrorLote> EjecutarLote(const ConfigLote& dada, FuenteCsv& origen) {
-    std::vector<PiezaPlantilla> piezas;
-    if (dada.plantillaNombre) {
-        auto leida = LeerPlantillaNombre(*dada.plantillaNombre);
-        if (const auto* error = std::get_if<std::string>(&leida)) {
-            ErrorLote uso{*error};
-            uso.deUso = true;
-            return uso;
-        }
-        piezas = std::move(std::get<std::vector<PiezaPlantilla>>(leida));
-    }
+    auto piezas = PiezasDePlantilla(dada);
+    if (auto* error = std::get_if<ErrorLote>(&piezas)) return std::move(*error);
     // The rows are read in UTF-8 whatever the file's encoding; another one is said.
     FuenteUtf8 fuente(origen);
     auto lector = std::make_unique<LectorCsv>(fuente);
-    // A file separated by semicolons comes from a spreadsheet that writes the
-    // decimal comma: its numbers are read with it ('.' is still read too).
     ConfigLote config = dada;
-    if (lector->Separador() == ';' && !dada.separadorDecimalDado) {
-        config.regional.separadorDecimal = ",";
-        if (config.regional.separadorMiles == ",") config.regional.separadorMiles.clear();
-    }
+    static_cast<ReglasLote&>(config) = ReglasDelArchivo(dada, lector->Separador());
     CuentaAvisos cuenta;
-    if (fuente.Encontrada() && *fuente.Encontrada() != Codificacion::Utf8) {
-        AvisarAntes(dada, cuenta, dada.rutaTormentas + " se lee como " + std::string(NombreCodificacion(*fuente.Encontrada())));
-    }
-    if (Pide(config, Salida::Informe)) {
-        if (auto aviso = AvisoSeparadorInforme(config.regionalSalida.value_or(config.regional), config.codificacion)) {
-            AvisarAntes(dada, cuenta, *aviso);
-        }
-    }
-    auto cabecera = PrepararCabecera(*lector, config, piezas, cuenta);
+    for (const auto& aviso : AvisosAlEmpezar(config, fuente.Encontrada())) AvisarAntes(dada, cuenta, aviso);
+    auto cabecera = PrepararCabecera(*lector, config, std::get<std::vector<PiezaPlantilla>>(piezas), cuenta);
     if (auto* error = std::get_if<ErrorLote>(&cabecera)) return std::move(*error);
     EjecucionLote ejecucion(config, fuente, std::move(lector), std::move(std::get<Cabecera>(cabecera)),
                             std::move(cuenta));

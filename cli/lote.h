@@ -16,40 +16,26 @@
 #include "argumentos.h"
 #include "cabecera_lote.h"
 #include "configuracion_regional.h"
+#include "cuenta_lote.h"
 #include "fila_lote.h"
+#include "inicio_lote.h"
 #include "lector_csv.h"
 #include "salida_tormenta.h"
 #include "tormenta_cli.h"
 
 namespace pluvenco::cli {
 
-struct ConfigLote {
-    // Curve, order and field texts for the columns the file does not have.
-    PedidoTormenta porDefecto;
+// The rule book's options (inicio_lote.h) and where the rows go.
+struct ConfigLote : ReglasLote {
     std::filesystem::path dirSalida;
-    std::vector<Salida> tipos;               // files per row
-    FormatoGrafico formatoGrafico = FormatoGrafico::Svg;
     bool jsonLineas = false;                 // one JSON line per accepted row to `salida`
-    ConfiguracionRegional regional;
-    // Given with --decimal-separator: a file separated by ';' keeps it then,
-    // instead of reading the decimal comma.
-    bool separadorDecimalDado = false;
     bool callado = false;                    // --quiet: no warnings
     std::FILE* salida = stdout;
     std::FILE* errores = stderr;
     bool progreso = false;                   // standard error is a terminal for a progress bar
     PintarGrafico exportarGrafico;            // the chart page, SVG or PNG
-    std::string rutaTormentas = "(archivo de tormentas)";   // named when it cannot be read
-    // --name-template: each row's name made of its cells, e.g. "{municipio}_T{t}".
-    std::optional<std::string> plantillaNombre;
-    // --chart=png,svg: the chart in each format; empty for formatoGrafico alone.
-    std::vector<FormatoGrafico> formatosGrafico;
     bool estricto = false;     // --strict: a warned row writes nothing
     bool reescribir = false;   // --force: files whose bytes would not change are rewritten
-    Codificacion codificacion = Codificacion::Windows1252;   // --encoding
-    // --output-decimal-separator: what the outputs are written with, apart
-    // from `regional`, with which the file is read.
-    std::optional<ConfiguracionRegional> regionalSalida;
     // --summary: one CSV row per storm written, saved when the batch ends.
     std::optional<std::string> resumen;
 };
@@ -57,18 +43,6 @@ struct ConfigLote {
 // A batch of more rows than this shows a progress bar, when its rows can be
 // counted beforehand (a regular file).
 constexpr int kLoteLargo = 100;
-
-struct ResumenLote {
-    int filas = 0;
-    int rechazadas = 0;
-    int fallosEscritura = 0;
-    int senal = 0;   // the SIGINT or SIGTERM that stopped the batch, or 0
-    int escritas = 0;        // rows whose outputs were all written
-    bool detenido = false;   // stopped early: a full disk, or standard output failed
-    int sinCambios = 0;      // of the rows written, those whose files already held their bytes
-    int avisadas = 0;        // --strict: rows not written for their warnings
-    int avisos = 0;          // warnings, printed or only counted
-};
 
 // Reads, computes and writes row by row: the memory it takes does not grow
 // with the number of rows. A source that can start again is read first to

@@ -19,7 +19,7 @@ PAQUETES_PRUEBAS=(
   debhelper dh-python
   python3-pytest python3-pandas
   python3-setuptools python3-pybind11 python3-build python3-pip
-  poppler-utils
+  poppler-utils unzip
   ccache mold
 )
 

@@ -5,7 +5,8 @@
 # temporary root, and checks that the programs, the menu entry, the icons,
 # the AppStream file, the manual pages, the bash completion, the Python
 # module and Debian's documentation files are where the freedesktop and
-# Debian conventions put them, that the programs and the module are hardened,
+# Debian conventions put them, that the page in the browser has every file
+# it loads and a README on serving it, that the programs and the module are hardened,
 # that the tool and the module run from the unpacked root, and that lintian,
 # appstreamcli and man accept the packages.
 set -euo pipefail
@@ -33,12 +34,15 @@ version="$(dpkg-parsechangelog -l "$fuente/debian/changelog" -S Version)"
 arquitectura="$(dpkg --print-architecture)"
 raiz="$trabajo/raiz"
 mkdir "$raiz"
-for nombre in pluvenco pluvenco-cli python3-pluvenco; do
-  paquete="$trabajo/${nombre}_${version}_${arquitectura}.deb"
+for nombre in pluvenco pluvenco-cli python3-pluvenco pluvenco-web; do
+  # The page is WebAssembly and scripts: one package for every architecture, with no symbols.
+  arq="$arquitectura"
+  [ "$nombre" = pluvenco-web ] && arq=all
+  paquete="$trabajo/${nombre}_${version}_${arq}.deb"
   [ -f "$paquete" ] || falla "no se construyó $(basename "$paquete")"
   [ "$(dpkg-deb -f "$paquete" Version)" = "$version" ] || falla "$nombre no lleva la versión $version"
   [ "$(dpkg-deb -f "$paquete" Description | wc -l)" -ge 3 ] || falla "$nombre sin descripción extendida"
-  [ -f "$trabajo/${nombre}-dbgsym_${version}_${arquitectura}.deb" ] || falla "sin ${nombre}-dbgsym"
+  [ "$arq" = all ] || [ -f "$trabajo/${nombre}-dbgsym_${version}_${arq}.deb" ] || falla "sin ${nombre}-dbgsym"
   dpkg-deb -x "$paquete" "$raiz"
   # Debian's documentation of each package: the machine-readable copyright
   # and the changelog, whose newest entry is the package's version.
@@ -128,6 +132,29 @@ lintian --display-info --tag-display-limit 0 "$trabajo"/pluvenco_"${version}"_"$
 cat "$trabajo/lintian.log"
 if [ "$estado" -ne 0 ] || grep -Eq '^[EW]: |hardening' "$trabajo/lintian.log"; then falla "lintian"; fi
 
+# The page: every file index.html and its scripts load is in its folder,
+# the module is WebAssembly, and the README says how to serve it.
+pagina="$raiz/usr/share/pluvenco-web"
+for archivo in index.html pagina.js lote.js trabajador_lote.js pluvenco.js pluvenco.wasm; do
+  [ -f "$pagina/$archivo" ] || falla "pluvenco-web sin $archivo"
+done
+for nombrado in $(grep -ho 'src="[^":]*"\|href="[^":]*"\|from "\./[^"]*"\|URL("[^"]*"' \
+    "$pagina/index.html" "$pagina"/lote.js "$pagina"/pagina.js "$pagina"/trabajador_lote.js |
+    sed -E 's/^[^"]*"(\.\/)?//; s/"$//'); do
+  [ -f "$pagina/$nombrado" ] || falla "pluvenco-web: falta $nombrado, que la página carga"
+done
+[ "$(head -c 4 "$pagina/pluvenco.wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] || falla "pluvenco.wasm no es WebAssembly"
+# Its font is the one of Debian's fonts-dejavu-core, which it depends on.
+[ "$(readlink "$pagina/DejaVuSans.ttf")" = ../fonts/truetype/dejavu/DejaVuSans.ttf ] ||
+  falla "pluvenco-web no enlaza DejaVuSans.ttf de fonts-dejavu-core"
+tiene_all() { grep -Eq "(^|, )$2( |,|$)" <<< "$(dpkg-deb -f "$trabajo/${1}_${version}_all.deb" Depends)"; }
+tiene_all pluvenco-web fonts-dejavu-core || falla "pluvenco-web no depende de fonts-dejavu-core"
+leeme="$raiz/usr/share/doc/pluvenco-web/README.Debian"
+[ -f "$leeme" ] || { [ -f "$leeme.gz" ] && zcat "$leeme.gz" > "$trabajo/leeme" && leeme="$trabajo/leeme"; } ||
+  falla "pluvenco-web sin README.Debian"
+grep -q 'python3 -m http.server 8080 --bind 127.0.0.1 --directory /usr/share/pluvenco-web' "$leeme" ||
+  falla "el README de pluvenco-web no dice cómo servir la página"
+
 # The module lies where Debian's python3 looks, and imports from there.
 modulos="$raiz/usr/lib/python3/dist-packages"
 [ -f "$modulos/pluvenco/__init__.py" ] && [ -f "$modulos/pluvenco/py.typed" ] || falla "módulo pluvenco"
@@ -144,4 +171,4 @@ printf -v versionTexto '%s.%s%02d' "$mayor" "$menor" "$((10#$parche))"
 # The package's version is the one the build of this test has.
 grep -q "^CMAKE_PROJECT_VERSION:STATIC=$version\$" "$construccion/CMakeCache.txt" ||
   falla "la construcción no tiene la versión $version de debian/changelog"
-echo "paquetes correctos: pluvenco, pluvenco-cli y python3-pluvenco $version"
+echo "paquetes correctos: pluvenco, pluvenco-cli, python3-pluvenco y pluvenco-web $version"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 std::string ClaseDeAviso(std::string_view aviso) {
     // The row's line ("línea 7: ") is where, not what.
@@ -53,6 +53,12 @@ bool CuentaAvisos::PrimeroCallado(std::string_view aviso) const {
     return c != cuentas_.end() && c->second == kMostrados + 1;
 }
 
+std::optional<std::string> CuentaAvisos::Decir(std::string_view aviso) {
+    if (Anotar(aviso)) return "aviso: " + std::string(aviso);
+    if (PrimeroCallado(aviso)) return "aviso: los demás avisos como «" + ClaseDeAviso(aviso) + "» solo se cuentan al final";
+    return std::nullopt;
+}
+
 bool CuentaAvisos::AlgunoCallado() const {
     for (const auto& [clase, cuenta] : cuentas_) {
         if (cuenta > kMostrados) return true;
@@ -72,4 +78,4 @@ std::string CuentaAvisos::PorClase() const {
     return texto;
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

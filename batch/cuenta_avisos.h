@@ -8,11 +8,12 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // The kind of a warning's text, as the summary names it: up to its first
 // ": " after the line, with every run of digits as "#" and every quoted
@@ -31,6 +32,10 @@ public:
     // moment to say that the rest are only counted.
     bool PrimeroCallado(std::string_view aviso) const;
 
+    // Counts the warning; the line that says it ("aviso: ..."), the line
+    // that says its kind is only counted from now on, or nothing.
+    std::optional<std::string> Decir(std::string_view aviso);
+
     int Total() const { return total_; }
 
     // Whether some warning was only counted.
@@ -45,4 +50,4 @@ private:
     int total_ = 0;
 };
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco
