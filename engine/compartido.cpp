@@ -1,14 +1,25 @@
 #include "compartido.h"
 
-#include <bit>
+#include <cstring>
 
 #include "avisos_tormenta.h"
 #include "curvas.h"
 
 namespace pluvenco {
+namespace {
+
+// The bits of a step or a time, the key of what is kept for it (std::bit_cast
+// is missing from the browser build's library).
+std::uint64_t Bits(double valor) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    return bits;
+}
+
+}  // namespace
 
 std::span<const double> CompartidoEntreTormentas::Exponentes(int n, double paso) {
-    const std::pair<int, std::uint64_t> clave{n, std::bit_cast<std::uint64_t>(paso)};
+    const std::pair<int, std::uint64_t> clave{n, Bits(paso)};
     if (ultimo_ != nullptr && clave == claveUltima_) return *ultimo_;
     auto hallado = conjuntos_.find(clave);
     if (hallado == conjuntos_.end()) {
@@ -23,7 +34,7 @@ std::span<const double> CompartidoEntreTormentas::Exponentes(int n, double paso)
 }
 
 double CompartidoEntreTormentas::RecordMundial(double minutos) {
-    const auto clave = std::bit_cast<std::uint64_t>(minutos);
+    const auto clave = Bits(minutos);
     for (int i = 0; i < 2; ++i) {
         if (minutos_[i] == clave) return records_[i];
     }
