@@ -83,7 +83,9 @@ esperar_etapas
 # leaks suppressed are those fontconfig keeps inside itself
 # (tests/sanitizers/lsan.supp); a leak in Pluvenco's code fails the run, and
 # the sanitizer's own note of what it suppressed is kept out of the programs'
-# standard error, which the tests read.
+# standard error, which the tests read. The page in the browser (label web) is
+# WebAssembly built by em++, which these flags do not reach: it runs once, in
+# the main build.
 # Built by clang, as the fuzz targets are: it compiles this unoptimised,
 # instrumented code in about two thirds of gcc's time. Line tables are what a
 # sanitizer's report needs (file and line of every frame), and a quarter less
@@ -94,7 +96,7 @@ etapa configurar-sanitizers env CC=clang CXX=clang++ cmake -S . -B build-sanitiz
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0" \
-  etapa pruebas-sanitizers ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
+  etapa pruebas-sanitizers ctest --test-dir build-sanitizers --output-on-failure -j"$jobs" -LE web
 
 # Memcheck on the standard-library suites of the main build, one per core.
 memcheck() {
