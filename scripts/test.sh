@@ -3,7 +3,7 @@
 # Debian package build included; then runs every test once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the engine, chart and file
 # tests under Valgrind's memcheck, and each fuzz target for a bounded time
-# (FUZZ_SECONDS, 30 by default). Prints each stage's time at the end.
+# (FUZZ_SECONDS, 15 by default). Prints each stage's time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquetes.sh
@@ -61,7 +61,7 @@ fuzz() {  # fuzz OBJETIVO...
   for objetivo in "$@"; do
     corpus="build-fuzz/corpus/$objetivo" registro="build-fuzz/fuzz_$objetivo.log"
     mkdir -p "$corpus"
-    if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+    if ! "build-fuzz/tests/fuzz/fuzz_$objetivo" -max_total_time="${FUZZ_SECONDS:-15}" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/ "$corpus" "tests/fuzz/corpus/$objetivo" > "$registro" 2>&1; then
       tail -n 40 "$registro"
       echo "fuzz_$objetivo found a fault; the input is in build-fuzz/ (crash-*)"

@@ -4,6 +4,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{NODE_PATH} /usr/share/nodejs)
+# Under the locale debhelper compiles in, which the compiler cache hashes:
+# the package's page build then finds these objects.
+set(ENV{LC_ALL} C.UTF-8)
 set(_lanzador)
 find_program(_ccache ccache)
 if(_ccache)

@@ -6,6 +6,7 @@ Run by ctest (label web) with PLUVENCO_PAGINA, the built page's folder, and
 PLUVENCO_CLI, the command-line tool."""
 
 import functools
+import shutil
 import http.server
 import json
 import os
@@ -42,7 +43,9 @@ def servir():
     return servidor
 
 
-def navegador(ancho, alto, descargas):
+def navegador(ancho, alto, descargas, casa):
+    """Headless chromium whose home is the folder casa: what it keeps of
+    itself (crash reports, certificates) stays out of the user's home."""
     opciones = Options()
     opciones.binary_location = "/usr/bin/chromium"
     for argumento in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=es-ES",
@@ -56,7 +59,9 @@ def navegador(ancho, alto, descargas):
         "intl.accept_languages": "es-ES,es",
     })
     opciones.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
+    entorno = dict(os.environ, HOME=casa, XDG_CONFIG_HOME=os.path.join(casa, ".config"),
+                   XDG_CACHE_HOME=os.path.join(casa, ".cache"))
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=entorno), options=opciones)
 
 
 def cli(argumentos, decimal="."):
@@ -75,14 +80,19 @@ _navegador = {}
 def setUpModule():
     _navegador["servidor"] = servir()
     _navegador["base"] = f"http://127.0.0.1:{_navegador['servidor'].server_address[1]}/"
-    _navegador["descargas"] = tempfile.mkdtemp(prefix="pluvenco-web-descargas-")
-    _navegador["d"] = navegador(1280, 1000, _navegador["descargas"])
+    _navegador["carpeta"] = tempfile.mkdtemp(prefix="pluvenco-web-")
+    _navegador["descargas"] = os.path.join(_navegador["carpeta"], "descargas")
+    casa = os.path.join(_navegador["carpeta"], "casa")
+    os.mkdir(_navegador["descargas"])
+    os.mkdir(casa)
+    _navegador["d"] = navegador(1280, 1000, _navegador["descargas"], casa)
     _navegador["d"].get(_navegador["base"])
 
 
 def tearDownModule():
     _navegador["d"].quit()
     _navegador["servidor"].shutdown()
+    shutil.rmtree(_navegador["carpeta"], ignore_errors=True)
 
 
 class Pagina(unittest.TestCase):
