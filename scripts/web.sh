@@ -12,4 +12,4 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web -j"$(nproc)"
 puerto="${PORT:-8080}"
 echo "Pluvenco en el navegador: http://127.0.0.1:${puerto}/"
-exec python3 -m http.server "$puerto" --bind 127.0.0.1 --directory build-web/web/pagina
+exec /usr/bin/python3 -m http.server "$puerto" --bind 127.0.0.1 --directory build-web/web/pagina
