@@ -46,20 +46,6 @@ std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta) {
     return std::nullopt;
 }
 
-std::string_view ExtensionDe(Salida salida, FormatoGrafico formato) {
-    switch (salida) {
-        case Salida::Informe: return ".txt";
-        case Salida::Swmm: return ".dat";
-        case Salida::EntradaSwmm: return ".inp";
-        case Salida::Csv: return ".csv";
-        case Salida::Json: return ".json";
-        case Salida::Grafico: return formato == FormatoGrafico::Png ? ".png" : ".svg";
-        // Not ".txt", the report's: a row's two files must not share a name.
-        case Salida::HecRas: return ".hecras";
-    }
-    return "";
-}
-
 namespace {
 
 // A switch written whole: "--quiet", "-h".

@@ -56,6 +56,4 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
 // The chart format a file name asks for by its extension.
 std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta);
 
-std::string_view ExtensionDe(Salida salida, FormatoGrafico formato);
-
 }  // namespace pluvenco::cli

@@ -92,7 +92,7 @@ public:
     EjecucionLote(const ConfigLote& config, FuenteUtf8& fuente, std::unique_ptr<LectorCsv> lector,
                   Cabecera cabecera, CuentaAvisos cuentaAvisos)
         : config_(config), fuente_(fuente), lector_(std::move(lector)), cabecera_(std::move(cabecera)),
-          cuentaAvisos_(std::move(cuentaAvisos)), salidas_(ArchivosDeFila(config)),
+          cuentaAvisos_(std::move(cuentaAvisos)), salidas_(ArchivosDeFila(config.tipos, config.formatoGrafico, config.formatosGrafico)),
           regionalSalida_(config.regionalSalida.value_or(config.regional)) {
         // Every row's outputs are made the same way; only the name changes.
         // They are written with the file's reading unless told apart.
@@ -230,7 +230,8 @@ ResumenLote EjecucionLote::Detener(const std::string& motivo) {
 std::optional<Resultado> EjecucionLote::Contar() {
     if (!fuente_.Rebobinar()) return std::nullopt;
     int codigo = EIO;
-    recuento_ = ContarFilas(fuente_, cabecera_, config_.porDefecto, config_.regional, codigo);
+    recuento_ = ContarFilas(fuente_, cabecera_, config_.porDefecto, config_.regional, codigo,
+                           [] { return SenalRecibida() != 0; });
     if (SenalRecibida() != 0) return Interrumpido();
     if (!recuento_) return ErrorDeLectura(config_, codigo);
     lector_ = std::make_unique<LectorCsv>(fuente_);

@@ -22,6 +22,7 @@
 #include "formas.h"
 #include "informe.h"
 #include "interrupcion.h"
+#include "fuente_descriptor.h"
 #include "lector_csv.h"
 #include "lineas.h"
 #include "lote.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes cli/tabla_mayusculas.cpp: each code point whose simple case fold is
+"""Writes batch/tabla_mayusculas.cpp: each code point whose simple case fold is
 another single code point, with that fold, sorted by code point.
 
 The fold is Python's casefold() when it gives one character, else lower()
@@ -38,7 +38,7 @@ def main():
         "",
         '#include "mayusculas.h"',
         "",
-        "namespace pluvenco::cli {",
+        "namespace pluvenco {",
         "",
         "const ParPliegue kTablaPliegue[] = {",
     ]
@@ -55,10 +55,10 @@ def main():
         "",
         "const std::size_t kTamanoTablaPliegue = sizeof kTablaPliegue / sizeof kTablaPliegue[0];",
         "",
-        "}  // namespace pluvenco::cli",
+        "}  // namespace pluvenco",
         "",
     ]
-    destino = pathlib.Path(__file__).resolve().parent.parent / "cli" / "tabla_mayusculas.cpp"
+    destino = pathlib.Path(__file__).resolve().parent.parent / "batch" / "tabla_mayusculas.cpp"
     destino.write_text("\n".join(lineas), encoding="utf-8")
     print("%s: %d pares" % (destino, len(pares)), file=sys.stderr)
 

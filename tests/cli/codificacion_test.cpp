@@ -77,7 +77,7 @@ TEST(Codificacion, NombresEnLosAvisos) {
 }
 
 // Hands over one byte per read; it may or may not start again, as a file or a pipe.
-class FuenteAGotas : public cli::FuenteCsv {
+class FuenteAGotas : public FuenteCsv {
 public:
     FuenteAGotas(std::string texto, bool rebobinable) : texto_(std::move(texto)), rebobinable_(rebobinable) {}
     long Leer(char* destino, std::size_t n) override {
@@ -97,7 +97,7 @@ private:
     std::size_t posicion_ = 0;
 };
 
-std::string LeerEntera(cli::FuenteCsv& fuente) {
+std::string LeerEntera(FuenteCsv& fuente) {
     std::string r;
     char bufer[7];
     for (long n; (n = fuente.Leer(bufer, sizeof bufer)) > 0;) r.append(bufer, static_cast<std::size_t>(n));
@@ -106,10 +106,10 @@ std::string LeerEntera(cli::FuenteCsv& fuente) {
 
 TEST(FuenteUtf8, ArchivoLeidoDosVecesYTuberia) {
     for (const CasoTexto& caso : kTextos) {
-        cli::FuenteTexto entera(caso.bytes);
+        FuenteTexto entera(caso.bytes);
         FuenteAGotas gotas(caso.bytes, true);
-        for (cli::FuenteCsv* origen : {static_cast<cli::FuenteCsv*>(&entera), static_cast<cli::FuenteCsv*>(&gotas)}) {
-            cli::FuenteUtf8 fuente(*origen);
+        for (FuenteCsv* origen : {static_cast<FuenteCsv*>(&entera), static_cast<FuenteCsv*>(&gotas)}) {
+            FuenteUtf8 fuente(*origen);
             EXPECT_EQ(LeerEntera(fuente), caso.utf8) << caso.nombre;
             EXPECT_EQ(fuente.Encontrada(), caso.codificacion) << caso.nombre;
             // Read again from the start: the byte order mark is left out again.
@@ -127,15 +127,15 @@ TEST(FuenteUtf8, ArchivoLeidoDosVecesYTuberia) {
         {std::string(65535, 'a') + "ñ", std::string(65535, 'a') + "ñ", Codificacion::Utf8},
     };
     for (const auto& largo : largos) {
-        cli::FuenteTexto origen(largo.bytes);
-        cli::FuenteUtf8 fuente(origen);
+        FuenteTexto origen(largo.bytes);
+        FuenteUtf8 fuente(origen);
         EXPECT_TRUE(LeerEntera(fuente) == largo.utf8) << largo.bytes.size() << " bytes";
         EXPECT_EQ(fuente.Encontrada(), largo.codificacion);
     }
     // A pipe is judged by its first bytes; a later byte that is not UTF-8 is
     // still read as Windows-1252, and nothing is lost.
     FuenteAGotas tuberia("name\nA Coru\xF1" "a\n", false);
-    cli::FuenteUtf8 fuente(tuberia);
+    FuenteUtf8 fuente(tuberia);
     EXPECT_EQ(LeerEntera(fuente), "name\nA Coruña\n");
     EXPECT_EQ(fuente.Encontrada(), Codificacion::Utf8);
     EXPECT_FALSE(fuente.Rebobinar());

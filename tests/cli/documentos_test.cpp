@@ -131,7 +131,7 @@ std::string Texto(double valor) {
 }
 
 std::string Mensaje(std::string_view mensaje) {
-    return std::string(cli::SinBlancos(mensaje));
+    return std::string(SinBlancos(mensaje));
 }
 
 struct Caso {

@@ -1,8 +1,9 @@
 # Checks the layering of the sources: the front ends (ui/, cli/, python/)
 # never include each other's headers, pluvenco-cli and Python include nothing
 # of the window's side, the layers below them include neither
-# front end nor, except qt_painter/, any Qt header, and the core, the writers and
-# the chart include nothing of the window's side (ui_adapter/).
+# front end nor, except qt_painter/, any Qt header, and the core, the writers,
+# the chart and the storms file's rule book include nothing of the window's
+# side (ui_adapter/).
 # Run as: cmake -DRAIZ=<source folder> -P comprobar_capas.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -67,20 +68,27 @@ foreach(frente cli python)
 endforeach()
 prohibir(python ui)
 prohibir(python cli)
-foreach(abajo engine encoding files chart output ui_adapter qt_painter)
+foreach(abajo engine encoding files chart output batch ui_adapter qt_painter)
   prohibir(${abajo} ui)
   prohibir(${abajo} cli)
   prohibir(${abajo} python)
 endforeach()
-foreach(abajo engine encoding files chart output ui_adapter)
+foreach(abajo engine encoding files chart output batch ui_adapter)
   sin_qt(${abajo})
   prohibir(${abajo} qt_painter)
 endforeach()
 # The storm core, the writers and the chart know no window: the window's
 # fields, labels and buttons live in ui_adapter/, the window's side of the core.
-foreach(abajo engine encoding files chart output)
+foreach(abajo engine encoding files chart output batch)
   prohibir(${abajo} ui_adapter)
 endforeach()
+# The storms file's rule book sits on the writers and is read by the front
+# ends that run a batch; no layer below it reads it, and it saves no file
+# itself: where the files go is each front end's (a folder, a zip).
+foreach(abajo engine encoding files chart output ui_adapter qt_painter)
+  prohibir(${abajo} batch)
+endforeach()
+prohibir(batch files)
 # The writers sit on the core, the chart, the encodings and the file saves;
 # none of those four reads a writer, and the core reads none of them.
 foreach(abajo engine encoding files chart)

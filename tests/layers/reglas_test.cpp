@@ -216,7 +216,7 @@ TEST(Reglas, NingunFrontalRepiteUnaReglaDelNucleo) {
     const Reglas reglas = LeerReglas();
     std::vector<std::string> faltas;
     int fuentes = 0;
-    for (const char* carpeta : {"app", "chart", "cli", "encoding", "files", "output", "python", "qt_painter", "ui", "ui_adapter"}) {
+    for (const char* carpeta : {"app", "batch", "chart", "cli", "encoding", "files", "output", "python", "qt_painter", "ui", "ui_adapter"}) {
         if (!fs::is_directory(raiz / carpeta)) continue;
         for (const auto& entrada : fs::recursive_directory_iterator(raiz / carpeta)) {
             const std::string extension = entrada.path().extension().string();

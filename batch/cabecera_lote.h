@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "parametros.h"
-#include "tormenta_cli.h"
+#include "pedido_tormenta.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // The whole batch was refused: the header cannot be used, the storms file
 // could not be read, or the output folder cannot be written.
@@ -102,7 +102,7 @@ bool ConColumna(const Columnas& columnas, Columna columna, Campo campo = Campo::
 bool ConNombre(const Columnas& columnas);
 
 // A parameter the curve needs that neither a column nor an option gives.
-std::optional<Campo> CampoQueFalta(TipoCurva curva, const Columnas& columnas, const PedidoTormenta& porDefecto);
-std::string MensajeFalta(TipoCurva curva, Campo campo);
+std::optional<Campo> CampoQueFalta(Curva curva, const Columnas& columnas, const PedidoTormenta& porDefecto);
+std::string MensajeFalta(Curva curva, Campo campo);
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -1,6 +1,6 @@
 #include "nombres_lote.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 namespace {
 
 std::size_t TamanoTabla(std::size_t previstos) {
@@ -56,4 +56,4 @@ void ConjuntoNombres::Crecer() {
     tabla_.swap(nueva);
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -10,7 +10,7 @@
 
 #include "codificacion.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // Where the bytes of a storms file come from.
 class FuenteCsv {
@@ -34,17 +34,6 @@ public:
 private:
     std::string_view texto_;
     std::size_t posicion_ = 0;
-};
-
-// An open file descriptor (not closed here). Only a regular file can start again.
-class FuenteDescriptor : public FuenteCsv {
-public:
-    explicit FuenteDescriptor(int fd) : fd_(fd) {}
-    long Leer(char* destino, std::size_t n) override;
-    bool Rebobinar() override;
-
-private:
-    int fd_;
 };
 
 // Another source's text in UTF-8, whatever encoding it came in: by its byte
@@ -120,4 +109,4 @@ private:
     int comillaSinCerrar_ = 0;
 };
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

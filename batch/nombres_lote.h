@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 class ConjuntoNombres {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<std::uint32_t> tabla_;       // index + 1 of a name; 0 is a free slot
 };
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

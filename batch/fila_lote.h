@@ -9,9 +9,9 @@
 
 #include "cabecera_lote.h"
 #include "configuracion_regional.h"
-#include "tormenta_cli.h"
+#include "pedido_tormenta.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // Why a row's name cannot name its files; nothing when it can.
 std::optional<std::string> ProblemaDeNombre(std::string_view nombre);
@@ -32,4 +32,4 @@ FilaLeida LeerFila(const std::vector<std::string>& celdas, const Cabecera& cabec
 // A quote never closed takes in the rest of the file as one field.
 std::string MensajeComilla(int linea);
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "avisos.h"
 #include "conversiones.h"
 #include "formas.h"
 #include "numeros_texto.h"
+#include "parametros.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 namespace {
 
 // The name the template gives a row. A folder separator in a cell becomes '-'.
@@ -104,7 +104,7 @@ std::optional<std::string> ProblemaDePedido(const PedidoTormenta& parametros, co
     // An empty cell, or one with no number ("n/d", "-"), is a value the row
     // lacks, not a 0 mm storm.
     return ParametroSinValor(parametros, CamposNecesarios(parametros.curva), regional, [&](Campo campo) {
-        const std::string n(NombreOpcion(campo));
+        const std::string n(NombreParametro(campo));
         return ConColumna(columnas, Columna::Campo, campo) ? n : "--" + n;
     });
 }
@@ -166,4 +166,4 @@ std::string MensajeComilla(int linea) {
            " no se cierra: el resto del archivo queda dentro de un campo";
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

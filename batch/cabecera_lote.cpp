@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "avisos.h"
 #include "codificacion.h"
 #include "mayusculas.h"
+#include "parametros.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 namespace {
 
 // Each column by its English name first, then by the Spanish names a
@@ -272,7 +272,7 @@ bool ConColumna(const Columnas& columnas, Columna columna, Campo campo) {
 }
 
 // A parameter the curve needs that neither a column nor an option gives.
-std::optional<Campo> CampoQueFalta(TipoCurva curva, const Columnas& columnas,
+std::optional<Campo> CampoQueFalta(Curva curva, const Columnas& columnas,
                                    const PedidoTormenta& porDefecto) {
     for (const Campo campo : CamposNecesarios(curva)) {
         if (!ConColumna(columnas, Columna::Campo, campo) && !porDefecto.campos.contains(campo)) {
@@ -282,12 +282,12 @@ std::optional<Campo> CampoQueFalta(TipoCurva curva, const Columnas& columnas,
     return std::nullopt;
 }
 
-std::string MensajeFalta(TipoCurva curva, Campo campo) {
-    const std::string n(NombreOpcion(campo));
+std::string MensajeFalta(Curva curva, Campo campo) {
+    const std::string n(NombreParametro(campo));
     return "falta " + n + ": la curva " + std::string(NombreCurva(curva)) +
            " lo necesita y no lo da ni una columna " + n + " ni la opción --" + n;
 }
 
 bool ConNombre(const Columnas& columnas) { return ConColumna(columnas, Columna::Nombre); }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -4,6 +4,7 @@
 // megabytes; a pipe's names are kept as they come.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,9 @@
 #include "configuracion_regional.h"
 #include "lector_csv.h"
 #include "nombres_lote.h"
-#include "tormenta_cli.h"
+#include "pedido_tormenta.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // The rows whose name an earlier accepted-so-far row already uses (letter
 // case aside), found by reading the source again. Also counts the rows.
@@ -27,11 +28,11 @@ struct Recuento {
 };
 
 // Counts the rows of the source, read again from its start, and finds the
-// repeated names; nothing when it cannot be read (`codigo` says why) or a
-// signal came.
+// repeated names; nothing when it cannot be read (`codigo` says why) or
+// `parar`, asked at every row, says the batch was stopped.
 std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
                                     const PedidoTormenta& porDefecto, const ConfiguracionRegional& regional,
-                                    int& codigo);
+                                    int& codigo, const std::function<bool()>& parar = {});
 
 // The names the batch's rows already took: from the count of a file read
 // again, or kept as they come from a pipe.
@@ -49,4 +50,4 @@ private:
     std::optional<ConjuntoNombres> vistos_;
 };
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

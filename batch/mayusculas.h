@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 struct ParPliegue {
     char32_t caracter;
@@ -25,4 +25,4 @@ std::string PlegarMayusculas(std::string_view utf8);
 // Whether two names are the same but for letter case.
 bool MismoNombreSinMayusculas(std::string_view a, std::string_view b);
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

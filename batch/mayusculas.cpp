@@ -4,7 +4,7 @@
 
 #include "codificacion.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 char32_t PlegarCaracter(char32_t caracter) {
     if (caracter < 0x80) {
@@ -35,4 +35,4 @@ bool MismoNombreSinMayusculas(std::string_view a, std::string_view b) {
     return PlegarMayusculas(a) == PlegarMayusculas(b);
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

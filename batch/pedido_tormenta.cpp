@@ -1,4 +1,4 @@
-#include "tormenta_cli.h"
+#include "pedido_tormenta.h"
 
 #include <cmath>
 #include <limits>
@@ -8,13 +8,13 @@
 #include "rechazos.h"
 #include "tormentas_scs.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 ParametrosTormenta ParametrosDe(const PedidoTormenta& pedido, const ConfiguracionRegional& regional) {
     ParametrosTormenta p;
     p.curva = pedido.curva;
     p.forma = Forma{pedido.orden, pedido.pico, pedido.area, pedido.factor};
-    p.maxIntervalos = kMaxIntervalosCli;
+    p.maxIntervalos = kMaxIntervalosGuiones;
     for (const auto& [campo, texto] : pedido.campos) p[campo] = LeerNumeroInicial(texto, regional);
     return p;
 }
@@ -90,4 +90,4 @@ std::string_view SinBlancos(std::string_view texto) {
     return texto.substr(inicio, fin - inicio + 1);
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

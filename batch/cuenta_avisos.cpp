@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 std::string ClaseDeAviso(std::string_view aviso) {
     // The row's line ("línea 7: ") is where, not what.
@@ -72,4 +72,4 @@ std::string CuentaAvisos::PorClase() const {
     return texto;
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

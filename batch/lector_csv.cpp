@@ -1,13 +1,10 @@
-#include <algorithm>
 #include "lector_csv.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 long FuenteTexto::Leer(char* destino, std::size_t n) {
     const std::size_t cuantos = std::min(n, texto_.size() - posicion_);
@@ -19,17 +16,6 @@ long FuenteTexto::Leer(char* destino, std::size_t n) {
 bool FuenteTexto::Rebobinar() {
     posicion_ = 0;
     return true;
-}
-
-long FuenteDescriptor::Leer(char* destino, std::size_t n) {
-    const ssize_t leidos = ::read(fd_, destino, n);
-    return static_cast<long>(leidos);
-}
-
-bool FuenteDescriptor::Rebobinar() {
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    return ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 
 long FuenteUtf8::LeerOrigen(char* destino, std::size_t n) {
@@ -289,4 +275,4 @@ bool LectorCsv::Siguiente(std::vector<std::string>& registro) { return Registro(
 
 bool LectorCsv::Saltar() { return Registro(nullptr); }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -3,7 +3,7 @@
 
 #include "mayusculas.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 const ParPliegue kTablaPliegue[] = {
     {0x0041, 0x0061}, {0x0042, 0x0062}, {0x0043, 0x0063}, {0x0044, 0x0064}, {0x0045, 0x0065},
@@ -301,4 +301,4 @@ const ParPliegue kTablaPliegue[] = {
 
 const std::size_t kTamanoTablaPliegue = sizeof kTablaPliegue / sizeof kTablaPliegue[0];
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "fila_lote.h"
-#include "interrupcion.h"
 #include "mayusculas.h"
 
-namespace pluvenco::cli {
+namespace pluvenco {
 namespace {
 
 // Names each pass of the search for repeated names may hold; a bigger file
@@ -27,7 +26,7 @@ std::string MensajeRepetido(const std::string& nombre) {
 
 std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
                                     const PedidoTormenta& porDefecto, const ConfiguracionRegional& regional,
-                                    int& codigo) {
+                                    int& codigo, const std::function<bool()>& parar) {
     const Columnas& columnas = cabecera.columnas;
     const auto empezar = [&](LectorCsv& lector) {
         return fuente.Rebobinar() && lector.Saltar();
@@ -40,7 +39,7 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
         LectorCsv lector(fuente);
         if (!empezar(lector)) return std::nullopt;
         while (conNombre ? lector.Siguiente(celdas) : lector.Saltar()) {
-            if (SenalRecibida() != 0) return std::nullopt;
+            if (parar && parar()) return std::nullopt;
             ++r.filas;
             for (std::size_t i = 0; i < celdas.size() && i < columnas.size(); ++i) {
                 const bool deNombre = cabecera.plantilla.empty()
@@ -67,7 +66,7 @@ std::optional<Recuento> ContarFilas(FuenteCsv& fuente, const Cabecera& cabecera,
         if (!empezar(lector)) return std::nullopt;
         ConjuntoNombres usados(std::min<std::uint64_t>(kNombresPorPasada, static_cast<std::uint64_t>(r.filas)));
         for (int fila = 1; fila <= r.filas && lector.Siguiente(celdas); ++fila) {
-            if (SenalRecibida() != 0) return std::nullopt;
+            if (parar && parar()) return std::nullopt;
             const FilaLeida leida = LeerFila(celdas, cabecera, fila, porDefecto, regional, nullptr);
             if (leida.problema) continue;
             const std::string clave = PlegarMayusculas(leida.nombre);
@@ -98,4 +97,4 @@ std::optional<std::string> NombresUsados::Problema(int fila, const std::string& 
     return std::nullopt;
 }
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pluvenco::cli {
+namespace pluvenco {
 
 // The kind of a warning's text, as the summary names it: up to its first
 // ": " after the line, with every run of digits as "#" and every quoted
@@ -45,4 +45,4 @@ private:
     int total_ = 0;
 };
 
-}  // namespace pluvenco::cli
+}  // namespace pluvenco
