@@ -138,6 +138,11 @@ private:
     int filasEscritas_ = 0;        // the caller's
     int filasSinCambios_ = 0;      // the caller's
     bool reescribir_;
+    // Read once per batch, so that the user's own files cost no call to ask
+    // the kernel whether they may be written or to set their bits.
+    std::optional<mode_t> mascara_;
+    uid_t uid_;
+    gid_t gid_;
     mutable std::map<std::string, Visto> vistos_;   // the caller's: EsEnlace for Escribir
     int filaFallida_ = 0;          // the writing thread's: the row it drops
 
