@@ -182,11 +182,7 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
     if (existe && !S_ISREG(info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), "no es un archivo normal"};
     }
-    // The user's own file with its owner's write bit may be written: only
-    // another's file, or one without that bit, needs the kernel's answer.
-    const bool suyo = existe && info.st_uid == uid_;
-    if (existe && !(suyo && (info.st_mode & S_IWUSR) != 0) &&
-        ProtegidoContraEscritura(carpetaFd_, nombre, info.st_mode)) {
+    if (existe && ProtegidoContraEscritura(carpetaFd_, nombre, info.st_mode)) {
         return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
     }
     if (existe && !reescribir_ && MismoContenido(carpetaFd_, nombre, info.st_size, bytes)) {
@@ -200,7 +196,7 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
     // the mask keeps them all (no set-id or sticky bit among them), with no
     // fchmod after.
     const mode_t bits = info.st_mode & 07777;
-    const bool bitsAlCrear = suyo && info.st_gid == gid_ && mascara_ && (bits & 07000) == 0 &&
+    const bool bitsAlCrear = existe && info.st_uid == uid_ && info.st_gid == gid_ && mascara_ && (bits & 07000) == 0 &&
                              (bits & *mascara_) == 0;
     std::string temporal = NombreTemporalLote(id_, contador_++);
     const int fd = CrearArchivoTemporal(carpetaFd_, temporal, existe, bitsAlCrear ? bits : 0600);

@@ -138,8 +138,8 @@ private:
     int filasEscritas_ = 0;        // the caller's
     int filasSinCambios_ = 0;      // the caller's
     bool reescribir_;
-    // Read once per batch, so that the user's own files cost no call to ask
-    // the kernel whether they may be written or to set their bits.
+    // Read once per batch, so that replacing the user's own file costs no
+    // call to set its bits.
     std::optional<mode_t> mascara_;
     uid_t uid_;
     gid_t gid_;

@@ -14,20 +14,17 @@ bool MismoContenido(int carpetaFd, const std::string& nombre, off_t tamano, std:
     const int fd = ::openat(carpetaFd, nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     // One byte more than expected is asked for, so that a file that grew
-    // since its stat is seen as different. A regular file gives less than
-    // asked only at its end, so a read that reaches the expected size and
-    // falls short of the byte more has found the end: no read more to see it.
+    // since its stat is seen as different.
     std::vector<char> leido(bytes.size() + 1);
     std::size_t total = 0;
     bool igual = true;
     while (igual) {
-        const std::size_t pedidos = leido.size() - total;
-        const ssize_t n = ::read(fd, leido.data() + total, pedidos);
+        const ssize_t n = ::read(fd, leido.data() + total, leido.size() - total);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) igual = false;
         if (n <= 0) break;
         total += static_cast<std::size_t>(n);
-        if (total == leido.size() || (total >= bytes.size() && static_cast<std::size_t>(n) < pedidos)) break;
+        if (total == leido.size()) break;
     }
     ::close(fd);
     return igual && total == bytes.size() && std::memcmp(leido.data(), bytes.data(), total) == 0;
