@@ -46,6 +46,12 @@ std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta) {
     return std::nullopt;
 }
 
+std::vector<std::pair<Salida, std::string>> Destinos(const Argumentos& args) {
+    std::vector<std::pair<Salida, std::string>> destinos(args.archivos.begin(), args.archivos.end());
+    if (args.otroGrafico) destinos.emplace_back(Salida::Grafico, *args.otroGrafico);
+    return destinos;
+}
+
 namespace {
 
 // A switch written whole: "--quiet", "-h".
@@ -74,6 +80,55 @@ std::optional<ErrorUso> LeerTipoDeLote(const Opcion& opcion, const std::optional
     return std::nullopt;
 }
 
+// The files one storm's --chart names: FILE.svg, FILE.png, or FILE.png,svg
+// for the same name in the other format too. A name that ends in its format
+// is a file whatever commas it holds, as it always was.
+std::variant<std::vector<std::string>, ErrorUso> RutasDeGrafico(const std::string& valor) {
+    if (FormatoDeArchivo(valor)) return std::vector<std::string>{valor};
+    const auto coma = valor.find(',');
+    const std::string primera = valor.substr(0, coma);
+    if (coma == std::string::npos || primera == "-" || !FormatoDeArchivo(primera)) {
+        std::string mensaje = "--chart necesita un archivo .svg o .png: '" + valor + "'";
+        // A batch's --chart=png,svg outside a batch: the file is missing.
+        if (primera == "png" || primera == "svg") mensaje += " (p. ej. --chart=tormenta." + primera + ",svg)";
+        return ErrorUso{mensaje};
+    }
+    std::vector<std::string> rutas{primera};
+    const std::string base = primera.substr(0, primera.size() - 4);
+    for (std::size_t inicio = coma + 1;;) {
+        const auto siguiente = valor.find(',', inicio);
+        const std::string formato = valor.substr(inicio, siguiente == std::string::npos ? siguiente : siguiente - inicio);
+        if (formato != "svg" && formato != "png") {
+            return ErrorUso{"--chart=" + valor + ": tras el archivo solo caben los formatos svg y png"};
+        }
+        rutas.push_back(base + "." + formato);
+        if (siguiente == std::string::npos) break;
+        inicio = siguiente + 1;
+    }
+    return rutas;
+}
+
+// One storm's charts: one file per format, in the order given.
+std::optional<ErrorUso> AnadirGraficos(const std::string& valor, Argumentos& r) {
+    auto leidas = RutasDeGrafico(valor);
+    if (const auto* error = std::get_if<ErrorUso>(&leidas)) return *error;
+    for (auto& ruta : std::get<std::vector<std::string>>(leidas)) {
+        const auto primero = r.archivos.find(Salida::Grafico);
+        if (primero == r.archivos.end()) {
+            r.archivos[Salida::Grafico] = std::move(ruta);
+            continue;
+        }
+        const FormatoGrafico formato = *FormatoDeArchivo(ruta);
+        if (r.otroGrafico || formato == *FormatoDeArchivo(primero->second)) {
+            return ErrorUso{std::string("--chart pide dos gráficos en ") +
+                            (formato == FormatoGrafico::Png ? "PNG" : "SVG") +
+                            ": uno por formato, SVG y PNG"};
+        }
+        r.otroGrafico = std::move(ruta);
+    }
+    return std::nullopt;
+}
+
 // The value of an option that takes one, where the table says it goes.
 std::optional<ErrorUso> Guardar(const Opcion& opcion, const std::string& valor, Argumentos& r) {
     const std::string nombre(opcion.largo);
@@ -81,9 +136,7 @@ std::optional<ErrorUso> Guardar(const Opcion& opcion, const std::string& valor, 
         case TipoOpcion::Parametro: r.campos[opcion.campo] = valor; break;
         case TipoOpcion::Salida:
             if (valor.empty()) return ErrorUso{"--" + nombre + " necesita un nombre de archivo"};
-            if (opcion.salida == Salida::Grafico && !FormatoDeArchivo(valor)) {
-                return ErrorUso{"--chart necesita un archivo .svg o .png: '" + valor + "'"};
-            }
+            if (opcion.salida == Salida::Grafico) return AnadirGraficos(valor, r);
             r.archivos[opcion.salida] = valor;
             break;
         case TipoOpcion::Texto: r.*opcion.texto = valor; break;
@@ -110,7 +163,7 @@ std::optional<ErrorUso> ProblemaDeConjunto(const Argumentos& r) {
     if (r.plantillaNombre) return ErrorUso{"--name-template solo vale con --batch"};
     int aEstandar = 0;
     std::map<std::string, int> rutas;
-    for (const auto& [tipo, ruta] : r.archivos) {
+    for (const auto& [tipo, ruta] : Destinos(r)) {
         if (ruta == "-") {
             ++aEstandar;
         } else if (++rutas[ruta] > 1) {
@@ -152,8 +205,8 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
         if (opcion == nullptr || opcion->tipo == TipoOpcion::Interruptor) {
             return ErrorUso{"opción desconocida: --" + nombre};
         }
-        // A batch's --chart may come twice, once per format.
-        const bool repetible = enLote && opcion->salida == Salida::Grafico && opcion->tipo == TipoOpcion::Salida;
+        // --chart may come twice, once per format.
+        const bool repetible = opcion->salida == Salida::Grafico && opcion->tipo == TipoOpcion::Salida;
         if (vistas[nombre] && !repetible) return ErrorUso{"la opción --" + nombre + " aparece más de una vez"};
         vistas[nombre] = true;
 

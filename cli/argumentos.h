@@ -35,6 +35,9 @@ struct Argumentos {
 
     // One storm: the file (or "-") each output goes to.
     std::map<Salida, std::string> archivos;
+    // One storm's chart in the other format (--chart t.png --chart t.svg,
+    // or --chart=t.png,svg), beside archivos' chart.
+    std::optional<std::string> otroGrafico;
 
     // A batch: the storms file, the output folder and the kinds of output.
     std::optional<std::string> lote;
@@ -55,5 +58,9 @@ std::variant<Argumentos, ErrorUso> LeerArgumentos(const std::vector<std::string>
 
 // The chart format a file name asks for by its extension.
 std::optional<FormatoGrafico> FormatoDeArchivo(const std::string& ruta);
+
+// Every file (or "-") one storm writes, with its kind: archivos' in their
+// order, then the chart in its other format.
+std::vector<std::pair<Salida, std::string>> Destinos(const Argumentos& args);
 
 }  // namespace pluvenco::cli

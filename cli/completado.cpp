@@ -94,13 +94,25 @@ std::string Rama(const Opcion& o) {
     return {};
 }
 
+// One storm's chart: FILE.png,svg names the same file in the other format too.
+constexpr std::string_view kOtroFormato =
+    "                    --chart)\n"
+    "                        case ${actual,,} in\n"
+    "                            *.png,*) mapfile -t COMPREPLY < <(compgen -W \"${actual%%,*},svg\" -- \"$actual\") ;;\n"
+    "                            *.svg,*) mapfile -t COMPREPLY < <(compgen -W \"${actual%%,*},png\" -- \"$actual\") ;;\n"
+    "                            *) _pluvenco_cli_archivos \"$actual\" '@(svg|png|SVG|PNG)' ;;\n"
+    "                        esac ;;\n";
+
 // The output switches: a file for one storm; in a batch, the values they
 // take after '=' and nothing else.
 std::string RamaSalidas() {
     std::string r = "        " + Nombres(TipoOpcion::Salida, Completado::Archivos) + ")\n" +
                     "            # In a batch these name kinds of output and take no file.\n"
                     "            if [[ -z $lote ]]; then\n"
-                    "                _pluvenco_cli_archivos \"$actual\" ''\n"
+                    "                case $anterior in\n" +
+                    std::string(kOtroFormato) +
+                    "                    *) _pluvenco_cli_archivos \"$actual\" '' ;;\n"
+                    "                esac\n"
                     "                return\n"
                     "            fi\n"
                     "            if [[ -n $igual ]]; then\n"

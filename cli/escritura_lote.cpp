@@ -42,7 +42,7 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
 EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id,
                            bool reescribir)
     : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)),
-      reescribir_(reescribir) {
+      reescribir_(reescribir), mascara_(MascaraDelProceso()), uid_(::geteuid()), gid_(::getegid()) {
     hilo_ = std::thread([this] { Trabajar(); });
 }
 
@@ -191,11 +191,17 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         return std::nullopt;
     }
 
+    // The replaced file keeps its permission bits and, where allowed, its
+    // owner. The user's own file gets its bits as the temporary is made when
+    // the mask keeps them all (no set-id or sticky bit among them), with no
+    // fchmod after.
+    const mode_t bits = info.st_mode & 07777;
+    const bool bitsAlCrear = existe && info.st_uid == uid_ && info.st_gid == gid_ && mascara_ && (bits & 07000) == 0 &&
+                             (bits & *mascara_) == 0;
     std::string temporal = NombreTemporalLote(id_, contador_++);
-    const int fd = CrearArchivoTemporal(carpetaFd_, temporal, existe);
+    const int fd = CrearArchivoTemporal(carpetaFd_, temporal, existe, bitsAlCrear ? bits : 0600);
     if (fd < 0) return Error(nombre, codigoError = errno);
-    // The replaced file keeps its permission bits and, where allowed, its owner.
-    bool bien = !existe || HeredarDuenoYPermisos(fd, info);
+    bool bien = !existe || bitsAlCrear || HeredarDuenoYPermisos(fd, info);
     bien = bien && EscribirTodo(fd, bytes);
     int codigo = bien ? 0 : errno;
     if (::close(fd) != 0 && bien) {

@@ -138,6 +138,11 @@ private:
     int filasEscritas_ = 0;        // the caller's
     int filasSinCambios_ = 0;      // the caller's
     bool reescribir_;
+    // Read once per batch, so that replacing the user's own file costs no
+    // call to set its bits.
+    std::optional<mode_t> mascara_;
+    uid_t uid_;
+    gid_t gid_;
     mutable std::map<std::string, Visto> vistos_;   // the caller's: EsEnlace for Escribir
     int filaFallida_ = 0;          // the writing thread's: the row it drops
 

@@ -118,7 +118,7 @@ int UnaTormenta(const Argumentos& args, const PedidoTormenta& pedido,
     // their names together, so a failure leaves every old file as it was.
     GuardadoConjunto guardado(args.forzar);
     std::optional<std::pair<std::string, std::string>> aSalida;   // name, bytes
-    for (const auto& [tipo, ruta] : args.archivos) {
+    for (const auto& [tipo, ruta] : Destinos(args)) {
         OpcionesSalida opciones;
         opciones.regional = escritura.regional;
         if (escritura.aparte) opciones.regionalEntrada = regional;
@@ -342,7 +342,7 @@ std::optional<std::string> ProblemaDeTormenta(const Argumentos& args, const Pedi
         return problema;
     }
     if (auto problema = ProblemaScs(parametros, regional)) return problema;
-    return MismoArchivo(args.archivos);
+    return MismoArchivo(Destinos(args));
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ separador decimal es "." o el de la configuración)",
      .tipo = Salida, .completado = Completado::Archivos, .valoresLote = "-", .salida = pluvenco::Salida::Json},
     {.largo = "chart", .valor = "ARCHIVO",
      .ayuda = "el gráfico con sus rótulos, en SVG o PNG según la extensión\n"
-              "(\"-\" lo escribe en SVG)",
+              "(\"-\" lo escribe en SVG); en los dos formatos, --chart\n"
+              "dos veces (t.png y t.svg) o --chart=t.png,svg",
      .tipo = Salida, .completado = Completado::Archivos, .valoresLote = "svg png png,svg",
      .salida = pluvenco::Salida::Grafico},
     {.largo = "force", .ayuda = "reescribe también los archivos que no cambian", .tipo = Interruptor,

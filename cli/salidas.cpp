@@ -27,7 +27,7 @@ ResultadoEscritura EscribirSalida(const std::string& ruta, std::string_view byte
     return EscribirArchivoCompleto(ruta, bytes);
 }
 
-std::optional<std::string> MismoArchivo(const std::map<Salida, std::string>& archivos) {
+std::optional<std::string> MismoArchivo(const std::vector<std::pair<Salida, std::string>>& archivos) {
     std::vector<std::pair<IdentidadArchivo, const std::string*>> vistos;
     for (const auto& [tipo, ruta] : archivos) {
         if (ruta == "-") continue;

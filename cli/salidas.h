@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "configuracion_regional.h"
 #include "error_archivo.h"
@@ -30,6 +32,6 @@ ResultadoEscritura EscribirEnFlujo(std::FILE* flujo, const std::string& nombre,
 // Two outputs that go to one file however their paths are spelled
 // ("x.json" and "./x.json", a link and the file it names): the second would
 // replace the first. The usage error that names both; nothing otherwise.
-std::optional<std::string> MismoArchivo(const std::map<Salida, std::string>& archivos);
+std::optional<std::string> MismoArchivo(const std::vector<std::pair<Salida, std::string>>& archivos);
 
 }  // namespace pluvenco::cli

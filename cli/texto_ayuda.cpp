@@ -21,7 +21,7 @@ constexpr std::string_view kPlantilla =
                [--decimal-separator CAR] [--output-decimal-separator CAR] [--quiet]
                [--strict] [--force] [--encoding cp1252|utf-8]
                [--report ARCHIVO] [--swmm ARCHIVO] [--swmm-inp ARCHIVO]
-               [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png]
+               [--csv ARCHIVO] [--json ARCHIVO] [--chart ARCHIVO.svg|ARCHIVO.png[,svg]]
                [--hecras ARCHIVO]
   pluvenco-cli --batch TORMENTAS.csv|- --out-dir CARPETA
                [--report] [--swmm] [--swmm-inp] [--csv] [--json] [--chart[=svg|png|png,svg]]

@@ -3,11 +3,37 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <string_view>
+
 namespace pluvenco {
 
-int CrearArchivoTemporal(int carpetaFd, const std::string& nombre, bool reemplaza) {
+int CrearArchivoTemporal(int carpetaFd, const std::string& nombre, bool reemplaza, mode_t permisosReemplazo) {
     return ::openat(carpetaFd, nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    reemplaza ? 0600 : 0666);
+                    reemplaza ? permisosReemplazo : 0666);
+}
+
+std::optional<mode_t> MascaraDelProceso() {
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char texto[4096];
+    std::size_t total = 0;
+    for (ssize_t n; total < sizeof(texto) && (n = ::read(fd, texto + total, sizeof(texto) - total)) > 0;) {
+        total += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    // The line reads "Umask:\t0022".
+    const std::string_view estado(texto, total);
+    const auto linea = estado.find("\nUmask:");
+    if (linea == std::string_view::npos) return std::nullopt;
+    std::size_t i = linea + 7;
+    while (i < estado.size() && (estado[i] == '\t' || estado[i] == ' ')) ++i;
+    mode_t mascara = 0;
+    std::size_t cifras = 0;
+    for (; i < estado.size() && estado[i] >= '0' && estado[i] <= '7'; ++i, ++cifras) {
+        mascara = static_cast<mode_t>(mascara * 8 + static_cast<mode_t>(estado[i] - '0'));
+    }
+    if (cifras == 0 || cifras > 4) return std::nullopt;
+    return mascara;
 }
 
 bool HeredarDuenoYPermisos(int fd, const struct stat& reemplazado) {

@@ -6,16 +6,24 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 namespace pluvenco {
 
 // Creates the new file `nombre` in the open folder (never an existing one,
-// never through a link). A replacement starts private (0600) and takes the
-// replaced file's bits from HeredarDuenoYPermisos; a new file gets those of
-// any file the program creates (0666 less the process's mask). The
-// descriptor, or -1 with errno set.
-int CrearArchivoTemporal(int carpetaFd, const std::string& nombre, bool reemplaza);
+// never through a link). A replacement starts with `permisosReemplazo`
+// (private, 0600, unless the caller already knows the replaced file's bits
+// survive the mask) and takes the replaced file's bits from
+// HeredarDuenoYPermisos; a new file gets those of any file the program
+// creates (0666 less the process's mask). The descriptor, or -1 with errno set.
+int CrearArchivoTemporal(int carpetaFd, const std::string& nombre, bool reemplaza,
+                         mode_t permisosReemplazo = 0600);
+
+// The process's file-creation mask as the kernel reports it in /proc, read
+// without setting it (another thread may be creating a file meanwhile);
+// nothing where it cannot be read.
+std::optional<mode_t> MascaraDelProceso();
 
 // Gives the open temporary file the permission bits and, where allowed, the
 // owner of the file it replaces. False (errno set) when the bits could not be set.

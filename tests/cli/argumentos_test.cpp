@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "argumentos.h"
@@ -56,6 +58,15 @@ TEST(LeerArgumentos, CadaErrorDeUsoConSuMensaje) {
         {{"--batch", "t.csv", "--out-dir", "d", "--chart=pdf"},
          "en un lote --chart no lleva archivo (los nombres salen de la columna name);"
          " solo se admiten --chart=svg, --chart=png y --json=-"},
+        {{"--chart", "a.svg", "--chart", "b.svg"}, "--chart pide dos gráficos en SVG: uno por formato, SVG y PNG"},
+        {{"--chart", "-", "--chart=t.png,svg"}, "--chart pide dos gráficos en SVG: uno por formato, SVG y PNG"},
+        {{"--chart=t.png,png"}, "--chart pide dos gráficos en PNG: uno por formato, SVG y PNG"},
+        {{"--chart=t.png,pdf"}, "--chart=t.png,pdf: tras el archivo solo caben los formatos svg y png"},
+        {{"--chart=t.png,"}, "--chart=t.png,: tras el archivo solo caben los formatos svg y png"},
+        {{"--chart=-,png"}, "--chart necesita un archivo .svg o .png: '-,png'"},
+        {{"--chart=png,svg"}, "--chart necesita un archivo .svg o .png: 'png,svg' (p. ej. --chart=tormenta.png,svg)"},
+        {{"--chart", "t.png", "--chart", "t.svg", "--report", "t.svg"}, "dos salidas van al mismo archivo: 't.svg'"},
+        {{"--chart", "-", "--chart", "t.png", "--json", "-"}, "solo una salida puede ir a la salida estándar (-)"},
         // An error in the line counts even beside --help.
         {{"--help", "--nada"}, "opción desconocida: --nada"},
     };
@@ -91,6 +102,30 @@ TEST(LeerArgumentos, UnaTormentaNombraUnArchivoPorSalida) {
     EXPECT_TRUE(a.tipos.empty());
     // A lone dash is standard output, not an option.
     EXPECT_EQ(Leidos({"--chart", "-"}).archivos.at(Salida::Grafico), "-");
+}
+
+// One storm's chart in both formats: the option twice, or FILE.png,svg with
+// the same name; a name that ends in its format is a file, commas and all.
+TEST(LeerArgumentos, UnaTormentaConElGraficoEnLosDosFormatos) {
+    const struct {
+        Lista args;
+        std::string grafico;
+        std::optional<std::string> otro;
+    } casos[] = {
+        {{"--chart", "t.png", "--chart=t.svg"}, "t.png", "t.svg"},
+        {{"--chart=dir/T.PNG,svg"}, "dir/T.PNG", "dir/T.svg"},
+        {{"--chart=t.svg,png"}, "t.svg", "t.png"},
+        {{"--chart", "a,b.png"}, "a,b.png", std::nullopt},
+        {{"--chart", "a.png,b.svg"}, "a.png,b.svg", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        const Argumentos a = Leidos(c.args);
+        EXPECT_EQ(a.archivos.at(Salida::Grafico), c.grafico) << testing::PrintToString(c.args);
+        EXPECT_EQ(a.otroGrafico, c.otro) << testing::PrintToString(c.args);
+    }
+    const Argumentos a = Leidos({"--json", "t.json", "--chart=t.png,svg"});
+    EXPECT_EQ(Destinos(a), (std::vector<std::pair<Salida, std::string>>{
+                               {Salida::Json, "t.json"}, {Salida::Grafico, "t.png"}, {Salida::Grafico, "t.svg"}}));
 }
 
 TEST(LeerArgumentos, EnUnLoteLasSalidasSonTiposDondeQuieraQueVayaBatch) {

@@ -44,6 +44,7 @@ TEST(EscritorLote, ElArchivoReemplazadoConservaSusPermisos) {
         {"grupo.dat", 0640, 0640},
         {"ejecutable.json", 0755, 0755},
         {"solo_grupo.csv", 0464, 0464},
+        {"abierto.txt", 0666, 0666},   // bits the mask would take: set after the creation
         {"nuevo.inp", 0, 0666 & ~mascara},
     };
     for (const auto& c : casos) {
@@ -66,6 +67,28 @@ TEST(EscritorLote, ElArchivoReemplazadoConservaSusPermisos) {
     }
     // Neither the mark nor a temporary file stays.
     EXPECT_EQ(carpeta.Nombres(), esperados);
+}
+
+// The mask is the one the process has when the batch starts, not one seen
+// by an earlier batch: under 077 a replaced 0640 file still keeps 0640.
+TEST(EscritorLote, LosPermisosSiguenLaMascaraDeCadaLote) {
+    CarpetaTemporal carpeta;
+    const mode_t anterior = ::umask(022);
+    for (const mode_t mascara : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+        ::umask(mascara);
+        for (const mode_t permisos : {mode_t{0640}, mode_t{0604}, mode_t{0660}}) {
+            const std::string nombre = "t" + std::to_string(permisos) + ".json";
+            EscribirBytes(carpeta / nombre, "viejo");
+            ASSERT_EQ(::chmod((carpeta / nombre).c_str(), permisos), 0);
+            auto escritor = Abrir(carpeta.Ruta());
+            ASSERT_TRUE(escritor);
+            escritor->Escribir(nombre, "nuevo " + std::to_string(mascara), 1);
+            EXPECT_TRUE(escritor->Confirmar().empty());
+            EXPECT_EQ(LeerBytes(carpeta / nombre), "nuevo " + std::to_string(mascara));
+            EXPECT_EQ(Permisos(carpeta / nombre), permisos) << "máscara " << mascara;
+        }
+    }
+    ::umask(anterior);
 }
 
 TEST(EscritorLote, ElArchivoReemplazadoConservaSuDueno) {

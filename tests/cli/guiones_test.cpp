@@ -212,6 +212,54 @@ TEST(CliGuiones, LoteDeLaEntradaConResumenYDosGraficos) {
     EXPECT_EQ(sinLote.codigo, 64);
 }
 
+// One storm's chart in both formats, by the option twice or by FILE.png,svg:
+// each file in its own format, saved with the other outputs all or none,
+// and left untouched on a rerun that would not change it.
+TEST(CliGuiones, UnaTormentaConSusDosGraficos) {
+    CarpetaTemporal carpeta;
+    const std::string png = carpeta / "t.png";
+    const std::string svg = carpeta / "t.svg";
+    const std::string json = carpeta / "t.json";
+    for (const auto& graficos : {std::vector<std::string>{"--chart", png, "--chart", svg},
+                                 std::vector<std::string>{"--chart=" + png + ",svg"},
+                                 std::vector<std::string>{"--chart=" + svg, "--chart=" + png}}) {
+        fs::remove(png);
+        fs::remove(svg);
+        const auto e = EjecutarCli(Mas(kEjemplo, graficos));
+        EXPECT_EQ(e.codigo, 0) << e.errores;
+        EXPECT_EQ(LeerArchivo(png).rfind("\x89PNG\r\n", 0), 0u) << testing::PrintToString(graficos);
+        EXPECT_NE(LeerArchivo(svg).find("<svg"), std::string::npos) << testing::PrintToString(graficos);
+        EXPECT_EQ(LeerArchivo(png).find("<svg"), std::string::npos);
+    }
+
+    // A rerun touches neither chart; --force rewrites both.
+    Envejecer(png);
+    Envejecer(svg);
+    const std::vector<std::string> dos{"--chart", png, "--chart", svg};
+    EXPECT_EQ(EjecutarCli(Mas(kEjemplo, dos)).codigo, 0);
+    EXPECT_EQ(Modificado(png), 1000);
+    EXPECT_EQ(Modificado(svg), 1000);
+    EXPECT_EQ(EjecutarCli(Mas(kEjemplo, Mas(dos, {"--force"}))).codigo, 0);
+    EXPECT_NE(Modificado(png), 1000);
+    EXPECT_NE(Modificado(svg), 1000);
+
+    // The second chart protected: neither the other chart nor the JSON is written.
+    fs::remove(png);
+    EscribirArchivo(svg, "viejo");
+    ::chmod(svg.c_str(), 0444);
+    const auto protegido = EjecutarCli(Mas(kEjemplo, {"--json", json, "--chart=" + png + ",svg"}));
+    EXPECT_EQ(protegido.codigo, 1);
+    EXPECT_EQ(protegido.errores, "No se pudo guardar el archivo " + svg + ": es de solo lectura\n");
+    EXPECT_EQ(LeerArchivo(svg), "viejo");
+    EXPECT_EQ(Nombres(carpeta.Ruta()), (std::set<std::string>{"t.svg"}));
+
+    // One of them may go to standard output, as SVG.
+    const auto aSalida = EjecutarCli(Mas(kEjemplo, {"--chart", "-", "--chart", png}));
+    EXPECT_EQ(aSalida.codigo, 0) << aSalida.errores;
+    EXPECT_NE(aSalida.salida.find("<svg"), std::string::npos);
+    EXPECT_TRUE(fs::exists(png));
+}
+
 // Thousands of one warning: each kind in full five times, then counted;
 // --quiet keeps only the summary line.
 TEST(CliGuiones, LosAvisosRepetidosSeCuentan) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
 
@@ -22,12 +23,14 @@
 #include <string>
 
 #include "archivo_seguro.h"
+#include "archivo_temporal.h"
 #include "carpeta_temporal.h"
 #include "disco_lleno.h"
 #include "enlace_ajeno.h"
 #include "informe.h"
 #include "proceso_hijo.h"
 #include "serie_swmm.h"
+#include "sin_cambios.h"
 
 namespace {
 std::atomic<int> llamadasUmask{0};
@@ -75,6 +78,47 @@ TEST(ArchivoSeguro, CreaUnArchivoNuevoSinDejarNadaMas) {
     EXPECT_EQ(LeerBytes(carpeta / "nuevo.txt"), "abc\r\n");
     EXPECT_EQ(Permisos(carpeta / "nuevo.txt"), 0644u);
     EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{"nuevo.txt"});
+}
+
+// The mask as the kernel reports it, read again each time it is asked.
+TEST(ArchivoSeguro, LaMascaraSeLeeSinCambiarla) {
+    const mode_t anterior = ::umask(027);
+    EXPECT_EQ(MascaraDelProceso(), mode_t{027});
+    ::umask(0);
+    EXPECT_EQ(MascaraDelProceso(), mode_t{0});
+    ::umask(anterior);
+    EXPECT_EQ(MascaraDelProceso(), anterior);
+}
+
+// A file holds the bytes a save would give it only when it has them all and
+// nothing more, whatever size its stat said.
+TEST(ArchivoSeguro, MismoContenidoSoloConLosMismosBytes) {
+    CarpetaTemporal carpeta;
+    const std::string grande(200000, 'x');
+    const struct {
+        std::string archivo;   // what the file holds
+        off_t tamano;          // the size its stat gave
+        std::string bytes;     // what the save would write
+        bool igual;
+    } casos[] = {
+        {"abc\r\n", 5, "abc\r\n", true},
+        {"", 0, "", true},
+        {grande, 200000, grande, true},
+        {"abd\r\n", 5, "abc\r\n", false},
+        {"abc\r\nmas", 5, "abc\r\n", false},   // grew after its stat
+        {"abc", 5, "abc\r\n", false},            // shrank after its stat
+        {"abc\r\n", 6, "abc\r\n", false},
+        {grande + "y", 200000, grande, false},
+    };
+    const int carpetaFd = ::open(carpeta.Ruta().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(carpetaFd, 0);
+    for (const auto& c : casos) {
+        EscribirBytes(carpeta / "t.json", c.archivo);
+        EXPECT_EQ(MismoContenido(carpetaFd, "t.json", c.tamano, c.bytes), c.igual)
+            << c.archivo.size() << " bytes, tamaño " << c.tamano;
+    }
+    EXPECT_FALSE(MismoContenido(carpetaFd, "no_existe.json", 0, ""));
+    ::close(carpetaFd);
 }
 
 TEST(ArchivoSeguro, LaMascaraDelProcesoSoloSeLeeYElNucleoLaAplica) {
