@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -48,13 +49,21 @@ std::map<std::string, std::string> Contenido(const std::string& carpeta) {
     return r;
 }
 
-bool EsDelLote(const std::string& nombre) { return nombre.rfind(kPrefijoLote, 0) == 0; }
+// A batch's mark or one of its temporary files, by the exact form of their
+// names; the look-alike files of others planted in the folder are neither.
+bool EsDelLote(const std::string& nombre) {
+    static const std::regex kNombre(std::string("\\") + kPrefijoLote + "[0-9a-f]{16}(-[0-9]+|\\.marca)");
+    return std::regex_match(nombre, kNombre);
+}
+
+bool EsTemporal(const std::string& nombre) {
+    return EsDelLote(nombre) && nombre.find(".marca") == std::string::npos;
+}
 
 bool HayTemporal(const std::string& carpeta) {
     if (!fs::exists(carpeta)) return false;
     for (const auto& e : fs::directory_iterator(carpeta)) {
-        const std::string n = e.path().filename().string();
-        if (EsDelLote(n) && n.find(".marca") == std::string::npos) return true;
+        if (EsTemporal(e.path().filename().string())) return true;
     }
     return false;
 }
