@@ -73,8 +73,10 @@ fuzz() {  # fuzz OBJETIVO...
 etapa_en_fondo "fuzz lectura, formato" fuzz lectura formato
 etapa_en_fondo "fuzz calculo, codificacion" fuzz calculo codificacion
 etapa pruebas ctest --test-dir build --output-on-failure -j"$jobs" -LE paquete
-etapa paquete-debian ctest --test-dir build --output-on-failure -L paquete
-esperar_etapas
+# The package build takes the main build's objects from the compiler cache,
+# so it mostly links, checks and compresses, one thing at a time: it runs
+# alongside the sanitizer build's compilation below.
+etapa_en_fondo paquete-debian ctest --test-dir build --output-on-failure -L paquete
 
 # The core's, the writers' and the command-line tool's suites once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer: the code that reads what a
@@ -94,6 +96,7 @@ etapa configurar-sanitizers env CC=clang CXX=clang++ cmake -S . -B build-sanitiz
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLUVENCO_GUI=OFF -DPLUVENCO_SANITIZE=ON -DPLUVENCO_BENCH=OFF -DPLUVENCO_PYTHON=OFF "${enlazador[@]}"
 etapa compilar-sanitizers cmake --build build-sanitizers -j"$jobs"
+esperar_etapas
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0" \
   etapa pruebas-sanitizers ctest --test-dir build-sanitizers --output-on-failure -j"$jobs" -LE web
