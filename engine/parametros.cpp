@@ -111,4 +111,18 @@ std::string TextoPicoIncorrecto(const ConfiguracionRegional& regional) {
            FormatoGeneral(kPicoAlternados, regional) + ").";
 }
 
+const char* EtiquetaCampo(Campo campo) {
+    switch (campo) {
+        case Campo::duracion: return "Duración";
+        case Campo::paso: return "Intervalo";
+        case Campo::p24: return "P";
+        case Campo::fr: return "FR";
+        case Campo::a: return "a";
+        case Campo::b: return "b";
+        case Campo::c: return "c";
+        case Campo::d: return "d";
+    }
+    return "";
+}
+
 }  // namespace pluvenco

@@ -36,6 +36,10 @@ bool EsNecesario(Curva curva, Campo campo);
 // parameter: "duration", "step", "p24", "fr", "a", "b", "c", "d".
 std::string_view NombreParametro(Campo campo);
 
+// The field as the window's and the page's labels name it, in the warnings
+// of a reading.
+const char* EtiquetaCampo(Campo campo);
+
 // The storm's shape in time: an order and, for General and Chicago, the
 // peak's position as a fraction 0..1 of the duration. General without a peak
 // is the window's General; Chicago without one peaks at kPicoChicago. With it,

@@ -1,24 +1,10 @@
 #include "avisos_ventana.h"
 
+#include "parametros.h"
 #include "textos_aviso.h"
 
 namespace pluvenco {
 namespace {
-
-// The field as its label names it.
-const char* NombreCampo(Campo campo) {
-    switch (campo) {
-        case Campo::duracion: return "Duración";
-        case Campo::paso: return "Intervalo";
-        case Campo::p24: return "P";
-        case Campo::fr: return "FR";
-        case Campo::a: return "a";
-        case Campo::b: return "b";
-        case Campo::c: return "c";
-        case Campo::d: return "d";
-    }
-    return "";
-}
 
 QString ConMayuscula(const std::string& texto) {
     QString q = QString::fromStdString(texto);
@@ -38,7 +24,7 @@ QStringList TextosAvisosVentana(const std::vector<Aviso>& avisos, const Tormenta
         const bool lectura = aviso.tipo == TipoAviso::LecturaParcial || aviso.tipo == TipoAviso::Miles;
         // A reading starts with the field's own name, as its label writes it.
         textos.append(lectura ? QString::fromStdString(TextoAvisoLectura(
-                                    aviso.campo ? NombreCampo(*aviso.campo) : "", aviso, regional))
+                                    aviso.campo ? EtiquetaCampo(*aviso.campo) : "", aviso, regional))
                               : ConMayuscula(TextoAviso(aviso, aceptada, regional)));
     }
     return textos;

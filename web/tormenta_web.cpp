@@ -10,25 +10,11 @@
 #include "dibujar_hietograma.h"
 #include "lamina_svg.h"
 #include "limites.h"
+#include "parametros.h"
 #include "textos_aviso.h"
 
 namespace pluvenco::web {
 namespace {
-
-// The field as the page's label names it, as the window's does.
-const char* NombreCampo(Campo campo) {
-    switch (campo) {
-        case Campo::duracion: return "Duración";
-        case Campo::paso: return "Intervalo";
-        case Campo::p24: return "P";
-        case Campo::fr: return "FR";
-        case Campo::a: return "a";
-        case Campo::b: return "b";
-        case Campo::c: return "c";
-        case Campo::d: return "d";
-    }
-    return "";
-}
 
 std::string ConMayuscula(std::string texto) {
     if (!texto.empty() && texto[0] >= 'a' && texto[0] <= 'z') texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
@@ -111,7 +97,7 @@ RespuestaWeb CalcularWeb(const PedidoWeb& pedido) {
     for (const Campo campo : CamposNecesarios(pedido.curva)) {
         const auto texto = pedido.campos.find(campo);
         for (const Aviso& aviso : AvisosDeLectura(campo, texto == pedido.campos.end() ? "" : texto->second, regional)) {
-            respuesta.avisos.push_back(TextoAvisoLectura(NombreCampo(campo), aviso, regional));
+            respuesta.avisos.push_back(TextoAvisoLectura(EtiquetaCampo(campo), aviso, regional));
         }
     }
     ResultadoCalculo calculo = CalcularTormenta(p);
