@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -52,8 +51,13 @@ std::map<std::string, std::string> Contenido(const std::string& carpeta) {
 // A batch's mark or one of its temporary files, by the exact form of their
 // names; the look-alike files of others planted in the folder are neither.
 bool EsDelLote(const std::string& nombre) {
-    static const std::regex kNombre(std::string("\\") + kPrefijoLote + "[0-9a-f]{16}(-[0-9]+|\\.marca)");
-    return std::regex_match(nombre, kNombre);
+    const std::string_view prefijo = kPrefijoLote;
+    if (nombre.rfind(prefijo, 0) != 0 || nombre.size() < prefijo.size() + 17) return false;
+    const std::string id = nombre.substr(prefijo.size(), 16);
+    if (id.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+    const std::string resto = nombre.substr(prefijo.size() + 16);
+    return resto == ".marca" ||
+           (resto.size() > 1 && resto[0] == '-' && resto.find_first_not_of("0123456789", 1) == std::string::npos);
 }
 
 bool EsTemporal(const std::string& nombre) {
