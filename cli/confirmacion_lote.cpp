@@ -13,15 +13,14 @@
 namespace pluvenco::cli {
 
 std::vector<FalloLote> EscritorLote::Confirmar() {
+    ConfirmarMasTarde();
     EsperarCola();
-    entregados_ = 0;
-    std::vector<FalloLote> fallos = TomarFallos();
-    std::vector<Pendiente> lista;
-    {
-        const std::lock_guard<std::mutex> cerrojo(mutex_);
-        lista.swap(pendientes_);
-    }
     vistos_.clear();
+    return TomarFallos();
+}
+
+std::vector<FalloLote> EscritorLote::PonerEnSuSitio(const std::vector<Pendiente>& lista) {
+    std::vector<FalloLote> fallos;
     if (lista.empty()) return fallos;
     const bool escritos = std::any_of(lista.begin(), lista.end(), [](const Pendiente& p) { return !p.temporal.empty(); });
 
@@ -29,9 +28,7 @@ std::vector<FalloLote> EscritorLote::Confirmar() {
         // The file system could not make them durable: none goes in place,
         // and the folder is named once.
         const int codigo = errno;
-        for (const Pendiente& p : lista) {
-            if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-        }
+        Borrar(lista);
         fallos.push_back({0, ErrorArchivo{carpeta_.string(), MotivoDeError(codigo)}, codigo});
         if (SinEspacio(codigo)) {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
@@ -64,7 +61,7 @@ std::optional<FalloLote> EscritorLote::PonerFila(const std::vector<Pendiente>& l
     for (std::size_t i = inicio; i < fin; ++i) {
         const Pendiente& p = lista[i];
         if (p.temporal.empty()) continue;
-        cambios.push_back({carpetaFd_, p.temporal, p.destino, p.existia, true});
+        cambios.push_back({carpetaFd_, p.temporal, p.destino, p.existia, true, p.sinNombre});
         suyos.push_back(&p);
     }
     if (cambios.empty()) {
@@ -73,6 +70,9 @@ std::optional<FalloLote> EscritorLote::PonerFila(const std::vector<Pendiente>& l
         return std::nullopt;
     }
     const auto fallido = CambiarJuntos(cambios);
+    for (const Pendiente* p : suyos) {
+        if (p->sinNombre >= 0) Cerrar(*p);
+    }
     if (!fallido) {
         ++filasEscritas_;
         return std::nullopt;

@@ -2,9 +2,11 @@
 #include "escritura_lote.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -16,6 +18,20 @@
 namespace pluvenco::cli {
 
 bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
+
+namespace {
+
+// How many files with no name a batch may hold open: half the descriptors
+// the process may open, past a margin for everything else, and no more than
+// a few syncs' worth.
+std::size_t TopeSinNombre() {
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return 8192;
+    if (limite.rlim_cur <= 256) return 0;
+    return std::min<std::size_t>(8192, (limite.rlim_cur - 128) / 2);
+}
+
+}  // namespace
 
 std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     const std::filesystem::path& carpeta, bool reescribir) {
@@ -36,14 +52,20 @@ std::variant<std::unique_ptr<EscritorLote>, ErrorArchivo> EscritorLote::Abrir(
     }
     const auto& [marcaFd, id] = std::get<MarcaLote>(marca);
     RetirarRestos(carpetaFd, id);
-    return std::unique_ptr<EscritorLote>(new EscritorLote(carpeta, carpetaFd, marcaFd, id, reescribir));
+    const bool sinNombre = ConArchivosSinNombre(carpetaFd, NombreTemporalLote(id, 0));
+    return std::unique_ptr<EscritorLote>(new EscritorLote(carpeta, carpetaFd, marcaFd, id, reescribir, sinNombre));
 }
 
 EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id,
-                           bool reescribir)
+                           bool reescribir, bool sinNombre)
     : carpeta_(std::move(carpeta)), carpetaFd_(carpetaFd), marcaFd_(marcaFd), id_(std::move(id)),
-      reescribir_(reescribir), mascara_(MascaraDelProceso()), uid_(::geteuid()), gid_(::getegid()) {
+      reescribir_(reescribir), topeSinNombre_(sinNombre ? TopeSinNombre() : 0), mascara_(MascaraDelProceso()),
+      uid_(::geteuid()), gid_(::getegid()) {
+    // The threads are born with SIGINT and SIGTERM held, so they reach the
+    // caller, which sees them between rows, and never cut a row's renames.
+    const SinInterrupciones bloqueo;
     hilo_ = std::thread([this] { Trabajar(); });
+    confirmador_ = std::thread([this] { Confirmador(); });
 }
 
 EscritorLote::~EscritorLote() {
@@ -51,13 +73,22 @@ EscritorLote::~EscritorLote() {
     {
         const std::lock_guard<std::mutex> cerrojo(mutex_);
         cola_.clear();
+        abandonar_ = true;
         parar_ = true;
     }
     hayTrabajo_.notify_all();
     hilo_.join();
-    for (const Pendiente& p : pendientes_) {
-        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+    // A row being put in place goes in place whole; the rows after it not.
+    std::deque<std::vector<Pendiente>> sinConfirmar;
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        sinConfirmar.swap(porConfirmar_);
+        pararConfirmador_ = true;
     }
+    hayConfirmacion_.notify_all();
+    confirmador_.join();
+    for (const auto& lista : sinConfirmar) Borrar(lista);
+    Borrar(pendientes_);
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
     ::close(carpetaFd_);
@@ -76,8 +107,9 @@ ErrorArchivo EscritorLote::Error(const std::string& nombre, int codigo) const {
 }
 
 // How many files may wait for the writing thread, and how many wake it: a
-// wake per file would cost more than the file.
-constexpr std::size_t kCola = 64;
+// wake per file would cost more than the file. The queue is long enough for
+// the storms to go on being computed while the thread syncs and renames.
+constexpr std::size_t kCola = 512;
 constexpr std::size_t kDespertar = 16;
 
 void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
@@ -87,10 +119,19 @@ void EscritorLote::Escribir(std::string nombre, std::string bytes, int fila) {
         visto = v->second;
         vistos_.erase(v);
     }
+    Encolar({std::move(nombre), std::move(bytes), fila, visto}, false);
+}
+
+void EscritorLote::ConfirmarMasTarde() {
+    entregados_ = 0;
+    Encolar({std::string(), std::string(), 0, std::nullopt, true}, true);
+}
+
+void EscritorLote::Encolar(Trabajo trabajo, bool despertar) {
     std::unique_lock<std::mutex> cerrojo(mutex_);
     hayHueco_.wait(cerrojo, [&] { return cola_.size() < kCola; });
-    cola_.push_back({std::move(nombre), std::move(bytes), fila, visto});
-    const bool despertar = cola_.size() >= kDespertar;
+    cola_.push_back(std::move(trabajo));
+    despertar = despertar || cola_.size() >= kDespertar;
     cerrojo.unlock();
     if (despertar) hayTrabajo_.notify_one();
 }
@@ -113,8 +154,18 @@ void EscritorLote::Trabajar() {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
             lleno = discoLleno_;
         }
-        for (; !tanda.empty(); tanda.pop_front()) {
+        for (; !tanda.empty() && !abandonar_; tanda.pop_front()) {
             const Trabajo& trabajo = tanda.front();
+            if (trabajo.confirmar) {
+                {
+                    const std::lock_guard<std::mutex> cerrojo(mutex_);
+                    porConfirmar_.push_back(std::move(pendientes_));
+                    lleno = lleno || discoLleno_;
+                }
+                pendientes_.clear();
+                hayConfirmacion_.notify_one();
+                continue;
+            }
             // After a full disk nothing more; after a failed file, nothing
             // more of its row.
             if (lleno || trabajo.fila == filaFallida_) continue;
@@ -126,6 +177,7 @@ void EscritorLote::Trabajar() {
                 lleno = SinEspacio(codigo);
             }
         }
+        tanda.clear();
         {
             const std::lock_guard<std::mutex> cerrojo(mutex_);
             fallos_.insert(fallos_.end(), fallos.begin(), fallos.end());
@@ -136,10 +188,66 @@ void EscritorLote::Trabajar() {
     }
 }
 
+void EscritorLote::Confirmador() {
+    for (;;) {
+        std::vector<Pendiente> lista;
+        {
+            std::unique_lock<std::mutex> cerrojo(mutex_);
+            hayConfirmacion_.wait(cerrojo, [&] { return pararConfirmador_ || !porConfirmar_.empty(); });
+            if (pararConfirmador_) return;
+            lista = std::move(porConfirmar_.front());
+            porConfirmar_.pop_front();
+            confirmando_ = true;
+        }
+        const std::vector<FalloLote> fallos = PonerEnSuSitio(lista);
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            fallos_.insert(fallos_.end(), fallos.begin(), fallos.end());
+            confirmando_ = false;
+        }
+        terminado_.notify_all();
+    }
+}
+
 void EscritorLote::EsperarCola() {
     hayTrabajo_.notify_one();
     std::unique_lock<std::mutex> cerrojo(mutex_);
-    terminado_.wait(cerrojo, [&] { return cola_.empty() && !ocupado_; });
+    terminado_.wait(cerrojo,
+                    [&] { return cola_.empty() && !ocupado_ && porConfirmar_.empty() && !confirmando_; });
+}
+
+void EscritorLote::Abandonar() {
+    std::deque<std::vector<Pendiente>> sinConfirmar;
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        cola_.clear();
+        abandonar_ = true;
+    }
+    hayHueco_.notify_all();
+    // The writing thread ends its file; the rows it wrote whole but that
+    // wait to be put in place are dropped.
+    {
+        std::unique_lock<std::mutex> cerrojo(mutex_);
+        terminado_.wait(cerrojo, [&] { return !ocupado_; });
+        sinConfirmar.swap(porConfirmar_);
+    }
+    for (const auto& lista : sinConfirmar) Borrar(lista);
+    EsperarCola();
+}
+
+void EscritorLote::Borrar(const std::vector<Pendiente>& lista) {
+    for (const Pendiente& p : lista) {
+        if (p.sinNombre >= 0) {
+            Cerrar(p);
+        } else if (!p.temporal.empty()) {
+            ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
+        }
+    }
+}
+
+void EscritorLote::Cerrar(const Pendiente& p) {
+    ::close(p.sinNombre);
+    --abiertos_;
 }
 
 std::vector<FalloLote> EscritorLote::TomarFallos() {
@@ -150,17 +258,31 @@ std::vector<FalloLote> EscritorLote::TomarFallos() {
 }
 
 void EscritorLote::SoltarFila(int fila) {
-    const std::lock_guard<std::mutex> cerrojo(mutex_);
-    std::erase_if(pendientes_, [&](const Pendiente& p) {
-        if (p.fila != fila) return false;
-        if (!p.temporal.empty()) ::unlinkat(carpetaFd_, p.temporal.c_str(), 0);
-        return true;
-    });
+    const auto suya = std::stable_partition(pendientes_.begin(), pendientes_.end(),
+                                            [&](const Pendiente& p) { return p.fila != fila; });
+    Borrar(std::vector<Pendiente>(suya, pendientes_.end()));
+    pendientes_.erase(suya, pendientes_.end());
 }
 
 bool EscritorLote::DiscoLleno() {
     const std::lock_guard<std::mutex> cerrojo(mutex_);
     return discoLleno_;
+}
+
+bool EscritorLote::EscribirSinNombre(const Trabajo& trabajo, ResultadoEscritura& error, int& codigo) {
+    if (abiertos_ >= topeSinNombre_) return false;
+    const int fd = CrearArchivoSinNombre(carpetaFd_);
+    if (fd < 0) return false;
+    ++abiertos_;
+    Pendiente p{NombreTemporalLote(id_, contador_++), trabajo.nombre, trabajo.fila, false, fd};
+    if (!EscribirTodo(fd, trabajo.bytes)) {
+        codigo = errno;
+        Cerrar(p);
+        error = Error(trabajo.nombre, codigo);
+        return true;
+    }
+    pendientes_.push_back(std::move(p));
+    return true;
 }
 
 ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& codigoError) {
@@ -186,10 +308,10 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         return ErrorArchivo{(carpeta_ / nombre).string(), std::string(kMotivoSoloLectura)};
     }
     if (existe && !reescribir_ && MismoContenido(carpetaFd_, nombre, info.st_size, bytes)) {
-        const std::lock_guard<std::mutex> cerrojo(mutex_);
         pendientes_.push_back({std::string(), nombre, trabajo.fila, true});
         return std::nullopt;
     }
+    if (ResultadoEscritura error; !existe && EscribirSinNombre(trabajo, error, codigoError)) return error;
 
     // The replaced file keeps its permission bits and, where allowed, its
     // owner. The user's own file gets its bits as the temporary is made when
@@ -212,7 +334,6 @@ ResultadoEscritura EscritorLote::EscribirTemporal(const Trabajo& trabajo, int& c
         ::unlinkat(carpetaFd_, temporal.c_str(), 0);
         return Error(nombre, codigoError = codigo);
     }
-    const std::lock_guard<std::mutex> cerrojo(mutex_);
     pendientes_.push_back({std::move(temporal), nombre, trabajo.fila, existe});
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The files of a batch, durable at the speed of the disk. Each file goes to
-// a temporary file in the output folder without its own sync; every few
+// a temporary file in the output folder without its own sync (a file with
+// no name at all, where the file system has them, when its name is free); every few
 // thousand files, and at the end, one sync of the folder's file system makes
 // them all durable, then each row's files replace their targets together
 // (all of them or none) and the folder is synced once. A target is thus
@@ -10,10 +11,12 @@
 // The temporary files are named after a mark the batch holds locked in the
 // folder while it runs (marca_lote.h). The files are written by a thread of
 // their own, so that the next storms are computed while the disk takes the
-// last ones; Confirmar (confirmacion_lote.cpp) puts them in place.
+// last ones, and put in place (confirmacion_lote.cpp) by another, so that
+// the writing goes on while the file system syncs.
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -45,7 +48,7 @@ bool SinEspacio(int codigo);
 class EscritorLote {
 public:
     // Files written before each sync of the file system.
-    static constexpr std::size_t kArchivosPorSincronizacion = 4096;
+    static constexpr std::size_t kArchivosPorSincronizacion = 2048;
 
     // Takes the batch's mark in the folder and removes what killed batches
     // left there. Fails, naming the folder, when the folder cannot be written.
@@ -85,6 +88,16 @@ public:
     // every failure not yet taken.
     std::vector<FalloLote> Confirmar();
 
+    // The same, done once the files handed over so far are written, while
+    // the caller goes on computing. Its failures come with TomarFallos, and
+    // FilasEscritas counts its rows once done.
+    void ConfirmarMasTarde();
+
+    // Drops the files still waiting (an interrupted batch) and waits for the
+    // threads to end what they are doing: a row being put in place goes in
+    // place whole.
+    void Abandonar();
+
     // Whether a file failed because the disk is full: from then on nothing
     // more is written, and Confirmar puts in place only the rows already
     // written whole.
@@ -107,25 +120,39 @@ private:
         std::string destino;
         int fila;
         bool existia;
+        int sinNombre = -1;     // a file with no name, open, and `temporal` only reserved
     };
     // What a look at a name found: nothing there, or the file's stat.
     struct Visto {
         bool existe;
         struct stat info;
     };
+    // A file to write, or (confirmar) the point where the files before it go in place.
     struct Trabajo {
         std::string nombre;
         std::string bytes;
         int fila;
         std::optional<Visto> visto;
+        bool confirmar = false;
     };
 
-    EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id, bool reescribir);
+    EscritorLote(std::filesystem::path carpeta, int carpetaFd, int marcaFd, std::string id, bool reescribir,
+                 bool sinNombre);
     ErrorArchivo Error(const std::string& nombre, int codigo) const;
     ResultadoEscritura EscribirTemporal(const Trabajo& trabajo, int& codigo);
     void SoltarFila(int fila);
     void Trabajar();
+    void Encolar(Trabajo trabajo, bool despertar);
     void EsperarCola();
+    void Confirmador();
+    // Syncs the file system and puts the written files `lista` in place, row by row.
+    std::vector<FalloLote> PonerEnSuSitio(const std::vector<Pendiente>& lista);
+    // Removes the temporary files of `lista`.
+    void Borrar(const std::vector<Pendiente>& lista);
+    // Writes a file whose name is free as a file with no name; false when
+    // the file system or the descriptors left cannot take one.
+    bool EscribirSinNombre(const Trabajo& trabajo, ResultadoEscritura& error, int& codigo);
+    void Cerrar(const Pendiente& p);
     // Puts the files of one row, lista[inicio, fin), in place together.
     std::optional<FalloLote> PonerFila(const std::vector<Pendiente>& lista, std::size_t inicio, std::size_t fin);
 
@@ -133,11 +160,15 @@ private:
     int carpetaFd_;
     int marcaFd_;
     std::string id_;
-    std::size_t contador_ = 0;     // the writing thread's, for temporary names
+    std::size_t contador_ = 1;     // the writing thread's, for temporary names (0: the folder's test)
     std::size_t entregados_ = 0;   // the caller's
-    int filasEscritas_ = 0;        // the caller's
-    int filasSinCambios_ = 0;      // the caller's
+    std::atomic<int> filasEscritas_ = 0;     // the committing thread's, read by the caller
+    std::atomic<int> filasSinCambios_ = 0;
     bool reescribir_;
+    // Files with no name are held open until they are put in place: at most
+    // `topeSinNombre_` at once, well within the process's descriptors.
+    std::size_t topeSinNombre_;
+    std::atomic<std::size_t> abiertos_ = 0;
     // Read once per batch, so that replacing the user's own file costs no
     // call to set its bits.
     std::optional<mode_t> mascara_;
@@ -145,17 +176,22 @@ private:
     gid_t gid_;
     mutable std::map<std::string, Visto> vistos_;   // the caller's: EsEnlace for Escribir
     int filaFallida_ = 0;          // the writing thread's: the row it drops
+    std::vector<Pendiente> pendientes_;   // the writing thread's: written, not yet in place
 
-    // Shared with the writing thread, under `mutex_`.
+    // Shared by the three threads, under `mutex_`.
     std::mutex mutex_;
-    std::condition_variable hayTrabajo_, hayHueco_, terminado_;
+    std::condition_variable hayTrabajo_, hayHueco_, hayConfirmacion_, terminado_;
     std::deque<Trabajo> cola_;
+    std::deque<std::vector<Pendiente>> porConfirmar_;   // written, waiting for the committing thread
     bool ocupado_ = false;
+    bool confirmando_ = false;
     bool parar_ = false;
+    bool pararConfirmador_ = false;
     bool discoLleno_ = false;
-    std::vector<Pendiente> pendientes_;
+    std::atomic<bool> abandonar_ = false;   // set under `mutex_`, read by the writing thread between files
     std::vector<FalloLote> fallos_;
     std::thread hilo_;
+    std::thread confirmador_;
 };
 
 }  // namespace pluvenco::cli

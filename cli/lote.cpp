@@ -308,16 +308,21 @@ bool EjecucionLote::Fila(int fila, const std::vector<std::string>& celdas) {
     }
     Fallos(escritor_->TomarFallos());
     if (Lleno()) return false;
-    if (escritor_->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) {
-        Confirmar();
-        if (Lleno()) return false;
-    }
+    // The writing thread puts these in place while the next rows are computed.
+    if (escritor_->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) escritor_->ConfirmarMasTarde();
     return true;
 }
 
 Resultado EjecucionLote::Terminar() {
     if (SenalRecibida() != 0) {
-        // The temporary files go with the writer; the files in place stay.
+        // The temporary files go with the writer; the files in place stay,
+        // and so do the rows the writer was putting in place.
+        if (escritor_) {
+            escritor_->Abandonar();
+            Fallos(escritor_->TomarFallos());
+            resumen_.escritas = escritor_->FilasEscritas();
+            resumen_.sinCambios = escritor_->FilasSinCambios();
+        }
         barra_.Terminar();
         return Interrumpido();
     }

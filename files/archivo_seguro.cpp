@@ -373,7 +373,10 @@ std::optional<Hecho> Poner(const Cambio& c) {
     const auto sinBanderas = [] { return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP; };
     // A name that was free when looked at is taken with one call; only a
     // file put there meanwhile makes it a replacement.
-    if (!c.existia) {
+    if (c.sinNombre >= 0) {
+        if (DarNombre(c.sinNombre, c.carpetaFd, c.nombre)) return Hecho::Nuevo;
+        if (errno != EEXIST || !DarNombre(c.sinNombre, c.carpetaFd, c.temporal)) return std::nullopt;
+    } else if (!c.existia) {
         if (::renameat2(c.carpetaFd, temporal, c.carpetaFd, nombre, RENAME_NOREPLACE) == 0) return Hecho::Nuevo;
         if (sinBanderas()) {
             if (::renameat(c.carpetaFd, temporal, c.carpetaFd, nombre) == 0) return Hecho::Nuevo;

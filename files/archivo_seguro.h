@@ -71,6 +71,10 @@ struct Cambio {
     bool existia = true;
     // A link found at the name is put back and the change fails with ELOOP.
     bool sinEnlaces = false;
+    // A file with no name yet (CrearArchivoSinNombre), open here: it takes
+    // the free name with one call, or `temporal` first when the name was
+    // taken meanwhile and it replaces the file there.
+    int sinNombre = -1;
 };
 struct FalloCambio {
     std::size_t indice;   // the change that could not be made

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <string_view>
 
 namespace pluvenco {
@@ -34,6 +35,28 @@ std::optional<mode_t> MascaraDelProceso() {
     }
     if (cifras == 0 || cifras > 4) return std::nullopt;
     return mascara;
+}
+
+int CrearArchivoSinNombre(int carpetaFd) {
+    return ::openat(carpetaFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool DarNombre(int fd, int carpetaFd, const std::string& nombre) {
+    // Through the process's own entry for the descriptor, which needs no
+    // privilege where naming the descriptor itself would.
+    char ruta[32] = "/proc/self/fd/";
+    const auto fin = std::to_chars(ruta + 14, ruta + sizeof(ruta) - 1, fd).ptr;
+    *fin = '\0';
+    return ::linkat(AT_FDCWD, ruta, carpetaFd, nombre.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool ConArchivosSinNombre(int carpetaFd, const std::string& prueba) {
+    const int fd = CrearArchivoSinNombre(carpetaFd);
+    if (fd < 0) return false;
+    const bool nombrado = DarNombre(fd, carpetaFd, prueba);
+    if (nombrado) ::unlinkat(carpetaFd, prueba.c_str(), 0);
+    ::close(fd);
+    return nombrado;
 }
 
 bool HeredarDuenoYPermisos(int fd, const struct stat& reemplazado) {

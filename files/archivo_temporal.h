@@ -20,6 +20,19 @@ namespace pluvenco {
 int CrearArchivoTemporal(int carpetaFd, const std::string& nombre, bool reemplaza,
                          mode_t permisosReemplazo = 0600);
 
+// A new file with no name in the open folder, with the bits of any file the
+// program creates; it vanishes if the process dies before DarNombre. The
+// descriptor, or -1 with errno set (also where the file system cannot).
+int CrearArchivoSinNombre(int carpetaFd);
+
+// Gives the file with no name, open as `fd`, the free name `nombre` of the
+// open folder. False with errno set: EEXIST when the name is taken.
+bool DarNombre(int fd, int carpetaFd, const std::string& nombre);
+
+// Whether files with no name can be made and named in the open folder,
+// tried with the free name `prueba`, which is left free again.
+bool ConArchivosSinNombre(int carpetaFd, const std::string& prueba);
+
 // The process's file-creation mask as the kernel reports it in /proc, read
 // without setting it (another thread may be creating a file meanwhile);
 // nothing where it cannot be read.

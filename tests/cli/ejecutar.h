@@ -146,6 +146,7 @@ struct LanzamientoCli {
     std::string errores = "/dev/null";
     bool sinPrivilegios = false;   // as user and group "nobody" when started as root
     std::string programa = PLUVENCO_CLI;
+    rlim_t descriptores = 0;       // when not 0, how many files the program may hold open
 };
 
 // The code a child gives when it could not drop its privileges.
@@ -175,6 +176,10 @@ inline pid_t LanzarCli(const LanzamientoCli& l) {
     dup2(entrada, 0);
     dup2(salida, 1);
     dup2(errores, 2);
+    if (l.descriptores != 0) {
+        const rlimit limite{l.descriptores, l.descriptores};
+        if (setrlimit(RLIMIT_NOFILE, &limite) != 0) _exit(127);
+    }
     if (l.sinPrivilegios && geteuid() == 0) {
         constexpr uid_t kNadie = 65534;
         if (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0) {

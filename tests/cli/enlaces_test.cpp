@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "archivos_en_curso.h"
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
 #include "enlace_ajeno.h"
@@ -86,15 +87,11 @@ TEST(CliEnlaces, ElLoteRechazaLaFilaCuyoArchivoEsUnEnlaceYSigueConLasDemas) {
     EXPECT_EQ(Nombres(carpeta.Ruta()), (std::set<std::string>{"salida", "privado.txt", "sub", "t.csv"}));
 }
 
-// Waits until the batch's writing thread has written a temporary file in
-// the folder; false after 20 s.
-bool EsperarTemporal(const std::string& carpeta) {
-    for (int i = 0; i < 20000; ++i) {
-        for (const auto& e : fs::directory_iterator(carpeta)) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind(".pluvenco-lote-", 0) == 0 && n.find(".marca") == std::string::npos) return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Whether the folder holds a batch's named temporary file.
+bool ConTemporalNombrado(const std::string& carpeta) {
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind(".pluvenco-lote-", 0) == 0 && n.find(".marca") == std::string::npos) return true;
     }
     return false;
 }
@@ -127,7 +124,7 @@ TEST(CliEnlaces, UnEnlacePuestoMientrasElLoteEscribeTampocoSeSustituye) {
     std::string csv = "name,duration,step\n";
     for (int i = 0; i < 20; ++i) csv += "r" + std::to_string(i) + ",30,5\n";
     ASSERT_EQ(write(fd, csv.data(), csv.size()), static_cast<ssize_t>(csv.size()));
-    const bool escrito = EsperarTemporal(dir);
+    const bool escrito = EsperarArchivoEnCurso(pid, dir, ConTemporalNombrado);
     const bool plantado = PlantarEnlace(privado, dir + "/r0.json", OtroUsuario());
     close(fd);
     const FinCli fin = EsperarCli(pid);

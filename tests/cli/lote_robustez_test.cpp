@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "archivos_en_curso.h"
 #include "carpeta_temporal.h"
 #include "disco_lleno.h"
 #include "ejecutar.h"
@@ -29,12 +30,12 @@ namespace fs = std::filesystem;
 constexpr const char* kPrefijoLote = ".pluvenco-lote-";
 
 // n storms of 6 to 150 blocks, on both curves and in the three orders.
-std::string CsvTormentas(int n) {
+std::string CsvTormentas(int n, int p24 = 100) {
     static constexpr const char* kOrdenes[] = {"general", "centrada", "general-media"};
     std::string csv = "name,curve,order,duration,step,p24,fr,a,b,c,d\n";
     for (int i = 0; i < n; ++i) {
         csv += "t" + std::to_string(i) + (i % 2 == 0 ? ",dgc," : ",idf,") + kOrdenes[i % 3] + "," +
-               std::to_string(5 * (6 + i % 145)) + ",5,100,10,1,10,1000,0.8\n";
+               std::to_string(5 * (6 + i % 145)) + ",5," + std::to_string(p24) + ",10,1,10,1000,0.8\n";
     }
     return csv;
 }
@@ -72,7 +73,8 @@ bool HayTemporal(const std::string& carpeta) {
     return false;
 }
 
-// Waits until the batch has a temporary file in the folder; false after 20 s.
+// Waits until the batch has a named temporary file in the folder (one that
+// replaces a file); false after 20 s.
 bool EsperarTemporal(const std::string& carpeta) {
     for (int i = 0; i < 20000; ++i) {
         if (HayTemporal(carpeta)) return true;
@@ -129,9 +131,12 @@ TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
     CarpetaTemporal carpeta;
     // 4,400 files: more than one sync of the file system's worth.
     EscribirArchivo(carpeta / "t.csv", CsvTormentas(2200));
+    // The first 1,100 rows' files are there already, with older storms: the
+    // batch replaces those and makes the others new.
+    EscribirArchivo(carpeta / "viejas.csv", CsvTormentas(1100, 90));
     const std::vector<std::string> salidas{"--json", "--swmm"};
-    const auto lote = [&](const std::string& dir) {
-        std::vector<std::string> a{"--batch", carpeta / "t.csv", "--out-dir", dir};
+    const auto lote = [&](const std::string& dir, const std::string& csv = "t.csv") {
+        std::vector<std::string> a{"--batch", carpeta / csv, "--out-dir", dir};
         a.insert(a.end(), salidas.begin(), salidas.end());
         return a;
     };
@@ -153,11 +158,17 @@ TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
         {".pluvenco-lote-0123456789abcdef-1.bak", "tampoco"},
         {".pluvenco-Ab12Cd", "de otro guardado"}};
     for (const auto& [nombre, bytes] : ajenos) EscribirArchivo(dir + "/" + nombre, bytes);
+    ASSERT_EQ(EsperarCli(LanzarCli({lote(dir, "viejas.csv")})).codigo, 0);
+    auto viejos = Contenido(dir);
+    ASSERT_EQ(viejos.size(), 2200u + ajenos.size());
 
     std::mt19937 azar(20240611);
     int conRestos = 0;
     for (int vez = 0; vez < 5; ++vez) {
-        const pid_t pid = LanzarCli({lote(dir)});
+        // --force: the files already whole are replaced too, through temporary files.
+        auto args = lote(dir);
+        args.push_back("--force");
+        const pid_t pid = LanzarCli({args});
         // Every other time the kill comes just after a temporary file shows,
         // so that some kills surely leave some; the others at any moment.
         if (vez % 2 == 1) {
@@ -172,7 +183,9 @@ TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
             if (ajenos.count(nombre)) {
                 EXPECT_EQ(bytes, ajenos.at(nombre)) << nombre;
             } else if (referencia.count(nombre)) {
-                EXPECT_EQ(bytes, referencia.at(nombre)) << "vez " << vez << ": " << nombre;
+                if (bytes != referencia.at(nombre)) {
+                    EXPECT_EQ(bytes, viejos[nombre]) << "vez " << vez << ": " << nombre;
+                }
             } else {
                 EXPECT_TRUE(EsDelLote(nombre)) << nombre;
                 ++conRestos;
@@ -204,7 +217,7 @@ TEST_P(CliLoteInterrumpido, BorraSusTemporalesYSaleConSuCodigo) {
     // SIGINT while the first files are still temporary; SIGTERM once some
     // rows are in place, so that the count it gives is not 0.
     if (GetParam().senal == SIGINT) {
-        ASSERT_TRUE(EsperarTemporal(dir));
+        ASSERT_TRUE(EsperarArchivoEnCurso(pid, dir, HayTemporal));
     } else {
         for (int i = 0; i < 60000 && !fs::exists(dir + "/t0.json"); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -236,12 +249,38 @@ INSTANTIATE_TEST_SUITE_P(Senales, CliLoteInterrumpido,
                              return i.param.senal == SIGINT ? std::string("SIGINT") : std::string("SIGTERM");
                          });
 
+// Files with no name are held open until they are put in place: with few
+// descriptors the batch writes some or all of its files through named
+// temporary files instead, and makes the very same files.
+TEST(CliLoteGrande, ConPocosDescriptoresHaceLosMismosArchivos) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv", CsvTormentas(1500));
+    const auto lote = [&](const std::string& dir) {
+        return std::vector<std::string>{"--batch", carpeta / "t.csv", "--out-dir", dir, "--json", "--swmm"};
+    };
+    ASSERT_EQ(EsperarCli(LanzarCli({lote(carpeta / "ref")})).codigo, 0);
+    const auto referencia = Contenido(carpeta / "ref");
+    ASSERT_EQ(referencia.size(), 3000u);
+    for (const rlim_t descriptores : {64, 400}) {
+        const std::string dir = carpeta / ("d" + std::to_string(descriptores));
+        LanzamientoCli l{lote(dir)};
+        l.descriptores = descriptores;
+        EXPECT_EQ(EsperarCli(LanzarCli(l)).codigo, 0) << descriptores;
+        EXPECT_EQ(Contenido(dir), referencia) << descriptores;
+    }
+}
+
 TEST(CliLoteGrande, OtroLoteEnLaMismaCarpetaNoTocaLosTemporalesDelQueSigue) {
     CarpetaTemporal carpeta;
     EscribirArchivo(carpeta / "largo.csv", CsvTormentas(8000));
     EscribirArchivo(carpeta / "corto.csv", "name,duration,step\nx,30,5\ny,60,5\n");
     const std::string dir = carpeta / "d";
-    const pid_t largo = LanzarCli({{"--batch", carpeta / "largo.csv", "--out-dir", dir, "--json"}});
+    // Run twice: the second, with --force, replaces every file through a temporary file.
+    const std::vector<std::string> largoArgs{"--batch", carpeta / "largo.csv", "--out-dir", dir, "--json"};
+    ASSERT_EQ(EsperarCli(LanzarCli({largoArgs})).codigo, 0);
+    auto forzado = largoArgs;
+    forzado.push_back("--force");
+    const pid_t largo = LanzarCli({forzado});
     ASSERT_TRUE(EsperarTemporal(dir));
     EXPECT_EQ(EsperarCli(LanzarCli({{"--batch", carpeta / "corto.csv", "--out-dir", dir, "--json",
                                      "--a=0", "--b=0", "--c", "1000", "--d=0"}})).codigo, 0);

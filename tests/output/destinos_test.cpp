@@ -15,6 +15,7 @@
 #include <string>
 
 #include "archivo_seguro.h"
+#include "archivo_temporal.h"
 #include "carpeta_temporal.h"
 #include "escritura_directa.h"
 
@@ -128,36 +129,69 @@ TEST(SinCambios, SoloSeReescribeLoQueCambiaOLoQueSePide) {
 
 // A name free when looked at and taken meanwhile: the file there is
 // replaced as any other (and removed), never left as a stray temporary; a
-// link there, where links are refused, stays and the change fails.
+// link there, where links are refused, stays and the change fails. The same
+// for a written temporary file and for a file with no name yet.
 TEST(CambiarJuntos, UnNombreOcupadoEntretantoSeSustituyeOSeRechazaSiEsEnlace) {
+    enum class Ocupado { No, PorArchivo, PorEnlace };
     const struct {
-        bool enlace;
-        bool falla;
-    } casos[] = {{false, false}, {true, true}};
+        Ocupado ocupado;
+        bool sinNombre;
+    } casos[] = {{Ocupado::No, false},        {Ocupado::PorArchivo, false}, {Ocupado::PorEnlace, false},
+                 {Ocupado::No, true},         {Ocupado::PorArchivo, true},  {Ocupado::PorEnlace, true}};
     for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.ocupado)) + (c.sinNombre ? " sin nombre" : " con nombre"));
         CarpetaTemporal carpeta;
         const int fd = ::open(carpeta.Ruta().c_str(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(fd, 0);
-        EscribirBytes(carpeta / ".nuevo", "nuevo");
-        EscribirBytes(carpeta / "otro", "otro");
-        if (c.enlace) {
-            ASSERT_EQ(::symlink("otro", (carpeta / "x.json").c_str()), 0);
+        int sinNombre = -1;
+        if (c.sinNombre) {
+            sinNombre = CrearArchivoSinNombre(fd);
+            ASSERT_GE(sinNombre, 0);
+            ASSERT_TRUE(EscribirTodo(sinNombre, "nuevo"));
         } else {
+            EscribirBytes(carpeta / ".nuevo", "nuevo");
+        }
+        EscribirBytes(carpeta / "otro", "otro");
+        if (c.ocupado == Ocupado::PorEnlace) {
+            ASSERT_EQ(::symlink("otro", (carpeta / "x.json").c_str()), 0);
+        } else if (c.ocupado == Ocupado::PorArchivo) {
             EscribirBytes(carpeta / "x.json", kViejo);
         }
-        const auto fallo = CambiarJuntos({{fd, ".nuevo", "x.json", false, true}});
+        const auto fallo = CambiarJuntos({{fd, ".nuevo", "x.json", false, true, sinNombre}});
+        if (sinNombre >= 0) ::close(sinNombre);
         ::close(fd);
-        EXPECT_EQ(fallo.has_value(), c.falla);
+        const bool enlace = c.ocupado == Ocupado::PorEnlace;
+        EXPECT_EQ(fallo.has_value(), enlace);
         if (fallo) {
             EXPECT_EQ(fallo->error, ELOOP);
         }
         struct stat info {};
         ASSERT_EQ(::lstat((carpeta / "x.json").c_str(), &info), 0);
-        EXPECT_EQ(S_ISLNK(info.st_mode), c.enlace);
+        EXPECT_EQ(S_ISLNK(info.st_mode), enlace);
         EXPECT_EQ(LeerBytes(carpeta / "otro"), "otro");
-        if (!c.enlace) EXPECT_EQ(LeerBytes(carpeta / "x.json"), "nuevo");
+        if (!enlace) EXPECT_EQ(LeerBytes(carpeta / "x.json"), "nuevo");
         EXPECT_EQ(carpeta.Nombres(), (std::set<std::string>{"otro", "x.json"}));
     }
+}
+
+// A set whose last change fails takes back the free name a file with no
+// name took before it: the set is all or nothing.
+TEST(CambiarJuntos, UnArchivoSinNombreSeRetiraSiOtroDelConjuntoFalla) {
+    CarpetaTemporal carpeta;
+    const int fd = ::open(carpeta.Ruta().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    const int sinNombre = CrearArchivoSinNombre(fd);
+    ASSERT_GE(sinNombre, 0);
+    ASSERT_TRUE(EscribirTodo(sinNombre, "nuevo"));
+    EscribirBytes(carpeta / ".dat", "dat");
+    ASSERT_EQ(::symlink("ajeno", (carpeta / "x.dat").c_str()), 0);
+    const auto fallo = CambiarJuntos(
+        {{fd, ".json", "x.json", false, true, sinNombre}, {fd, ".dat", "x.dat", false, true}});
+    ::close(sinNombre);
+    ::close(fd);
+    ASSERT_TRUE(fallo.has_value());
+    EXPECT_EQ(fallo->indice, 1u);
+    EXPECT_EQ(carpeta.Nombres(), std::set<std::string>{"x.dat"});
 }
 
 bool SigintRetenida() {
