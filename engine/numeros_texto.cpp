@@ -1,5 +1,6 @@
 #include "numeros_texto.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,12 +38,30 @@ Binario Descomponer(double valor) {
 
 // The text is built here and copied when it fits, as std::to_chars does.
 struct Texto {
-    char c[kMaximoDecimales + 16];
+    char propio[kMaximoDecimales + 16];
+    // Written in `propio`, or straight into the caller's room when it is big enough.
+    char* c = propio;
+    int capacidad = sizeof propio;
     int n = 0;
+
+    Texto() = default;
+    Texto(char* destino, int room) : c(destino), capacidad(room) {}
+    Texto(const Texto&) = delete;
+    Texto& operator=(const Texto&) = delete;
 
     void Poner(char ch) { c[n++] = ch; }
     void Poner(const char* s, int largo) {
         std::memcpy(c + n, s, static_cast<std::size_t>(largo));
+        n += largo;
+    }
+    // Digits of a Corto, which has room to be read a fixed 24 bytes at a
+    // time: one copy of known size instead of a call for a few bytes.
+    void PonerCifras(const char* s, int largo) {
+        if (n + 24 <= capacidad) {
+            std::memcpy(c + n, s, 24);
+        } else {
+            std::memcpy(c + n, s, static_cast<std::size_t>(largo));
+        }
         n += largo;
     }
     void Ceros(int cuantos) {
@@ -86,11 +105,55 @@ bool NoFinito(double valor, Texto& t) {
 
 // The shortest digits that read back as the value; `x` is the power of ten
 // of the first one. Zero is "0".
+// At most 17 digits, with room after them for Texto::PonerCifras.
 struct Corto {
-    char cifras[20];
+    char cifras[48]{};
     int cuantas = 0;
     int x = 0;
 };
+
+constexpr char kDosCifras[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Four and eight digits with their leading zeros: the halves are independent,
+// so the processor works them out side by side.
+void Cuatro(char* p, std::uint32_t v) {
+    std::memcpy(p, kDosCifras + 2 * (v / 100), 2);
+    std::memcpy(p + 2, kDosCifras + 2 * (v % 100), 2);
+}
+
+void Ocho(char* p, std::uint32_t v) {
+    Cuatro(p, v / 10000);
+    Cuatro(p + 4, v % 10000);
+}
+
+constexpr std::uint64_t kPotencias[] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000,
+                                        10000000000000000,
+                                        100000000000000000};
+
+// How many digits `s` (0 < s < 10^17) has.
+int Cuantas(std::uint64_t s) {
+    const int bits = 64 - std::countl_zero(s);
+    const int t = (bits * 1233) >> 12;   // log10(2) = 1233 / 4096, give or take one
+    return t + (s >= kPotencias[t] ? 1 : 0);
+}
 
 Corto MasCorto(double absoluto) {
     Corto r;
@@ -100,9 +163,15 @@ Corto MasCorto(double absoluto) {
         return r;
     }
     const auto d = jkj::dragonbox::to_decimal(absoluto);
-    char inverso[20];
-    for (auto s = d.significand; s != 0; s /= 10) inverso[r.cuantas++] = static_cast<char>('0' + s % 10);
-    for (int i = 0; i < r.cuantas; ++i) r.cifras[i] = inverso[r.cuantas - 1 - i];
+    const std::uint64_t s = d.significand;   // at most 17 digits
+    r.cuantas = Cuantas(s);
+    // All 17 places with their leading zeros, then the digits from the first that counts.
+    char todas[17 + 17];
+    todas[0] = static_cast<char>('0' + s / 10000000000000000u);
+    const std::uint64_t resto = s % 10000000000000000u;
+    Ocho(todas + 1, static_cast<std::uint32_t>(resto / 100000000u));
+    Ocho(todas + 9, static_cast<std::uint32_t>(resto % 100000000u));
+    std::memcpy(r.cifras, todas + 17 - r.cuantas, 17);
     r.x = d.exponent + r.cuantas - 1;
     return r;
 }
@@ -132,18 +201,18 @@ void Fijo(const Corto& c, const Binario& b, Texto& t) {
     if (c.x < 0) {
         t.Poner("0.", 2);
         t.Ceros(-c.x - 1);
-        t.Poner(c.cifras, c.cuantas);
+        t.PonerCifras(c.cifras, c.cuantas);
     } else if (c.cuantas <= c.x + 1) {
         if (c.cuantas < c.x + 1 && b.e > 0) {
             EnteroExacto(b, t);
         } else {
-            t.Poner(c.cifras, c.cuantas);
+            t.PonerCifras(c.cifras, c.cuantas);
             t.Ceros(c.x + 1 - c.cuantas);
         }
     } else {
-        t.Poner(c.cifras, c.x + 1);
+        t.PonerCifras(c.cifras, c.x + 1);
         t.Poner('.');
-        t.Poner(c.cifras + c.x + 1, c.cuantas - c.x - 1);
+        t.PonerCifras(c.cifras + c.x + 1, c.cuantas - c.x - 1);
     }
 }
 
@@ -162,18 +231,39 @@ bool FueraDeRango(const char* inicio, const char* fin, double leido) {
 
 }  // namespace
 
-std::to_chars_result TextoMasCorto(char* inicio, char* fin, double valor) {
-    Texto t;
-    if (!NoFinito(valor, t)) {
-        const Binario b = Descomponer(valor);
-        if (b.negativo) t.Poner('-');
-        const Corto c = MasCorto(std::fabs(valor));
-        if (LargoFijo(c) <= LargoCientifico(c)) {
-            Fijo(c, b, t);
-        } else {
-            t.Cientifico(c.cifras, c.cuantas, c.x);
+namespace {
+
+void EscribirMasCorto(double valor, Texto& t) {
+    if (NoFinito(valor, t)) return;
+    const Binario b = Descomponer(valor);
+    if (b.negativo) t.Poner('-');
+    const Corto c = MasCorto(std::fabs(valor));
+    if (LargoFijo(c) <= LargoCientifico(c)) {
+        Fijo(c, b, t);
+    } else {
+        t.Poner(c.cifras[0]);
+        if (c.cuantas > 1) {
+            t.Poner('.');
+            t.PonerCifras(c.cifras + 1, c.cuantas - 1);
         }
+        t.Exponente(c.x);
     }
+}
+
+// The longest shortest text ("-1.2345678901234567e-308" and the like) and
+// the room its digits are copied with.
+constexpr std::ptrdiff_t kSitioMasCorto = 25 + 24;
+
+}  // namespace
+
+std::to_chars_result TextoMasCorto(char* inicio, char* fin, double valor) {
+    if (fin - inicio >= kSitioMasCorto) {
+        Texto t(inicio, static_cast<int>(fin - inicio));
+        EscribirMasCorto(valor, t);
+        return {inicio + t.n, std::errc{}};
+    }
+    Texto t;
+    EscribirMasCorto(valor, t);
     return t.Copiar(inicio, fin);
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kMaximoDecimales = 100;
 
 // The shortest text that reads back as the same double, fixed or scientific,
 // whichever is shorter (fixed on a tie): std::to_chars(first, last, valor).
+// With room to spare it works in [inicio, fin): bytes past the text may change.
 std::to_chars_result TextoMasCorto(char* inicio, char* fin, double valor);
 
 // The shortest digits in scientific form: "1.5e+00",
