@@ -19,6 +19,10 @@ namespace pluvenco::cli {
 
 bool SinEspacio(int codigo) { return codigo == ENOSPC || codigo == EDQUOT; }
 
+std::size_t EscritorLote::ArchivosPorSincronizacion(std::size_t archivosDelLote) {
+    return std::clamp<std::size_t>(archivosDelLote / 8, kMinimoPorSincronizacion, kMaximoPorSincronizacion);
+}
+
 namespace {
 
 // How many files with no name a batch may hold open: half the descriptors

@@ -47,8 +47,12 @@ bool SinEspacio(int codigo);
 
 class EscritorLote {
 public:
-    // Files written before each sync of the file system.
-    static constexpr std::size_t kArchivosPorSincronizacion = 2048;
+    // Files written before each sync of the file system: an eighth of the
+    // batch's files within these bounds, so that the last sync, which the
+    // batch waits for, is a small one.
+    static constexpr std::size_t kMinimoPorSincronizacion = 256;
+    static constexpr std::size_t kMaximoPorSincronizacion = 2048;
+    static std::size_t ArchivosPorSincronizacion(std::size_t archivosDelLote);
 
     // Takes the batch's mark in the folder and removes what killed batches
     // left there. Fails, naming the folder, when the folder cannot be written.

@@ -120,6 +120,8 @@ private:
     std::map<int, std::string> filasResumen_;
     const std::vector<ArchivoDeFila> salidas_;
     const ConfiguracionRegional regionalSalida_;
+    // A batch read from a pipe has no count: its syncs are the largest.
+    std::size_t porSincronizacion_ = EscritorLote::kMaximoPorSincronizacion;
 };
 
 // How many rows got all their outputs: "12 de 40 filas escritas".
@@ -223,6 +225,9 @@ Resultado EjecucionLote::Ejecutar() {
     if (auto error = AbrirCarpeta()) return std::move(*error);
 
     const int total = recuento_ ? recuento_->filas : 0;
+    if (recuento_) {
+        porSincronizacion_ = EscritorLote::ArchivosPorSincronizacion(static_cast<std::size_t>(total) * salidas_.size());
+    }
     conBarra_ = config_.progreso && total > kLoteLargo;
     barra_ = BarraProgreso(config_.errores, total, conBarra_);
 
@@ -309,7 +314,7 @@ bool EjecucionLote::Fila(int fila, const std::vector<std::string>& celdas) {
     Fallos(escritor_->TomarFallos());
     if (Lleno()) return false;
     // The writing thread puts these in place while the next rows are computed.
-    if (escritor_->Pendientes() >= EscritorLote::kArchivosPorSincronizacion) escritor_->ConfirmarMasTarde();
+    if (escritor_->Pendientes() >= porSincronizacion_) escritor_->ConfirmarMasTarde();
     return true;
 }
 

@@ -5,7 +5,8 @@
 //    100,000 storms with --summary;
 //  - an unchanged rerun of 20,000 rows, which leaves every file as it is,
 //    against the same rerun with --force, which rewrites every file as
-//    every rerun did before unchanged files were left alone.
+//    every rerun did before unchanged files were left alone (with today's
+//    faster writing, so the figure is if anything too low).
 // Each small time is the best of three runs. Figures, not a test: nothing
 // here passes or fails.
 //
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
         igual = std::min(igual, i);
     }
     std::printf("Repetición sin cambios de %d filas (mejor de 3):\n", kRepeticion);
-    std::printf("  sin tocar los archivos %6.2f s; reescribiéndolos (--force, como antes) %6.2f s\n", igual, forzada);
+    std::printf("  sin tocar los archivos %6.2f s; reescribiéndolos todos (--force) %6.2f s\n", igual, forzada);
     std::printf("  razón = %.1f (meta >= 5)\n", forzada / igual);
     fs::remove_all(raiz);
     return 0;
