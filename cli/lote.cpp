@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -20,6 +19,7 @@
 #include "linea_resumen.h"
 #include "resumen_lote.h"
 #include "escritura_lote.h"
+#include "filas_resumen.h"
 #include "fila_lote.h"
 #include "interrupcion.h"
 #include "precipitacion_hecras.h"
@@ -71,7 +71,9 @@ public:
         : config_(config), fuente_(fuente), lector_(std::move(lector)), cabecera_(std::move(cabecera)),
           opciones_(OpcionesDelLote(config, config.exportarGrafico)), cuentaAvisos_(std::move(cuentaAvisos)),
           salidas_(ArchivosDeFila(config.tipos, config.formatoGrafico, config.formatosGrafico)),
-          regionalSalida_(config.regionalSalida.value_or(config.regional)) {}
+          regionalSalida_(config.regionalSalida.value_or(config.regional)) {
+        if (config.resumen) filasResumen_.emplace(CabeceraResumen(regionalSalida_));
+    }
 
     Resultado Ejecutar();
 
@@ -115,9 +117,9 @@ private:
     CuentaAvisos cuentaAvisos_;
     bool filaAvisada_ = false;   // the row being run has warned
     bool conBarra_ = false;
-    // --summary: the rows of the storms handed over, by line; a row whose
-    // files then fail leaves it.
-    std::map<int, std::string> filasResumen_;
+    // --summary: the rows of the storms handed over; a row whose files
+    // then fail leaves it.
+    std::optional<FilasResumen> filasResumen_;
     const std::vector<ArchivoDeFila> salidas_;
     const ConfiguracionRegional regionalSalida_;
     // A batch read from a pipe has no count: its syncs are the largest.
@@ -148,7 +150,7 @@ void EjecucionLote::Rechazar(int linea, const std::string& motivo) {
 }
 
 void EjecucionLote::Fallo(int linea, const ErrorArchivo& error) {
-    filasResumen_.erase(linea);
+    if (filasResumen_) filasResumen_->Quitar(linea);
     ++resumen_.fallosEscritura;
     Informar(linea > 0 ? EnLinea(linea) + error.Mensaje() : error.Mensaje());
 }
@@ -276,7 +278,7 @@ EjecucionLote::Entrega EjecucionLote::Entregar(int linea, const std::string& nom
         }
     }
     for (auto& [archivo, bytes] : hechos.archivos) escritor_->Escribir(archivo, std::move(bytes), linea);
-    if (config_.resumen) filasResumen_[linea] = FilaResumen(nombre, tormenta, regionalSalida_);
+    if (filasResumen_) filasResumen_->Anadir(linea, FilaResumen(nombre, tormenta, regionalSalida_));
     return Entrega::Hecha;
 }
 
@@ -352,9 +354,9 @@ Resultado EjecucionLote::Terminar() {
 // --summary, saved only by a batch that ran to its end: an interrupted one
 // keeps the old summary.
 void EjecucionLote::GuardarResumen() {
-    if (!config_.resumen) return;
-    std::string bytes = CabeceraResumen(regionalSalida_);
-    for (const auto& [linea, fila] : filasResumen_) bytes += fila;
+    if (!filasResumen_) return;
+    const std::string bytes = std::move(*filasResumen_).Texto();
+    filasResumen_.reset();
     if (const auto error = EscribirArchivoCompleto(*config_.resumen, bytes, config_.reescribir)) Fallo(0, *error);
 }
 

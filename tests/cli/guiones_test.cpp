@@ -212,6 +212,28 @@ TEST(CliGuiones, LoteDeLaEntradaConResumenYDosGraficos) {
     EXPECT_EQ(sinLote.codigo, 64);
 }
 
+// A row whose file cannot be written leaves the summary too; the rows
+// around it stay, in their order.
+TEST(CliGuiones, UnaFilaQueNoSeEscribeNoEntraEnElResumen) {
+    CarpetaTemporal carpeta;
+    EscribirArchivo(carpeta / "t.csv",
+                    "name,duration,step,p24,fr\n"
+                    "a,60,10,100,10\n"
+                    "b,60,10,90,10\n"
+                    "c,60,10,80,10\n");
+    const std::string dir = carpeta / "o";
+    fs::create_directories(dir + "/b.json");
+    const std::string resumen = carpeta / "resumen.csv";
+    const auto e = EjecutarCli({"--curve", "dgc", "--batch", carpeta / "t.csv", "--out-dir", dir, "--json",
+                                "--summary", resumen});
+    EXPECT_EQ(e.codigo, 1) << e.errores;
+    const std::string filas = LeerArchivo(resumen);
+    ASSERT_EQ(std::count(filas.begin(), filas.end(), '\n'), 3) << filas;
+    EXPECT_NE(filas.find("\na,dgc,"), std::string::npos) << filas;
+    EXPECT_LT(filas.find("\na,dgc,"), filas.find("\nc,dgc,")) << filas;
+    EXPECT_EQ(filas.find("\nb,dgc,"), std::string::npos) << filas;
+}
+
 // One storm's chart in both formats, by the option twice or by FILE.png,svg:
 // each file in its own format, saved with the other outputs all or none,
 // and left untouched on a rerun that would not change it.

@@ -127,6 +127,32 @@ TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
     EXPECT_LT(grande, 64 * 1024);
 }
 
+// --summary keeps its rows until the batch ends, to save them all or none:
+// each row costs about its own bytes, not a node and a text of its own.
+TEST(CliLoteGrande, ElResumenCreceConSusBytesNoMas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
+#endif
+#endif
+    CarpetaTemporal carpeta;
+    const auto pico = [&](int filas) {
+        const std::string csv = carpeta / ("t" + std::to_string(filas) + ".csv");
+        EscribirArchivo(csv, CsvTormentas(filas));
+        const FinCli fin = EsperarCli(LanzarCli({{"--batch", csv, "--json=-", "--summary", carpeta / "r.csv"}}));
+        EXPECT_EQ(fin.codigo, 0) << filas;
+        return fin.memoriaMaximaKb;
+    };
+    constexpr int kFilas = 100'000;
+    const long pequeno = pico(2'000);
+    const long grande = pico(kFilas);
+    // The summary's rows are about 90 bytes; 300 a row leaves room for the
+    // text's growth and its index.
+    EXPECT_LT((grande - pequeno) * 1024.0 / kFilas, 300.0) << pequeno << " KB, " << grande << " KB";
+}
+
 TEST(CliLoteGrande, MatadoVariasVecesYRepetidoDejaSoloArchivosEnteros) {
     CarpetaTemporal carpeta;
     // 4,400 files: more than one sync of the file system's worth.
