@@ -1,8 +1,8 @@
 #pragma once
 // The files of a batch, durable at the speed of the disk. Each file goes to
 // a temporary file in the output folder without its own sync (a file with
-// no name at all, where the file system has them, when its name is free); every few
-// thousand files, and at the end, one sync of the folder's file system makes
+// no name at all, where the file system has them, when its name is free);
+// every few hundred files, and at the end, one sync of the file system makes
 // them all durable, then each row's files replace their targets together
 // (all of them or none) and the folder is synced once. A target is thus
 // always either its old whole file or its new whole file, and when the batch
@@ -112,7 +112,7 @@ public:
     int FilasEscritas() const { return filasEscritas_; }
     int FilasSinCambios() const { return filasSinCambios_; }
 
-    // Files handed over since the last Confirmar.
+    // Files handed over since the last Confirmar or ConfirmarMasTarde.
     std::size_t Pendientes() const { return entregados_; }
 
     // The prefix of every file the batch makes in the folder.
