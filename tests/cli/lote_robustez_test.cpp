@@ -19,6 +19,7 @@
 
 #include "archivos_en_curso.h"
 #include "carpeta_temporal.h"
+#include "con_asan.h"
 #include "disco_lleno.h"
 #include "ejecutar.h"
 
@@ -99,13 +100,7 @@ bool DetenerConTemporal(pid_t pid, const std::string& carpeta) {
 }
 
 TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
-#endif
-#endif
+    if (kConAsan) GTEST_SKIP() << kSinMedidaDeMemoria;
     CarpetaTemporal carpeta;
     // Named rows: the names are checked for repeats too.
     const auto pico = [&](int filas) {
@@ -130,13 +125,7 @@ TEST(CliLoteGrande, MemoriaQueNoCreceConLasFilas) {
 // --summary keeps its rows until the batch ends, to save them all or none:
 // each row costs about its own bytes, not a node and a text of its own.
 TEST(CliLoteGrande, ElResumenCreceConSusBytesNoMas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peak memory means nothing here";
-#endif
-#endif
+    if (kConAsan) GTEST_SKIP() << kSinMedidaDeMemoria;
     CarpetaTemporal carpeta;
     const auto pico = [&](int filas) {
         const std::string csv = carpeta / ("t" + std::to_string(filas) + ".csv");

@@ -40,13 +40,7 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLUVENCO_CON_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLUVENCO_CON_ASAN 1
-#endif
-#endif
+#include "con_asan.h"
 #ifdef PLUVENCO_CON_ASAN
 #include <sanitizer/common_interface_defs.h>
 #endif
