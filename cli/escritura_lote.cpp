@@ -74,24 +74,16 @@ EscritorLote::EscritorLote(std::filesystem::path carpeta, int carpetaFd, int mar
 
 EscritorLote::~EscritorLote() {
     // Files still waiting are dropped: only an interrupted batch gets here with any.
+    Abandonar();
     {
         const std::lock_guard<std::mutex> cerrojo(mutex_);
-        cola_.clear();
-        abandonar_ = true;
         parar_ = true;
-    }
-    hayTrabajo_.notify_all();
-    hilo_.join();
-    // A row being put in place goes in place whole; the rows after it not.
-    std::deque<std::vector<Pendiente>> sinConfirmar;
-    {
-        const std::lock_guard<std::mutex> cerrojo(mutex_);
-        sinConfirmar.swap(porConfirmar_);
         pararConfirmador_ = true;
     }
+    hayTrabajo_.notify_all();
     hayConfirmacion_.notify_all();
+    hilo_.join();
     confirmador_.join();
-    for (const auto& lista : sinConfirmar) Borrar(lista);
     Borrar(pendientes_);
     ::unlinkat(carpetaFd_, NombreMarca(id_).c_str(), 0);
     ::close(marcaFd_);
