@@ -10,10 +10,6 @@
 #include <thread>
 #include <utility>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "aceptada.h"
 #include "calculo.h"
 #include "conversiones.h"
@@ -22,20 +18,6 @@
 #include "topes.h"
 
 namespace pluvenco::python {
-
-void PaginasGrandes(void* datos, std::size_t bytes) {
-#if defined(MADV_HUGEPAGE)
-    // Only the whole pages inside the column, and only for tables worth it.
-    constexpr std::size_t kPagina = 4096, kDesde = std::size_t{4} << 20;
-    if (bytes < kDesde) return;
-    const auto inicio = (reinterpret_cast<std::uintptr_t>(datos) + kPagina - 1) / kPagina * kPagina;
-    const auto fin = (reinterpret_cast<std::uintptr_t>(datos) + bytes) / kPagina * kPagina;
-    if (fin > inicio) madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_HUGEPAGE);
-#else
-    (void)datos;
-    (void)bytes;
-#endif
-}
 
 namespace {
 

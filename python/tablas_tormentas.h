@@ -10,23 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "memoria_columnas.h"
 #include "parametros.h"
 
 namespace pluvenco::python {
-
-// Large tables in the system's large pages where it offers them, as numpy
-// keeps its own arrays: a fault per 2 MiB instead of per 4 KiB.
-void PaginasGrandes(void* datos, std::size_t bytes);
 
 // A column of `largo` values, not initialised: a table of a million storms
 // is touched once, by the thread that writes it.
 template <class T>
 struct Columna {
-    std::unique_ptr<T[]> datos;
+    struct Liberar {
+        void operator()(T* datos) const noexcept { LiberarColumna(datos); }
+    };
+    std::unique_ptr<T[], Liberar> datos;
     std::size_t largo = 0;
 
     Columna() = default;
-    explicit Columna(std::size_t n) : datos(new T[n]), largo(n) { PaginasGrandes(datos.get(), n * sizeof(T)); }
+    explicit Columna(std::size_t n) : datos(static_cast<T*>(ReservarColumna(n * sizeof(T)))), largo(n) {}
     T* data() { return datos.get(); }
 };
 

@@ -22,7 +22,7 @@ namespace {
 // A column handed to numpy without a copy: the array frees it.
 template <class T>
 py::array_t<T> ANumpy(Columna<T>&& columna) {
-    py::capsule dueno(columna.datos.get(), [](void* p) { delete[] static_cast<T*>(p); });
+    py::capsule dueno(columna.datos.get(), [](void* p) { LiberarColumna(p); });
     T* const datos = columna.datos.release();
     return py::array_t<T>(static_cast<py::ssize_t>(columna.largo), datos, dueno);
 }

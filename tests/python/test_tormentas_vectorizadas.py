@@ -197,3 +197,35 @@ def test_muchas_filas_mezcladas_dan_bit_a_bit_lo_que_storm(grupo):
         desde = hasta
     assert desde == len(bloques["storm"])
     assert any(r is not None for r in por_tormenta["rejected"]) and any(por_tormenta["warnings"])
+
+
+def memoria_residente():
+    with open("/proc/self/status") as f:
+        for linea in f:
+            if linea.startswith("VmRSS:"):
+                return int(linea.split()[1]) * 1024
+    raise AssertionError("sin VmRSS")
+
+
+@pytest.mark.skipif(not sys.platform.startswith("linux"), reason="lee /proc/self/status")
+def test_una_tabla_grande_tiene_las_tormentas_de_storm_y_se_devuelve_entera_al_soltarla():
+    # 30.000 tormentas de 24 bloques: cada columna de bloques pasa de 4 MiB, y
+    # se toma del sistema aparte de la memoria de C.
+    p24 = np.linspace(20, 200, 30_000)
+
+    def tabla():
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", pluvenco.StormWarning)
+            return pluvenco.storms(curve="dgc", order="general", p24=p24, fr=10, duration=120, step=5).blocks
+
+    bloques = tabla()
+    profundidad = np.asarray(bloques["depth_mm"])
+    for i in (0, 14_999, 29_999):
+        s = pluvenco.storm(curve="dgc", order="general", p24=p24[i], fr=10, duration=120, step=5)
+        assert profundidad[24 * i:24 * (i + 1)].tobytes() == np.asarray(s.blocks, dtype=float).tobytes()
+    bytes_tabla = sum(np.asarray(bloques[c]).nbytes for c in bloques)
+    del bloques, profundidad
+    antes = memoria_residente()
+    for _ in range(8):
+        tabla()
+    assert memoria_residente() - antes < bytes_tabla
