@@ -1,5 +1,7 @@
 #include "arranque.h"
 
+#include "estilo_programa.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -28,6 +30,7 @@ void PrepararAplicacion(QApplication& aplicacion) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kEntradaEscritorio));
     QApplication::setFont(QFont(QString::fromLatin1(kFuentePrograma), kPuntosFuente));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagenes/rana.svg")));
+    QApplication::setStyle(new EstiloPrograma(QApplication::style()->name()));
 
     // Qt's own texts (the buttons of the save dialog and of the message box)
     // in Spanish. The numbers keep the user's regional settings: the program

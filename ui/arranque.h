@@ -1,7 +1,7 @@
 #pragma once
 // What the program sets up on the application before it creates any window:
 // the desktop entry, the default font, Qt's own texts in Spanish, the
-// program icon and painting on one thread. The start-up benchmark builds its windows the same way.
+// program icon, its style and painting on one thread. The start-up benchmark builds its windows the same way.
 
 class QApplication;
 

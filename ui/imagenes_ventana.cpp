@@ -1,6 +1,10 @@
 #include "imagenes_ventana.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QResource>
+
+#include <utility>
 
 namespace pluvenco {
 
@@ -13,8 +17,43 @@ QSvgRenderer& ImagenSvg::Renderizador() const {
     return *renderizador_;
 }
 
+QImage ImagenPrevia(const QString& recurso, QSize tamano, qreal densidad) {
+    const QSizeF puntos = QSizeF(tamano) * densidad;
+    const QSize pixeles = puntos.toSize();
+    if (QSizeF(pixeles) != puntos || pixeles.isEmpty()) return {};
+    const QString nombre = QStringLiteral(":/imagenes_previas/%1-%2x%3.")
+                               .arg(QFileInfo(recurso).completeBaseName())
+                               .arg(pixeles.width())
+                               .arg(pixeles.height());
+    for (const auto& [extension, formato] : {std::pair{"alfa", QImage::Format_Alpha8},
+                                             std::pair{"rgba", QImage::Format_RGBA8888_Premultiplied}}) {
+        const QResource previa(nombre + QLatin1String(extension));
+        if (!previa.isValid()) continue;
+        // The pixels as the program holds them, rows laid out as QImage lays
+        // them out; copied once, so the image owns what it shows.
+        const QImage vista(previa.data(), pixeles.width(), pixeles.height(), formato);
+        if (previa.compressionAlgorithm() != QResource::NoCompression || previa.size() != vista.sizeInBytes()) {
+            return {};
+        }
+        QImage imagen = vista.copy();
+        imagen.setDevicePixelRatio(densidad);
+        return imagen;
+    }
+    return {};
+}
+
 void ImagenSvg::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
+    const qreal densidad = devicePixelRatioF();
+    if (size() != previaPara_ || densidad != densidadPrevia_) {
+        previa_ = ImagenPrevia(recurso_, size(), densidad);
+        previaPara_ = size();
+        densidadPrevia_ = densidad;
+    }
+    if (!previa_.isNull()) {
+        pintor.drawImage(rect(), previa_);
+        return;
+    }
     pintor.setRenderHint(QPainter::Antialiasing);
     Renderizador().render(&pintor, QRectF(rect()));
 }
