@@ -87,11 +87,16 @@ TEST(CliEnlaces, ElLoteRechazaLaFilaCuyoArchivoEsUnEnlaceYSigueConLasDemas) {
     EXPECT_EQ(Nombres(carpeta.Ruta()), (std::set<std::string>{"salida", "privado.txt", "sub", "t.csv"}));
 }
 
-// Whether the folder holds a batch's named temporary file.
+// Whether the folder holds a batch's named temporary file with a row's
+// contents (not the empty one of the batch's first look at the folder).
 bool ConTemporalNombrado(const std::string& carpeta) {
     for (const auto& e : fs::directory_iterator(carpeta)) {
         const std::string n = e.path().filename().string();
-        if (n.rfind(".pluvenco-lote-", 0) == 0 && n.find(".marca") == std::string::npos) return true;
+        std::error_code error;
+        if (n.rfind(".pluvenco-lote-", 0) == 0 && n.find(".marca") == std::string::npos &&
+            e.file_size(error) > 0 && !error) {
+            return true;
+        }
     }
     return false;
 }
