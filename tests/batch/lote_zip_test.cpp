@@ -15,21 +15,12 @@
 #include "carpeta_temporal.h"
 #include "ejecutar.h"
 #include "lote_zip.h"
+#include "salida_orden.h"
 
 namespace pluvenco::prueba {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::pair<std::string, int> Orden(const std::string& orden) {
-    std::string salida;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return {"", -1};
-    char bufer[4096];
-    std::size_t n;
-    while ((n = std::fread(bufer, 1, sizeof bufer, tubo)) > 0) salida.append(bufer, n);
-    return {salida, pclose(tubo)};
-}
 
 std::string Leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
@@ -112,16 +103,16 @@ TEST(LoteZip, LosMismosArchivosYMensajesQuePluvencoCli) {
 
         const std::string rutaZip = carpeta / "lote.zip";
         std::ofstream(rutaZip, std::ios::binary) << zip.zip;
-        const auto [prueba, estado] = Orden("unzip -t '" + rutaZip + "' 2>&1");
+        const auto [prueba, estado] = SalidaDeOrden("unzip -t '" + rutaZip + "' 2>&1");
         EXPECT_EQ(estado, 0) << prueba;
         std::set<std::string> enCarpeta;
         for (const auto& e : fs::directory_iterator(carpeta / "salida")) enCarpeta.insert(e.path().filename());
         std::set<std::string> enZip;
-        std::istringstream lista(Orden("unzip -Z1 '" + rutaZip + "'").first);
+        std::istringstream lista(SalidaDeOrden("unzip -Z1 '" + rutaZip + "'").first);
         for (std::string nombre; std::getline(lista, nombre);) enZip.insert(nombre);
         EXPECT_EQ(enZip, enCarpeta);
         for (const auto& nombre : enCarpeta) {
-            EXPECT_EQ(Orden("unzip -p '" + rutaZip + "' '" + nombre + "'").first,
+            EXPECT_EQ(SalidaDeOrden("unzip -p '" + rutaZip + "' '" + nombre + "'").first,
                       Leer(fs::path(carpeta / "salida") / nombre))
                 << nombre;
         }
@@ -154,7 +145,7 @@ TEST(LoteZip, UnZipLlenoSeDetieneEnUnaFilaEntera) {
     EXPECT_EQ(corrida.zip.size(), dosFilas);
     CarpetaTemporal carpeta;
     std::ofstream(carpeta / "lote.zip", std::ios::binary) << corrida.zip;
-    EXPECT_EQ(Orden("unzip -Z1 '" + (carpeta / "lote.zip") + "'").first, "uno.json\nuno.csv\ndos.json\ndos.csv\n");
+    EXPECT_EQ(SalidaDeOrden("unzip -Z1 '" + (carpeta / "lote.zip") + "'").first, "uno.json\nuno.csv\ndos.json\ndos.csv\n");
 }
 
 TEST(LoteZip, UnaCabeceraQueNoSirveRechazaElLoteEntero) {

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "salida_orden.h"
 #include "zip_guardado.h"
 
 namespace pluvenco {
@@ -72,17 +73,6 @@ TEST(ZipGuardado, SinArchivosEsUnZipVacio) {
     EXPECT_EQ(zip.Cerrar(), "PK\x05\x06" + std::string(18, '\0'));
 }
 
-// What a command prints, and its exit status.
-std::pair<std::string, int> Ejecutar(const std::string& orden) {
-    std::string salida;
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return {"", -1};
-    char bufer[4096];
-    std::size_t n;
-    while ((n = std::fread(bufer, 1, sizeof bufer, tubo)) > 0) salida.append(bufer, n);
-    return {salida, pclose(tubo)};
-}
-
 class ZipConUnzip : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -112,11 +102,11 @@ TEST_F(ZipConUnzip, UnzipLoPruebaYDevuelveCadaArchivoIgual) {
     ZipGuardado zip(FechaZip{2026, 12, 13, 21, 5, 0});
     const fs::path ruta = Guardar(Archivo(zip, archivos));
 
-    const auto [prueba, estado] = Ejecutar("unzip -t '" + ruta.string() + "' 2>&1");
+    const auto [prueba, estado] = prueba::SalidaDeOrden("unzip -t '" + ruta.string() + "' 2>&1");
     EXPECT_EQ(estado, 0) << prueba;
     EXPECT_NE(prueba.find("No errors detected"), std::string::npos) << prueba;
     for (const auto& [nombre, contenido] : archivos) {
-        const auto [extraido, codigo] = Ejecutar("unzip -p '" + ruta.string() + "' '" + nombre + "'");
+        const auto [extraido, codigo] = prueba::SalidaDeOrden("unzip -p '" + ruta.string() + "' '" + nombre + "'");
         EXPECT_EQ(codigo, 0) << nombre;
         EXPECT_EQ(extraido, contenido) << nombre;
     }
@@ -137,7 +127,7 @@ TEST_F(ZipConUnzip, PasarElLimiteSeRechazaYLoAnteriorQuedaSano) {
     EXPECT_EQ(zip.Archivos(), 1u);
     bytes += zip.Cerrar();
     EXPECT_LE(bytes.size(), 300u);
-    const auto [prueba, estado] = Ejecutar("unzip -t '" + Guardar(bytes).string() + "' 2>&1");
+    const auto [prueba, estado] = prueba::SalidaDeOrden("unzip -t '" + Guardar(bytes).string() + "' 2>&1");
     EXPECT_EQ(estado, 0) << prueba;
 }
 
